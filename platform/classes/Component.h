@@ -1,0 +1,81 @@
+// Components: named objects owned by another component and freed with it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "classes/Persistent.h"
+#include "rtl/SysUtils.h"
+
+namespace vcl {
+
+// A name that is not a valid identifier, or one already taken among the owner's components.
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum class TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+    VCL_CLASS(TComponent, TPersistent)
+
+    // Joins owner's list when owner is given; the owner frees it with itself.
+    explicit TComponent(TComponent* owner);
+    // Frees the owned components (last first) and leaves the owner's list.
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
+    TComponent* FindComponent(std::string_view name) const;  // case-insensitive
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    const String& Name() const { return FName; }
+    // Must be empty or an identifier not taken by a sibling; raises EComponentError otherwise.
+    virtual void SetName(const String& name);
+    std::int64_t Tag() const { return FTag; }
+    void SetTag(std::int64_t tag) { FTag = tag; }
+
+    bool Destroying() const { return FDestroying; }
+    bool Loading() const { return FLoading; }
+
+    // Asks for a Notification(this, opRemove) when component is freed.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    // Form streaming. GetChildren lists the components written nested inside this one; the
+    // parent component is the container a streamed child is placed in (a control's parent).
+    virtual void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const;
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* parent);
+    // Reading state: set before the first property is read, Loaded() once the form is done.
+    void BeginLoading() { FLoading = true; }
+    virtual void Loaded() { FLoading = false; }
+
+protected:
+    // Told of components inserted into or removed from an owner, and of freed components
+    // this one asked to hear of. Cascades to the owned components.
+    virtual void Notification(TComponent* component, TOperation operation);
+
+private:
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    String FName;
+    std::int64_t FTag = 0;
+    bool FDestroying = false;
+    bool FLoading = false;
+};
+
+bool IsValidIdent(std::string_view name);
+
+}  // namespace vcl

@@ -1,0 +1,86 @@
+// The root class and run-time class information.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+class TObject;
+class TComponent;
+struct TPropInfo;
+struct TPublishedMethod;
+struct TPublishedField;
+
+// What the platform knows of a class at run time: its name, its ancestor, how to create it
+// and its published members. Built once per class by TClassBuilder (classes/Properties.h).
+class TClassInfo {
+public:
+    using Factory = TComponent* (*)(TComponent* owner);
+
+    const std::string& Name() const { return FName; }
+    const TClassInfo* Parent() const { return FParent; }
+    bool InheritsFrom(const TClassInfo& other) const;
+
+    // Creates an instance with the given owner; nullptr for classes that cannot be streamed in.
+    TComponent* Create(TComponent* owner) const;
+    bool IsCreatable() const { return FFactory != nullptr; }
+
+    // Published properties in streaming order: ancestors' first; a property that a class
+    // declares again moves to that class's place.
+    const std::vector<const TPropInfo*>& Properties() const { return FAllProperties; }
+    const TPropInfo* FindProperty(std::string_view name) const;  // case-insensitive
+    const TPublishedMethod* FindMethod(std::string_view name) const;
+    const TPublishedField* FindField(std::string_view name) const;
+
+    TClassInfo(std::string name, const TClassInfo* parent, Factory factory,
+               std::vector<std::unique_ptr<TPropInfo>> properties,
+               std::vector<std::unique_ptr<TPublishedMethod>> methods,
+               std::vector<std::unique_ptr<TPublishedField>> fields);
+    ~TClassInfo();
+    TClassInfo(const TClassInfo&) = delete;
+    TClassInfo& operator=(const TClassInfo&) = delete;
+
+private:
+    std::string FName;
+    const TClassInfo* FParent;
+    Factory FFactory;
+    std::vector<std::unique_ptr<TPropInfo>> FOwnProperties;
+    std::vector<std::unique_ptr<TPublishedMethod>> FMethods;
+    std::vector<std::unique_ptr<TPublishedField>> FFields;
+    std::vector<const TPropInfo*> FAllProperties;
+};
+
+// Declares a class's run-time information; put it first in the class body and define
+// StaticClass() with a TClassBuilder in the class's source file.
+#define VCL_CLASS(Class, Parent)                                                     \
+public:                                                                              \
+    using inherited = Parent;                                                        \
+    static const ::vcl::TClassInfo& StaticClass();                                   \
+    const ::vcl::TClassInfo& ClassType() const override { return StaticClass(); }
+
+// The root of the class tree.
+class TObject {
+public:
+    virtual ~TObject() = default;
+
+    static const TClassInfo& StaticClass();
+    virtual const TClassInfo& ClassType() const { return StaticClass(); }
+    const std::string& ClassName() const { return ClassType().Name(); }
+    bool InheritsFrom(const TClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
+    template <class T>
+    bool Is() const {
+        return InheritsFrom(T::StaticClass());
+    }
+};
+
+// The classes a form reader may create, by name. Global, like the platform's own list.
+void RegisterClass(const TClassInfo& cls);
+const TClassInfo* FindClass(std::string_view name);  // case-insensitive; nullptr if unknown
+
+// Case-insensitive comparison of identifiers (ASCII), as the platform compares names.
+bool SameText(std::string_view a, std::string_view b);
+
+}  // namespace vcl

@@ -1,0 +1,27 @@
+// The locale's names of days and months, as the calendar shows them.
+#pragma once
+
+#include <array>
+
+#include "rtl/SysUtils.h"
+
+namespace vcl {
+
+struct TFormatSettings {
+    std::array<String, 7> ShortDayNames;     // Sunday first
+    std::array<String, 12> ShortMonthNames;  // January first
+    std::array<String, 12> LongMonthNames;
+};
+
+// The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
+// LANG; "C", "POSIX" or nothing gives English). Tests may replace them with SetFormatSettings.
+const TFormatSettings& FormatSettings();
+void SetFormatSettings(const TFormatSettings& settings);
+
+// The lists of a named locale such as "de_DE.UTF-8"; "C" and "POSIX" give English.
+TFormatSettings FormatSettingsForLocale(const String& localeName);
+
+// Re-reads the user's locale from the environment.
+void LoadFormatSettingsFromEnvironment();
+
+}  // namespace vcl
