@@ -7,18 +7,22 @@
 namespace vcl {
 
 const TClassInfo& TComponent::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TComponent>("TComponent")
-            .Str("Name", &TComponent::FName, &TComponent::SetName).Stored(false)
-            .Int("Tag", &TComponent::FTag, &TComponent::SetTag).Default(0)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TComponent>("TComponent")
+                                       .Str("Name", &TComponent::FName, &TComponent::SetName)
+                                       .Stored(false)
+                                       .Int("Tag", &TComponent::FTag, &TComponent::SetTag)
+                                       .Default(0)
+                                       .Build();
     return info;
 }
 
 bool IsValidIdent(std::string_view name) {
-    auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto alpha = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
     if (name.empty() || !alpha(name.front())) return false;
-    return std::all_of(name.begin(), name.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+    return std::all_of(name.begin(), name.end(),
+                       [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
 }
 
 TComponent::TComponent(TComponent* owner) {
@@ -77,7 +81,8 @@ void TComponent::SetName(const String& name) {
     if (FOwner && !name.empty()) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this)
-            throw EComponentError("Eine Komponente mit der Bezeichnung " + name + " existiert bereits");
+            throw EComponentError("Eine Komponente mit der Bezeichnung " + name +
+                                  " existiert bereits");
     }
     FName = name;
 }
@@ -96,7 +101,8 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
     if (component) std::erase(component->FFreeNotifies, this);
 }
 
-void TComponent::GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const {
+void TComponent::GetChildren(const std::function<void(TComponent*)>& proc,
+                             const TComponent* root) const {
     if (root != this) return;
     for (TComponent* c : FComponents)
         if (!c->HasParent()) proc(c);

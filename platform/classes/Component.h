@@ -30,7 +30,9 @@ class TComponent : public TPersistent {
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
+    TComponent* Components(int index) const {
+        return FComponents.at(static_cast<std::size_t>(index));
+    }
     TComponent* FindComponent(std::string_view name) const;  // case-insensitive
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
@@ -50,7 +52,8 @@ class TComponent : public TPersistent {
 
     // Form streaming. GetChildren lists the components written nested inside this one; the
     // parent component is the container a streamed child is placed in (a control's parent).
-    virtual void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const;
+    virtual void GetChildren(const std::function<void(TComponent*)>& proc,
+                             const TComponent* root) const;
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent* parent);

@@ -42,12 +42,15 @@ public:
     // Binds a member function of an object.
     template <class C, class M>
     TEvent(C* object, void (M::*handler)(Args...))
-        : FCall([object, handler](Args... args) { (object->*handler)(std::forward<Args>(args)...); }) {}
+        : FCall([object, handler](Args... args) {
+              (object->*handler)(std::forward<Args>(args)...);
+          }) {}
 
     // Binds any callable (tests, lambdas).
     template <class F>
-        requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, TEvent>)
-    TEvent(F callable) : FCall(std::move(callable)) {}
+    requires std::is_invocable_v<F&, Args...> &&
+        (!std::is_same_v<std::decay_t<F>, TEvent>)TEvent(F callable)
+        : FCall(std::move(callable)) {}
 
     // Binds a published handler of an object; the handler's signature must match.
     static TEvent FromMethod(const TMethod& method) {

@@ -27,7 +27,8 @@ TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, Factory facto
       FFields(std::move(fields)) {
     if (FParent) FAllProperties = FParent->FAllProperties;
     for (const auto& p : FOwnProperties) {
-        std::erase_if(FAllProperties, [&](const TPropInfo* q) { return SameText(q->Name, p->Name); });
+        std::erase_if(FAllProperties,
+                      [&](const TPropInfo* q) { return SameText(q->Name, p->Name); });
         FAllProperties.push_back(p.get());
     }
 }
@@ -74,10 +75,13 @@ namespace {
 struct CaseInsensitiveLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-            return lower(x) < lower(y);
-        });
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                auto lower = [](char c) {
+                    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+                };
+                return lower(x) < lower(y);
+            });
     }
 };
 
@@ -88,7 +92,9 @@ std::map<std::string, const TClassInfo*, CaseInsensitiveLess>& Registry() {
 
 }  // namespace
 
-void RegisterClass(const TClassInfo& cls) { Registry()[cls.Name()] = &cls; }
+void RegisterClass(const TClassInfo& cls) {
+    Registry()[cls.Name()] = &cls;
+}
 
 const TClassInfo* FindClass(std::string_view name) {
     auto it = Registry().find(name);

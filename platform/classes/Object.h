@@ -55,11 +55,13 @@ private:
 
 // Declares a class's run-time information; put it first in the class body and define
 // StaticClass() with a TClassBuilder in the class's source file.
-#define VCL_CLASS(Class, Parent)                                                     \
-public:                                                                              \
-    using inherited = Parent;                                                        \
-    static const ::vcl::TClassInfo& StaticClass();                                   \
-    const ::vcl::TClassInfo& ClassType() const override { return StaticClass(); }
+#define VCL_CLASS(Class, Parent)                          \
+public:                                                   \
+    using inherited = Parent;                             \
+    static const ::vcl::TClassInfo& StaticClass();        \
+    const ::vcl::TClassInfo& ClassType() const override { \
+        return StaticClass();                             \
+    }
 
 // The root of the class tree.
 class TObject {

@@ -42,7 +42,17 @@ class TPersistent;
 struct TIdentMap;
 const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
 
-enum class TPropKind { Integer, Boolean, String, Enumeration, Set, Color, Class, Method, StringList };
+enum class TPropKind {
+    Integer,
+    Boolean,
+    String,
+    Enumeration,
+    Set,
+    Color,
+    Class,
+    Method,
+    StringList
+};
 
 // The names of an enumeration's values in ordinal order (also the element type of a set).
 struct TEnumInfo {
@@ -69,9 +79,9 @@ struct TPropInfo {
     const TIdentMap* Idents = nullptr;  // Integer, Color
     std::int64_t MinValue = INT32_MIN;  // Integer: the range the property's type holds
     std::int64_t MaxValue = INT32_MAX;
-    std::optional<std::int64_t> Default;              // ordinal kinds; none: always written
-    std::function<bool(const TObject&)> StoredTest;   // none: stored
-    std::type_index EventSignature = typeid(void);    // Method
+    std::optional<std::int64_t> Default;             // ordinal kinds; none: always written
+    std::function<bool(const TObject&)> StoredTest;  // none: stored
+    std::type_index EventSignature = typeid(void);   // Method
 
     std::function<std::int64_t(const TObject&)> GetOrd;
     std::function<void(TObject&, std::int64_t)> SetOrd;
@@ -149,7 +159,9 @@ public:
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& Bool(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::Boolean);
-        p.GetOrd = [get](const TObject& o) { return std::int64_t(detail::Read(get, Self(o)) ? 1 : 0); };
+        p.GetOrd = [get](const TObject& o) {
+            return std::int64_t(detail::Read(get, Self(o)) ? 1 : 0);
+        };
         if constexpr (!std::is_null_pointer_v<Put>)
             p.SetOrd = [set](TObject& o, std::int64_t v) { detail::Write(set, Self(o), v != 0); };
         return *this;
@@ -173,7 +185,9 @@ public:
         };
         if constexpr (!std::is_null_pointer_v<Put>) {
             using E = std::decay_t<decltype(detail::Read(get, std::declval<const T&>()))>;
-            p.SetOrd = [set](TObject& o, std::int64_t v) { detail::Write(set, Self(o), static_cast<E>(v)); };
+            p.SetOrd = [set](TObject& o, std::int64_t v) {
+                detail::Write(set, Self(o), static_cast<E>(v));
+            };
         }
         return *this;
     }
@@ -209,16 +223,22 @@ public:
     template <class Get>
     TClassBuilder& Object(std::string name, Get get) {
         auto& p = Add(std::move(name), TPropKind::Class);
-        p.GetObject = [get](const TObject& o) -> TPersistent* { return detail::Read(get, Self(o)); };
+        p.GetObject = [get](const TObject& o) -> TPersistent* {
+            return detail::Read(get, Self(o));
+        };
         return *this;
     }
 
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& StringList(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::StringList);
-        p.GetList = [get](const TObject& o) { return std::vector<String>(detail::Read(get, Self(o))); };
+        p.GetList = [get](const TObject& o) {
+            return std::vector<String>(detail::Read(get, Self(o)));
+        };
         if constexpr (!std::is_null_pointer_v<Put>)
-            p.SetList = [set](TObject& o, const std::vector<String>& v) { detail::Write(set, Self(o), v); };
+            p.SetList = [set](TObject& o, const std::vector<String>& v) {
+                detail::Write(set, Self(o), v);
+            };
         return *this;
     }
 
@@ -236,8 +256,7 @@ public:
 
     // Modifiers of the property declared last.
     template <class V>
-        requires std::is_integral_v<V> || std::is_enum_v<V>
-    TClassBuilder& Default(V value) {
+    requires std::is_integral_v<V> || std::is_enum_v<V> TClassBuilder& Default(V value) {
         Last().Default = static_cast<std::int64_t>(value);
         return *this;
     }
@@ -254,8 +273,7 @@ public:
         return *this;
     }
     template <class Pred>
-        requires std::is_invocable_r_v<bool, Pred, const T&>
-    TClassBuilder& Stored(Pred pred) {
+    requires std::is_invocable_r_v<bool, Pred, const T&> TClassBuilder& Stored(Pred pred) {
         Last().StoredTest = [pred](const TObject& o) { return std::invoke(pred, Self(o)); };
         return *this;
     }

@@ -37,7 +37,9 @@ public:
     constexpr bool operator==(const TSet&) const = default;
 
 private:
-    static constexpr Word Bit(E v) { return static_cast<Word>(Word(1) << static_cast<unsigned>(v)); }
+    static constexpr Word Bit(E v) {
+        return static_cast<Word>(Word(1) << static_cast<unsigned>(v));
+    }
     Word FBits = 0;
 };
 

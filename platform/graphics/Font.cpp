@@ -9,24 +9,12 @@ const TEnumInfo FontPitchInfo{"TFontPitch", {"fpDefault", "fpVariable", "fpFixed
 
 const TIdentMap& CharsetIdents() {
     static const TIdentMap map{{
-        {0, "ANSI_CHARSET"},
-        {1, "DEFAULT_CHARSET"},
-        {2, "SYMBOL_CHARSET"},
-        {77, "MAC_CHARSET"},
-        {128, "SHIFTJIS_CHARSET"},
-        {129, "HANGEUL_CHARSET"},
-        {130, "JOHAB_CHARSET"},
-        {134, "GB2312_CHARSET"},
-        {136, "CHINESEBIG5_CHARSET"},
-        {161, "GREEK_CHARSET"},
-        {162, "TURKISH_CHARSET"},
-        {163, "VIETNAMESE_CHARSET"},
-        {177, "HEBREW_CHARSET"},
-        {178, "ARABIC_CHARSET"},
-        {186, "BALTIC_CHARSET"},
-        {204, "RUSSIAN_CHARSET"},
-        {222, "THAI_CHARSET"},
-        {238, "EASTEUROPE_CHARSET"},
+        {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
+        {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+        {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
+        {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
+        {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
+        {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
         {255, "OEM_CHARSET"},
     }};
     return map;
@@ -35,12 +23,15 @@ const TIdentMap& CharsetIdents() {
 const TClassInfo& TFont::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TFont>("TFont")
-            .Int("Charset", &TFont::Charset, &TFont::SetCharset).Idents(CharsetIdents())
+            .Int("Charset", &TFont::Charset, &TFont::SetCharset)
+            .Idents(CharsetIdents())
             .Color("Color", &TFont::Color, &TFont::SetColor)
             .Int("Height", &TFont::Height, &TFont::SetHeight)
             .Str("Name", &TFont::Name, &TFont::SetName)
-            .Enum("Pitch", FontPitchInfo, &TFont::Pitch, &TFont::SetPitch).Default(TFontPitch::fpDefault)
-            .Int("Size", &TFont::Size, &TFont::SetSize).Stored(false)
+            .Enum("Pitch", FontPitchInfo, &TFont::Pitch, &TFont::SetPitch)
+            .Default(TFontPitch::fpDefault)
+            .Int("Size", &TFont::Size, &TFont::SetSize)
+            .Stored(false)
             .Set("Style", FontStyleInfo, &TFont::Style, &TFont::SetStyle)
             .Build();
     return info;

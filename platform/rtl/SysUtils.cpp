@@ -8,7 +8,8 @@ namespace vcl {
 namespace {
 
 [[noreturn]] void BadFormat(std::string_view pattern) {
-    throw EConvertError("Format '" + String(pattern) + "' ungültig oder nicht kompatibel mit Argument");
+    throw EConvertError("Format '" + String(pattern) +
+                        "' ungültig oder nicht kompatibel mit Argument");
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ std::int64_t StrToInt(std::string_view text) {
     bool fits = negative ? magnitude <= std::uint64_t(INT64_MAX) + 1 : magnitude <= INT64_MAX;
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !fits)
         throw EConvertError("'" + String(text) + "' ist kein gültiger Integerwert");
-    return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 std::size_t CharLength(std::string_view text) {

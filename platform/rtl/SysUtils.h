@@ -55,6 +55,7 @@ namespace vcl {
 // Messages of the run-time library that callers also raise themselves.
 inline constexpr std::string_view SDateEncodeError = "Ungültiges Argument für Datumskodierung";
 inline constexpr std::string_view SAssignError = "%s kann nicht zu  %s zugewiesen werden";
-inline constexpr std::string_view SGridIndexOutOfRange = "Gitterindex außerhalb des zulässigen Bereichs";
+inline constexpr std::string_view SGridIndexOutOfRange =
+    "Gitterindex außerhalb des zulässigen Bereichs";
 
 }  // namespace vcl
