@@ -1,0 +1,75 @@
+// The application object: the message loop, the main form and the last stop for exceptions.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+#include "classes/Component.h"
+#include "classes/Events.h"
+
+namespace vcl {
+
+class TCustomForm;
+
+using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
+
+class TApplication : public TComponent {
+    VCL_CLASS(TApplication, TComponent)
+
+    explicit TApplication(TComponent* owner);
+    ~TApplication() override;
+
+    // Starts the backend (a no-op when it runs already).
+    void Initialize();
+    // Creates a form of class T owned by the application; the first becomes the main form.
+    template <class T>
+    T* CreateForm(T** reference = nullptr) {
+        Initialize();
+        T* form = new T(this);
+        if (reference) *reference = form;
+        FormCreated(form);
+        return form;
+    }
+    // Shows the main form and runs the message loop until it closes or Terminate is called.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles every message that is waiting, then returns.
+    void ProcessMessages();
+
+    TCustomForm* MainForm() const { return FMainForm; }
+    const String& Title() const { return FTitle; }
+    void SetTitle(const String& title) { FTitle = title; }
+
+    // The last stop of every exception raised while a message is handled: OnException when
+    // assigned, else ShowException. Exceptions that are no Exception are wrapped in one.
+    void HandleException(TObject* sender);
+    void ShowException(const Exception& e);
+
+    TExceptionEvent OnException;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    void FormCreated(TCustomForm* form);
+
+    TCustomForm* FMainForm = nullptr;
+    String FTitle;
+    bool FTerminated = false;
+};
+
+// The one application object of the program, made on first use.
+TApplication* Application();
+
+// Runs one message of the backend: calls body, hands anything it throws to the application.
+template <class F>
+void GuardMessage(TObject* sender, F&& body) noexcept {
+    try {
+        body();
+    } catch (...) {
+        Application()->HandleException(sender);
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,212 @@
+// Controls: components with a place on a parent, shown through the backend.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "classes/Component.h"
+#include "classes/Events.h"
+#include "classes/Properties.h"
+#include "classes/Set.h"
+#include "graphics/Canvas.h"
+#include "graphics/Colors.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+
+namespace vcl {
+
+class TWinControl;
+class TCustomForm;
+class TControlHost;  // the backend's widget behind a control
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TBorderStyle { bsNone, bsSingle };
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TShiftFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftFlag, std::uint8_t>;
+using TCursor = std::int16_t;
+
+inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
+                         crSizeAll = -22, crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8,
+                         crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -18,
+                         crHandPoint = -21;
+
+// Virtual key codes of the platform.
+inline constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16,
+                               VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32,
+                               VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
+                               VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+                               VK_INSERT = 45, VK_DELETE = 46, VK_ADD = 107, VK_SUBTRACT = 109,
+                               VK_F1 = 112;
+
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = TEvent<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
+
+extern const TEnumInfo AlignInfo;
+extern const TEnumInfo BorderStyleInfo;
+extern const TEnumInfo AlignmentInfo;
+extern const TEnumInfo TextLayoutInfo;
+const TIdentMap& CursorIdents();
+
+// The size message: the new client size, sent on every change of it.
+struct TWMSize {
+    int SizeType = 0;
+    std::uint16_t Width = 0;
+    std::uint16_t Height = 0;
+};
+
+class TControl : public TComponent {
+    VCL_CLASS(TControl, TComponent)
+
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // Place. A control takes its parent's colour and font while ParentColor/ParentFont hold.
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+    void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+    void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+    void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    virtual TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+    int ClientWidth() const { return ClientRect().Width(); }
+    int ClientHeight() const { return ClientRect().Height(); }
+    void SetClientWidth(int value) { SetWidth(FWidth - ClientWidth() + value); }
+    void SetClientHeight(int value) { SetHeight(FHeight - ClientHeight() + value); }
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign value);
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible here and in every parent up to a shown window.
+    bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(const TFont* value) { FFont->Assign(value); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& value);
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor value);
+
+    // Repainting. The control keeps what is marked for repainting; Update paints exactly that
+    // at once, Invalidate marks the whole control, Repaint does both.
+    virtual void Invalidate();
+    void InvalidateRect(const TRect& r);
+    void Update();
+    void Repaint();
+    const TRegion& PendingRegion() const { return FPending; }
+    // What the last paint covered and how many paints ran: lets tests see what a change painted.
+    const TRegion& LastPaintRegion() const { return FLastPaint; }
+    int PaintCount() const { return FPaintCount; }
+    // A control has a window while it sits in a form (or is one).
+    bool HandleAllocated() const;
+
+    // Whether this control holds the mouse: from a press on it until the release.
+    bool MouseCapture() const;
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+    TCustomForm* ParentForm() const;
+
+    // Streaming places a control on the component it is nested in.
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+    // The backend's entry points. Each runs one input or paint message; exceptions go to the
+    // application's handler, never back into the backend.
+    void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+    void HandleMouseMove(TShiftState shift, int x, int y);
+    void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void HandleMouseEnter();
+    void HandleMouseLeave();
+    void HandlePaint(const TRegion& region, TCanvasSurface* surface);
+    void HandleResize(int clientWidth, int clientHeight);
+    TControlHost* Host() const { return FHost.get(); }
+
+protected:
+    // Event hooks, in the order the platform calls them.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    // The control's font has changed (its own or, while ParentFont holds, its parent's).
+    virtual void FontChanged();
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void TextChanged() { Invalidate(); }
+    virtual void EnabledChanged() { Invalidate(); }
+    virtual void VisibleChanged() {}
+    virtual void WMSize(TWMSize& message);
+    // Paints the control on Canvas(), which is clipped to what needs painting.
+    virtual void Paint() {}
+    TCanvas* Canvas() { return &FCanvas; }
+    // Called by the parent when its colour or font changed.
+    virtual void ParentColorChanged();
+    virtual void ParentFontChanged();
+
+    // The backend widget, made by the constructor of each concrete kind of control.
+    void SetHost(std::unique_ptr<TControlHost> host);
+    // Asks the parent to lay out its aligned children again.
+    void RequestAlign();
+
+private:
+    friend class TWinControl;
+    void FontObjectChanged(TObject*);
+    void SyncHostGeometry();
+    void SyncHostVisibility();
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    TAlign FAlign = TAlign::alNone;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = false;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FFontFromParent = false;
+    String FCaption;
+    String FHint;
+    bool FShowHint = false;
+    TCursor FCursor = crDefault;
+    bool FClickPending = false;
+    TCanvas FCanvas;
+    TRegion FPending;
+    TRegion FLastPaint;
+    int FPaintCount = 0;
+    std::unique_ptr<TControlHost> FHost;
+};
+
+}  // namespace vcl

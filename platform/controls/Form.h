@@ -1,0 +1,53 @@
+// Forms: top-level windows built from their form description.
+#pragma once
+
+#include "controls/WinControl.h"
+
+namespace vcl {
+
+// Registers the form description of a form class, read when such a form is created.
+void RegisterFormDescription(const String& className, const String& text);
+
+class TCustomForm : public TWinControl {
+    VCL_CLASS(TCustomForm, TWinControl)
+
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+
+    // The control that has (or gets, when the form is activated) the keyboard focus.
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    bool Active() const;
+
+    void Close();
+    int PixelsPerInch() const { return 96; }
+    void SetPixelsPerInch(int) {}
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int value) { FTextHeight = value; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnClose;
+
+    // The backend tells the form when its window was closed by the user.
+    void HandleClose();
+
+protected:
+    // Reads the registered description of this form's class into the form, then fires
+    // OnCreate. Descendants call it at the end of their constructor.
+    void InitializeForm();
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    friend class TWinControl;
+    TWinControl* FActiveControl = nullptr;
+    int FTextHeight = 13;
+};
+
+class TForm : public TCustomForm {
+    VCL_CLASS(TForm, TCustomForm)
+
+    explicit TForm(TComponent* owner);
+};
+
+}  // namespace vcl

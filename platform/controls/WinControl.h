@@ -1,0 +1,95 @@
+// Windowed controls: they hold child controls, lay out the aligned ones and take the focus.
+#pragma once
+
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace vcl {
+
+class TWinControl : public TControl {
+    VCL_CLASS(TWinControl, TControl)
+
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
+
+    // The margin in pixels that aligned children keep from the edges.
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int value);
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int value) { FTabOrder = value; }
+
+    // Focus. A control can take it while it and its parents are shown and enabled in a form.
+    virtual bool CanFocus() const;
+    virtual void SetFocus();
+    bool Focused() const;
+
+    // Lays the aligned children out again inside the client rectangle less the margins.
+    void Realign();
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+
+    void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const override;
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    // Backend entry points for keys and focus; exceptions go to the application's handler.
+    void HandleKeyDown(std::uint16_t key, TShiftState shift);
+    void HandleKeyUp(std::uint16_t key, TShiftState shift);
+    void HandleFocusChange(bool focused);
+
+protected:
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    virtual void DoEnter();
+    virtual void DoExit();
+    // The rectangle aligned children share: the client rectangle less BorderWidth.
+    virtual void AdjustClientRect(TRect& rect) const;
+    virtual void AlignControls(TControl* control, TRect& rect);
+    void ParentColorChanged() override;
+    void ParentFontChanged() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    void WMSize(TWMSize& message) override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> FControls;
+    int FBorderWidth = 0;
+    bool FCtl3D = true;
+    bool FTabStop = false;
+    int FTabOrder = -1;
+    int FAlignLevel = 0;
+    bool FAlignPending = false;
+};
+
+// A windowed control that paints itself on its canvas.
+class TCustomControl : public TWinControl {
+    VCL_CLASS(TCustomControl, TWinControl)
+
+    explicit TCustomControl(TComponent* owner);
+    using TControl::Canvas;
+};
+
+// A control without a window of its own in the platform's sense (labels, bevels): it cannot
+// take the focus and paints over its parent's background.
+class TGraphicControl : public TControl {
+    VCL_CLASS(TGraphicControl, TControl)
+
+    explicit TGraphicControl(TComponent* owner);
+};
+
+}  // namespace vcl

@@ -1,0 +1,75 @@
+// A drawing surface with a font, a brush and a pen that persist from draw to draw.
+#pragma once
+
+#include <memory>
+
+#include "graphics/Colors.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+
+namespace vcl {
+
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+class TCanvasSurface;  // the backend's painter, bound while a paint runs
+
+class TCanvas {
+public:
+    TCanvas();
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TFont& Font() { return FFont; }
+    TBrush& Brush() { return FBrush; }
+    TPen& Pen() { return FPen; }
+    TPoint PenPos() const { return FPenPos; }
+
+    // Text measures in the current font; usable also outside a paint.
+    int TextWidth(const String& text) const;
+    int TextHeight(const String& text) const;
+
+    // Draws text with its top-left at (x, y), clipped to r; fills r with the brush first unless
+    // the brush is clear.
+    void TextRect(const TRect& r, int x, int y, const String& text);
+    void TextOut(int x, int y, const String& text);
+    void FillRect(const TRect& r);
+    // A one-pixel border in the brush colour along the inside of r.
+    void FrameRect(const TRect& r);
+    // Pen outline and brush interior.
+    void Rectangle(const TRect& r);
+    void MoveTo(int x, int y);
+    // A line in the pen from the pen position to (x, y), the end point not drawn.
+    void LineTo(int x, int y);
+    // A dotted one-pixel border that inverts what lies below it: drawn twice, it is gone.
+    void DrawFocusRect(const TRect& r);
+
+    // The part of the surface a paint may change; empty outside a paint.
+    TRect ClipRect() const;
+    bool IsPainting() const { return FSurface != nullptr; }
+
+    // The backend binds its painter for the length of one paint.
+    void BeginPaint(TCanvasSurface* surface) { FSurface = surface; }
+    void EndPaint() { FSurface = nullptr; }
+
+private:
+    TFont FFont;
+    TBrush FBrush;
+    TPen FPen;
+    TPoint FPenPos;
+    TCanvasSurface* FSurface = nullptr;
+};
+
+}  // namespace vcl

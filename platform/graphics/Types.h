@@ -1,0 +1,86 @@
+// Points, rectangles and regions in pixels. A rectangle's left and top edges are inside it,
+// its right and bottom edges outside.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace vcl {
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    bool Intersects(const TRect& r) const {
+        return !IsEmpty() && !r.IsEmpty() && Left < r.Right && r.Left < Right && Top < r.Bottom &&
+               r.Top < Bottom;
+    }
+    bool Contains(const TRect& r) const {
+        return r.IsEmpty() || (r.Left >= Left && r.Right <= Right && r.Top >= Top && r.Bottom <= Bottom);
+    }
+    bool operator==(const TRect&) const = default;
+};
+
+inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
+inline TRect Bounds(int left, int top, int width, int height) {
+    return TRect{left, top, left + width, top + height};
+}
+// Grows (or, with negative amounts, shrinks) a rectangle on every side.
+inline void InflateRect(TRect& r, int dx, int dy) {
+    r.Left -= dx;
+    r.Right += dx;
+    r.Top -= dy;
+    r.Bottom += dy;
+}
+inline TRect IntersectRect(const TRect& a, const TRect& b) {
+    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+    return r.IsEmpty() ? TRect{} : r;
+}
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+// A set of pixels kept as the rectangles that were added to it. Enough for the repaint
+// bookkeeping of a control: few rectangles, tested for overlap with cells.
+class TRegion {
+public:
+    void Add(const TRect& r) {
+        if (r.IsEmpty()) return;
+        for (const TRect& have : FRects)
+            if (have.Contains(r)) return;
+        std::erase_if(FRects, [&](const TRect& have) { return r.Contains(have); });
+        FRects.push_back(r);
+    }
+    void Clear() { FRects.clear(); }
+    bool IsEmpty() const { return FRects.empty(); }
+    bool Intersects(const TRect& r) const {
+        return std::any_of(FRects.begin(), FRects.end(), [&](const TRect& have) { return have.Intersects(r); });
+    }
+    TRect Bounds() const {
+        TRect b;
+        for (const TRect& r : FRects) b = UnionRect(b, r);
+        return b;
+    }
+    const std::vector<TRect>& Rects() const { return FRects; }
+
+private:
+    std::vector<TRect> FRects;
+};
+
+}  // namespace vcl
