@@ -243,8 +243,9 @@ public:
     }
 
     // An event held in a TEvent data member.
-    template <class Sig>
-    TClassBuilder& Event(std::string name, TEvent<Sig> T::*field) {
+    template <class Sig, class C>
+        requires std::is_base_of_v<C, T>
+    TClassBuilder& Event(std::string name, TEvent<Sig> C::*field) {
         auto& p = Add(std::move(name), TPropKind::Method);
         p.EventSignature = typeid(Sig);
         p.GetMethod = [field](const TObject& o) { return (Self(o).*field).Method(); };

@@ -36,12 +36,12 @@ inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3,
 // Virtual key codes of the platform.
 inline constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16,
                                VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32,
-                               VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
-                               VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-                               VK_INSERT = 45, VK_DELETE = 46, VK_ADD = 107, VK_SUBTRACT = 109,
-                               VK_F1 = 112;
+                               VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
+                               VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45,
+                               VK_DELETE = 46, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112;
 
-using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
 
@@ -110,6 +110,8 @@ class TControl : public TComponent {
     void SetShowHint(bool value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int value) { FHelpContext = value; }
 
     // Repainting. The control keeps what is marked for repainting; Update paints exactly that
     // at once, Invalidate marks the whole control, Repaint does both.
@@ -129,6 +131,7 @@ class TControl : public TComponent {
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
     TCustomForm* ParentForm() const;
+    bool HasAncestor(const TWinControl* ancestor) const;
 
     // Streaming places a control on the component it is nested in.
     bool HasParent() const override { return true; }
@@ -151,6 +154,7 @@ class TControl : public TComponent {
     void HandleMouseLeave();
     void HandlePaint(const TRegion& region, TCanvasSurface* surface);
     void HandleResize(int clientWidth, int clientHeight);
+    void HandleMove(int left, int top);
     TControlHost* Host() const { return FHost.get(); }
 
 protected:
@@ -180,6 +184,18 @@ protected:
     void SetHost(std::unique_ptr<TControlHost> host);
     // Asks the parent to lay out its aligned children again.
     void RequestAlign();
+    // Whether a left press and release over the control makes a click (on by default; the
+    // grid base makes its own clicks).
+    void SetClickEvents(bool value) { FClickEvents = value; }
+    // Whether the control covers all it owns when painting; otherwise it is first filled
+    // with its Color (windowed controls) or left showing its parent (graphic controls).
+    void SetOpaque(bool value) { FOpaque = value; }
+    bool Opaque() const { return FOpaque; }
+    // Start of a destructor: no more layout or painting work.
+    void BeginDestroy() { FDestroyingControl = true; }
+    bool DestroyingControl() const { return FDestroyingControl; }
+    // A control in a form; forms say yes themselves.
+    virtual bool IsWindow() const { return false; }
 
 private:
     friend class TWinControl;
@@ -201,7 +217,11 @@ private:
     String FHint;
     bool FShowHint = false;
     TCursor FCursor = crDefault;
+    int FHelpContext = 0;
     bool FClickPending = false;
+    bool FClickEvents = true;
+    bool FOpaque = false;
+    bool FDestroyingControl = false;
     TCanvas FCanvas;
     TRegion FPending;
     TRegion FLastPaint;

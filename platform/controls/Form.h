@@ -31,12 +31,14 @@ class TCustomForm : public TWinControl {
 
     // The backend tells the form when its window was closed by the user.
     void HandleClose();
+    bool IsWindow() const override { return true; }
 
 protected:
     // Reads the registered description of this form's class into the form, then fires
     // OnCreate. Descendants call it at the end of their constructor.
     void InitializeForm();
     void Notification(TComponent* component, TOperation operation) override;
+    void VisibleChanged() override;
 
 private:
     friend class TWinControl;

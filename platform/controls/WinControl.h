@@ -36,7 +36,8 @@ class TWinControl : public TControl {
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
 
-    void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const override;
+    void GetChildren(const std::function<void(TComponent*)>& proc,
+                     const TComponent* root) const override;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;

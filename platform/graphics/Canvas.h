@@ -24,6 +24,7 @@ struct TPen {
 };
 
 class TCanvasSurface;  // the backend's painter, bound while a paint runs
+struct TCanvasFontCache;
 
 class TCanvas {
 public:
@@ -70,6 +71,9 @@ private:
     TPen FPen;
     TPoint FPenPos;
     TCanvasSurface* FSurface = nullptr;
+    // The backend font for FFont, rebuilt only when the font changes.
+    std::unique_ptr<TCanvasFontCache> FFontCache;
+    friend struct TCanvasFontCache;
 };
 
 }  // namespace vcl

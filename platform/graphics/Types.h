@@ -22,18 +22,23 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    bool Contains(TPoint p) const {
+        return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
+    }
     bool Intersects(const TRect& r) const {
         return !IsEmpty() && !r.IsEmpty() && Left < r.Right && r.Left < Right && Top < r.Bottom &&
                r.Top < Bottom;
     }
     bool Contains(const TRect& r) const {
-        return r.IsEmpty() || (r.Left >= Left && r.Right <= Right && r.Top >= Top && r.Bottom <= Bottom);
+        return r.IsEmpty() ||
+               (r.Left >= Left && r.Right <= Right && r.Top >= Top && r.Bottom <= Bottom);
     }
     bool operator==(const TRect&) const = default;
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return TRect{left, top, right, bottom};
+}
 inline TRect Bounds(int left, int top, int width, int height) {
     return TRect{left, top, left + width, top + height};
 }
@@ -70,7 +75,8 @@ public:
     void Clear() { FRects.clear(); }
     bool IsEmpty() const { return FRects.empty(); }
     bool Intersects(const TRect& r) const {
-        return std::any_of(FRects.begin(), FRects.end(), [&](const TRect& have) { return have.Intersects(r); });
+        return std::any_of(FRects.begin(), FRects.end(),
+                           [&](const TRect& have) { return have.Intersects(r); });
     }
     TRect Bounds() const {
         TRect b;

@@ -1,0 +1,107 @@
+#include "controls/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "controls/Form.h"
+#include "qt/ControlHost.h"
+#include "qt/QtConvert.h"
+
+namespace vcl {
+
+const TClassInfo& TApplication::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TApplication>("TApplication", false).Build();
+    return info;
+}
+
+TApplication* Application() {
+    // Lives as long as the process: forms and Qt objects may still need it at exit.
+    static TApplication* application = new TApplication(nullptr);
+    return application;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "vcl";
+    static char* argv[] = {name, nullptr};
+    // Never freed: widgets of forms still alive at exit must not outlive it.
+    new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::FormCreated(TCustomForm* form) {
+    if (!FMainForm) FMainForm = form;
+}
+
+void TApplication::Run() {
+    Initialize();
+    FTerminated = false;
+    if (FMainForm) FMainForm->Show();
+    if (!FTerminated) QApplication::exec();
+    FTerminated = true;
+    // The forms go with the application, and what they own with them.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    QCoreApplication::quit();
+}
+
+void TApplication::ProcessMessages() {
+    Initialize();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::HandleException(TObject* sender) {
+    // Called from a catch block: rethrow to learn what was caught.
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            if (OnException)
+                OnException(sender, e);
+            else
+                ShowException(e);
+        } catch (const std::exception& e) {
+            Exception wrapped(e.what());
+            if (OnException)
+                OnException(sender, wrapped);
+            else
+                ShowException(wrapped);
+        } catch (...) {
+            Exception wrapped("Unbekannte Ausnahme");
+            if (OnException)
+                OnException(sender, wrapped);
+            else
+                ShowException(wrapped);
+        }
+    } catch (const std::exception& e) {
+        // The handler itself failed: nothing is left to ask.
+        std::fprintf(stderr, "Exception in exception handler: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Unknown exception in exception handler\n");
+    }
+}
+
+void TApplication::ShowException(const Exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QWidget* parent = FMainForm ? FMainForm->Host() : nullptr;
+    QMessageBox::critical(parent, qt::ToQString(FTitle.empty() ? String("Fehler") : FTitle),
+                          qt::ToQString(e.Message()));
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+    if (operation == TOperation::opRemove && component == FMainForm) FMainForm = nullptr;
+    TComponent::Notification(component, operation);
+}
+
+}  // namespace vcl

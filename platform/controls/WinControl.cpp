@@ -1,0 +1,249 @@
+#include "controls/WinControl.h"
+
+#include <algorithm>
+
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "qt/ControlHost.h"
+
+namespace vcl {
+
+const TClassInfo& TWinControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TWinControl>("TWinControl", false).Build();
+    return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomControl>("TCustomControl", false).Build();
+    return info;
+}
+
+const TClassInfo& TGraphicControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TGraphicControl>("TGraphicControl", false).Build();
+    return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+    BeginDestroy();
+    // Child controls go with their parent, whoever owns them, as their windows do.
+    while (!FControls.empty()) delete FControls.back();
+}
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+// ---- Children -------------------------------------------------------------------------
+
+void TWinControl::InsertControl(TControl* control) {
+    FControls.push_back(control);
+    control->FParent = this;
+    if (control->Host()) {
+        control->Host()->setParent(Host());
+        control->SyncHostGeometry();
+        control->SyncHostVisibility();
+    }
+    control->ParentColorChanged();
+    control->ParentFontChanged();
+    if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
+    if (control->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    if (TCustomForm* form = ParentForm(); form && !form->DestroyingControl())
+        if (auto* win = dynamic_cast<TWinControl*>(control))
+            if (form->FActiveControl &&
+                (form->FActiveControl == win || form->FActiveControl->HasAncestor(win)))
+                form->FActiveControl = nullptr;
+    std::erase(FControls, control);
+    control->FParent = nullptr;
+    if (control->Host()) {
+        control->Host()->hide();
+        control->Host()->setParent(nullptr);
+    }
+    if (DestroyingControl()) return;
+    if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
+    if (control->Align() != TAlign::alNone) Realign();
+}
+
+bool TControl::HasAncestor(const TWinControl* ancestor) const {
+    for (const TWinControl* p = FParent; p; p = p->Parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
+                              const TComponent* root) const {
+    // Non-visual components of the root first, then the controls it holds, nested.
+    TComponent::GetChildren(proc, root);
+    for (TControl* c : FControls)
+        if (c->Owner() == root) proc(c);
+}
+
+// ---- Alignment ------------------------------------------------------------------------
+
+void TWinControl::SetBorderWidth(int value) {
+    value = std::max(0, value);
+    if (value == FBorderWidth) return;
+    FBorderWidth = value;
+    Realign();
+    Invalidate();
+}
+
+void TWinControl::SetCtl3D(bool value) {
+    if (value == FCtl3D) return;
+    FCtl3D = value;
+    Invalidate();
+}
+
+void TWinControl::AdjustClientRect(TRect& rect) const {
+    InflateRect(rect, -FBorderWidth, -FBorderWidth);
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignLevel > 0 && --FAlignLevel == 0 && FAlignPending) Realign();
+}
+
+void TWinControl::Realign() {
+    if (DestroyingControl()) return;
+    if (FAlignLevel > 0) {
+        FAlignPending = true;
+        return;
+    }
+    FAlignPending = false;
+    TRect rect = ClientRect();
+    AdjustClientRect(rect);
+    ++FAlignLevel;  // children that move now must not ask for another pass
+    try {
+        AlignControls(nullptr, rect);
+    } catch (...) {
+        --FAlignLevel;
+        throw;
+    }
+    --FAlignLevel;
+    FAlignPending = false;
+}
+
+void TWinControl::AlignControls(TControl*, TRect& rect) {
+    // Top, bottom, left and right controls take their strip in child order; the client
+    // control takes what is left. Hidden controls take nothing.
+    auto place = [&](TAlign align) {
+        for (TControl* c : FControls) {
+            if (c->Align() != align || !c->Visible()) continue;
+            int w = std::max(0, rect.Width()), h = std::max(0, rect.Height());
+            switch (align) {
+                case TAlign::alTop:
+                    c->SetBounds(rect.Left, rect.Top, w, c->Height());
+                    rect.Top += c->Height();
+                    break;
+                case TAlign::alBottom:
+                    c->SetBounds(rect.Left, rect.Bottom - c->Height(), w, c->Height());
+                    rect.Bottom -= c->Height();
+                    break;
+                case TAlign::alLeft:
+                    c->SetBounds(rect.Left, rect.Top, c->Width(), h);
+                    rect.Left += c->Width();
+                    break;
+                case TAlign::alRight:
+                    c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), h);
+                    rect.Right -= c->Width();
+                    break;
+                case TAlign::alClient:
+                    c->SetBounds(rect.Left, rect.Top, w, h);
+                    break;
+                case TAlign::alNone:
+                    break;
+            }
+        }
+    };
+    for (TAlign a :
+         {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
+        place(a);
+}
+
+void TWinControl::WMSize(TWMSize& message) {
+    Realign();
+    TControl::WMSize(message);
+}
+
+// ---- Colour and font reach the children -----------------------------------------------
+
+void TWinControl::ColorChanged() {
+    TControl::ColorChanged();
+    for (TControl* c : std::vector<TControl*>(FControls)) c->ParentColorChanged();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* c : std::vector<TControl*>(FControls)) c->ParentFontChanged();
+}
+
+void TWinControl::ParentColorChanged() {
+    TControl::ParentColorChanged();
+}
+
+void TWinControl::ParentFontChanged() {
+    TControl::ParentFontChanged();
+}
+
+// ---- Focus and keys -------------------------------------------------------------------
+
+bool TWinControl::CanFocus() const {
+    TCustomForm* form = ParentForm();
+    if (!form) return false;
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    TCustomForm* form = ParentForm();
+    if (!form || !CanFocus())
+        throw EInvalidOperation(
+            "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
+    if (form != this) form->FActiveControl = this;
+    if (Host()) Host()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+    return Host() && Host()->hasFocus();
+}
+
+void TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    GuardMessage(this, [&] { KeyDown(key, shift); });
+}
+
+void TWinControl::HandleKeyUp(std::uint16_t key, TShiftState shift) {
+    GuardMessage(this, [&] { KeyUp(key, shift); });
+}
+
+void TWinControl::HandleFocusChange(bool focused) {
+    GuardMessage(this, [&] {
+        if (focused) {
+            if (TCustomForm* form = ParentForm(); form && form != this) form->FActiveControl = this;
+            DoEnter();
+        } else {
+            DoExit();
+        }
+    });
+}
+
+void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
+    if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+    if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+    if (OnExit) OnExit(this);
+}
+
+}  // namespace vcl

@@ -1,0 +1,120 @@
+#include "qt/ControlHost.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "controls/Form.h"
+#include "controls/WinControl.h"
+#include "qt/CanvasSurface.h"
+#include "qt/QtConvert.h"
+
+namespace vcl {
+
+using namespace qt;
+
+TControlHost::TControlHost(TControl* control) : FControl(control) {
+    // The control paints every pixel it owns; Qt need not clear first.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(dynamic_cast<TWinControl*>(control) ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+bool TControlHost::event(QEvent* event) {
+    // Tab order is the form's business, not Qt's.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TControlHost::paintEvent(QPaintEvent* event) {
+    if (!FControl) return;
+    QPainter painter(this);
+    TRegion region = FromQRegion(event->region());
+    TCanvasSurface surface(painter, region.Bounds());
+    FControl->HandlePaint(region, &surface);
+}
+
+void TControlHost::mousePressEvent(QMouseEvent* e) {
+    if (!FControl) return;
+    FCaptured = true;
+    QPoint p = e->position().toPoint();
+    FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
+                              p.x(), p.y(), false);
+}
+
+void TControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!FControl) return;
+    FCaptured = true;
+    QPoint p = e->position().toPoint();
+    FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
+                              p.x(), p.y(), true);
+}
+
+void TControlHost::mouseMoveEvent(QMouseEvent* e) {
+    if (!FControl) return;
+    QPoint p = e->position().toPoint();
+    FControl->HandleMouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
+}
+
+void TControlHost::mouseReleaseEvent(QMouseEvent* e) {
+    if (!FControl) return;
+    if (e->buttons() == Qt::NoButton) FCaptured = false;
+    QPoint p = e->position().toPoint();
+    FControl->HandleMouseUp(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()), p.x(),
+                            p.y());
+}
+
+void TControlHost::enterEvent(QEnterEvent*) {
+    if (FControl) FControl->HandleMouseEnter();
+}
+
+void TControlHost::leaveEvent(QEvent*) {
+    if (FControl) FControl->HandleMouseLeave();
+}
+
+void TControlHost::resizeEvent(QResizeEvent*) {
+    // Child controls are sized by the platform; only a window can be resized from outside.
+    if (FControl && isWindow()) FControl->HandleResize(width(), height());
+}
+
+void TControlHost::moveEvent(QMoveEvent*) {
+    if (FControl && isWindow()) FControl->HandleMove(x(), y());
+}
+
+void TControlHost::keyPressEvent(QKeyEvent* e) {
+    if (!FControl) return;
+    if (auto* win = dynamic_cast<TWinControl*>(FControl)) {
+        std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
+        if (key) win->HandleKeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton));
+    }
+}
+
+void TControlHost::keyReleaseEvent(QKeyEvent* e) {
+    if (!FControl) return;
+    if (auto* win = dynamic_cast<TWinControl*>(FControl)) {
+        std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
+        if (key) win->HandleKeyUp(key, ShiftFrom(e->modifiers(), Qt::NoButton));
+    }
+}
+
+void TControlHost::focusInEvent(QFocusEvent*) {
+    if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(true);
+}
+
+void TControlHost::focusOutEvent(QFocusEvent*) {
+    if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(false);
+}
+
+void TControlHost::closeEvent(QCloseEvent* e) {
+    if (auto* form = dynamic_cast<TCustomForm*>(FControl)) form->HandleClose();
+    e->accept();
+}
+
+}  // namespace vcl

@@ -1,0 +1,92 @@
+#include "support/QtTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "controls/Application.h"
+#include "qt/ControlHost.h"
+
+namespace vcl::test {
+
+std::vector<std::string>& RecordedExceptions() {
+    static std::vector<std::string> recorded;
+    return recorded;
+}
+
+void InstallExceptionRecorder() {
+    Application()->OnException = [](TObject*, const Exception& e) {
+        RecordedExceptions().push_back(e.what());
+    };
+}
+
+namespace {
+
+QWidget* WidgetOf(TControl* c) {
+    return c->Host();
+}
+
+void SendMouse(TControl* c, QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,
+               Qt::KeyboardModifiers m) {
+    QWidget* w = WidgetOf(c);
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), b, held, m);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+void Press(TControl* c, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+    SendMouse(c, QEvent::MouseButtonPress, p, b, b, m);
+}
+
+void Release(TControl* c, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+    SendMouse(c, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
+}
+
+void Click(TControl* c, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+    Press(c, p, b, m);
+    Release(c, p, b, m);
+}
+
+void DoubleClick(TControl* c, QPoint p) {
+    Click(c, p);
+    SendMouse(c, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, {});
+    Release(c, p);
+}
+
+void Move(TControl* c, QPoint p, Qt::MouseButtons held) {
+    SendMouse(c, QEvent::MouseMove, p, Qt::NoButton, held, {});
+}
+
+void Enter(TControl* c) {
+    QWidget* w = WidgetOf(c);
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(w->mapToGlobal(QPoint(1, 1))));
+    QApplication::sendEvent(w, &e);
+}
+
+void Leave(TControl* c) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(WidgetOf(c), &e);
+}
+
+void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, m);
+    QApplication::sendEvent(WidgetOf(c), &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, m);
+    QApplication::sendEvent(WidgetOf(c), &release);
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) Application()->ProcessMessages();
+}
+
+QImage Grab(TControl* c) {
+    return WidgetOf(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TColor PixelAt(const QImage& image, int x, int y) {
+    QRgb p = image.pixel(x, y);
+    return RGB(std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p)));
+}
+
+}  // namespace vcl::test

@@ -1,0 +1,37 @@
+// Helpers for tests that drive controls through Qt: real input events, screenshots and the
+// record of exceptions that reached the application.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <Qt>
+#include <string>
+#include <vector>
+
+#include "controls/Control.h"
+
+namespace vcl::test {
+
+// Messages of the exceptions handed to the application since the last Clear.
+std::vector<std::string>& RecordedExceptions();
+void InstallExceptionRecorder();
+
+// Sends Qt's own mouse and key events to the widget behind a control (client coordinates).
+void Press(TControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+void Release(TControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers m = {});
+void Click(TControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+void DoubleClick(TControl* c, QPoint p);
+void Move(TControl* c, QPoint p, Qt::MouseButtons held = Qt::NoButton);
+void Enter(TControl* c);
+void Leave(TControl* c);
+void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m = {});
+
+// Processes waiting events until nothing is left.
+void Settle();
+// What the control looks like now, rendered through its own painting.
+QImage Grab(TControl* c);
+// The colour of one pixel of an image as a TColor.
+TColor PixelAt(const QImage& image, int x, int y);
+
+}  // namespace vcl::test
