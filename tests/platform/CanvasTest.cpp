@@ -1,0 +1,149 @@
+#include "graphics/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "controls/Form.h"
+#include "controls/WinControl.h"
+#include "support/QtTestSupport.h"
+
+using namespace vcl;
+using test::PixelAt;
+
+namespace {
+
+// A control whose paint is given by the test.
+class TSketch : public TCustomControl {
+    VCL_CLASS(TSketch, TCustomControl)
+public:
+    explicit TSketch(TComponent* owner) : TCustomControl(owner) { SetOpaque(true); }
+    std::function<void(TCanvas&)> Draw;
+
+protected:
+    void Paint() override {
+        if (Draw) Draw(*Canvas());
+    }
+};
+
+const TClassInfo& TSketch::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TSketch>("TSketch").Build();
+    return info;
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->Show();
+        sketch = new TSketch(form);
+        sketch->SetParent(form);
+        sketch->SetBounds(0, 0, 40, 30);
+    }
+    void TearDown() override { delete form; }
+
+    QImage Render(std::function<void(TCanvas&)> draw) {
+        sketch->Draw = [draw](TCanvas& c) {
+            c.Brush().Color = clWhite;
+            c.Brush().Style = TBrushStyle::bsSolid;
+            c.FillRect(Rect(0, 0, 40, 30));
+            draw(c);
+        };
+        return test::Grab(sketch);
+    }
+
+    TForm* form = nullptr;
+    TSketch* sketch = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CanvasTest, FrameRectDrawsOnePixelInsideInTheBrushColour) {
+    QImage img = Render([](TCanvas& c) {
+        c.Brush().Color = clBlue;
+        c.FrameRect(Rect(2, 2, 10, 8));
+    });
+    EXPECT_EQ(PixelAt(img, 2, 2), clBlue);
+    EXPECT_EQ(PixelAt(img, 9, 7), clBlue);
+    EXPECT_EQ(PixelAt(img, 5, 2), clBlue);
+    EXPECT_EQ(PixelAt(img, 3, 3), clWhite);   // inside stays
+    EXPECT_EQ(PixelAt(img, 10, 8), clWhite);  // right and bottom edges are outside
+}
+
+TEST_F(CanvasTest, LineToLeavesOutTheEndPoint) {
+    QImage img = Render([](TCanvas& c) {
+        c.Pen().Color = clRed;
+        c.MoveTo(0, 5);
+        c.LineTo(10, 5);
+        c.MoveTo(20, 0);
+        c.LineTo(20, 4);
+    });
+    EXPECT_EQ(PixelAt(img, 0, 5), clRed);
+    EXPECT_EQ(PixelAt(img, 9, 5), clRed);
+    EXPECT_EQ(PixelAt(img, 10, 5), clWhite);
+    EXPECT_EQ(PixelAt(img, 20, 3), clRed);
+    EXPECT_EQ(PixelAt(img, 20, 4), clWhite);
+}
+
+TEST_F(CanvasTest, TextRectFillsUnlessTheBrushIsClear) {
+    QImage img = Render([](TCanvas& c) {
+        c.Brush().Color = clGray;
+        c.TextRect(Rect(0, 0, 20, 10), 0, 0, "");
+        c.Brush().Style = TBrushStyle::bsClear;
+        c.TextRect(Rect(20, 0, 40, 10), 20, 0, "");
+    });
+    EXPECT_EQ(PixelAt(img, 5, 5), clGray);
+    EXPECT_EQ(PixelAt(img, 25, 5), clWhite);
+}
+
+TEST_F(CanvasTest, TextIsClippedToItsRectangle) {
+    QImage img = Render([](TCanvas& c) {
+        c.Font().SetColor(clBlack);
+        c.Font().SetHeight(-20);
+        c.Brush().Style = TBrushStyle::bsClear;
+        c.TextRect(Rect(0, 0, 40, 12), 0, 0, "MMMM");
+    });
+    bool inked = false;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 12; y < 30; ++y) EXPECT_EQ(PixelAt(img, x, y), clWhite) << x << "," << y;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 12; ++y) inked = inked || PixelAt(img, x, y) != clWhite;
+    EXPECT_TRUE(inked);
+}
+
+TEST_F(CanvasTest, FocusRectIsDottedAndGoneWhenDrawnTwice) {
+    QImage once = Render([](TCanvas& c) { c.DrawFocusRect(Rect(0, 0, 10, 10)); });
+    EXPECT_EQ(PixelAt(once, 0, 0), clBlack);  // white inverted
+    EXPECT_EQ(PixelAt(once, 1, 0), clWhite);
+    EXPECT_EQ(PixelAt(once, 2, 0), clBlack);
+    EXPECT_EQ(PixelAt(once, 5, 5), clWhite);
+    QImage twice = Render([](TCanvas& c) {
+        c.DrawFocusRect(Rect(0, 0, 10, 10));
+        c.DrawFocusRect(Rect(0, 0, 10, 10));
+    });
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y) EXPECT_EQ(PixelAt(twice, x, y), clWhite);
+}
+
+TEST_F(CanvasTest, SettingsPersistFromPaintToPaint) {
+    Render([](TCanvas& c) {
+        c.Pen().Color = clLime;
+        c.Font().SetColor(clMaroon);
+    });
+    TColor pen = 0, font = 0;
+    sketch->Draw = [&](TCanvas& c) {
+        pen = c.Pen().Color;
+        font = c.Font().Color();
+    };
+    test::Grab(sketch);
+    EXPECT_EQ(pen, clLime);
+    EXPECT_EQ(font, clMaroon);
+}
+
+TEST_F(CanvasTest, MeasuresTextOutsideAPaint) {
+    TCanvas c;
+    EXPECT_GT(c.TextWidth("Mittwoch"), c.TextWidth("Mi"));
+    EXPECT_GT(c.TextHeight("x"), 5);
+    EXPECT_EQ(c.TextWidth(""), 0);
+    EXPECT_TRUE(c.ClipRect().IsEmpty());
+}

@@ -1,0 +1,257 @@
+#include "controls/Control.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "qt/ControlHost.h"
+
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "controls/WinControl.h"
+#include "support/QtTestSupport.h"
+
+using namespace vcl;
+using vcl::test::Settle;
+
+namespace {
+
+// A painted control that records what reaches its hooks.
+class TProbeControl : public TCustomControl {
+    VCL_CLASS(TProbeControl, TCustomControl)
+public:
+    explicit TProbeControl(TComponent* owner) : TCustomControl(owner) {}
+
+    std::vector<std::string> Log;
+    std::vector<TWMSize> Sizes;
+    int FontChanges = 0;
+    bool ThrowInPaint = false;
+
+protected:
+    void Paint() override {
+        Log.push_back("paint");
+        if (ThrowInPaint) throw EConvertError("paint failed");
+    }
+    void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+        Log.push_back(s.Contains(TShiftFlag::ssDouble) ? "down-double" : "down");
+        TCustomControl::MouseDown(b, s, x, y);
+    }
+    void MouseUp(TMouseButton b, TShiftState s, int x, int y) override {
+        Log.push_back("up");
+        TCustomControl::MouseUp(b, s, x, y);
+    }
+    void Click() override { Log.push_back("click"); }
+    void DblClick() override { Log.push_back("dblclick"); }
+    void MouseEnter() override { Log.push_back("enter"); }
+    void MouseLeave() override { Log.push_back("leave"); }
+    void KeyDown(std::uint16_t& key, TShiftState s) override {
+        Log.push_back("key " + std::to_string(key) +
+                      (s.Contains(TShiftFlag::ssShift) ? " shift" : ""));
+    }
+    void FontChanged() override {
+        ++FontChanges;
+        TCustomControl::FontChanged();
+    }
+    void WMSize(TWMSize& m) override {
+        Sizes.push_back(m);
+        TCustomControl::WMSize(m);
+    }
+};
+
+const TClassInfo& TProbeControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TProbeControl>("TProbeControl").Build();
+    return info;
+}
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::RecordedExceptions().clear();
+        form = new TForm(nullptr);
+        form->SetBounds(10, 10, 300, 200);
+        form->Show();
+        Settle();
+    }
+    void TearDown() override { delete form; }
+
+    TProbeControl* NewProbe(TWinControl* parent, TAlign align = TAlign::alNone) {
+        auto* p = new TProbeControl(form);
+        p->SetBounds(0, 0, 40, 30);
+        p->SetParent(parent);
+        p->SetAlign(align);
+        return p;
+    }
+
+    TForm* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ControlTest, AlignedChildrenShareTheClientAreaInsideTheBorder) {
+    auto* host = NewProbe(form);
+    host->SetBounds(0, 0, 200, 100);
+    host->SetBorderWidth(8);
+    auto* top = NewProbe(host, TAlign::alTop);
+    auto* left = NewProbe(host, TAlign::alLeft);
+    auto* right = NewProbe(host, TAlign::alRight);
+    auto* client = NewProbe(host, TAlign::alClient);
+    top->SetHeight(15);
+    EXPECT_EQ(top->BoundsRect(), Bounds(8, 8, 184, 15));
+    EXPECT_EQ(left->BoundsRect(), Bounds(8, 23, 40, 69));
+    EXPECT_EQ(right->BoundsRect(), Bounds(152, 23, 40, 69));
+    EXPECT_EQ(client->BoundsRect(), Rect(48, 23, 152, 92));
+
+    // A hidden control takes no space; the others fill what it frees.
+    left->Hide();
+    right->Hide();
+    EXPECT_EQ(client->BoundsRect(), Rect(8, 23, 192, 92));
+    top->Hide();
+    EXPECT_EQ(client->BoundsRect(), Rect(8, 8, 192, 92));
+    top->Show();
+    EXPECT_EQ(client->BoundsRect(), Rect(8, 23, 192, 92));
+
+    // Resizing the parent lays the children out again.
+    host->SetWidth(100);
+    EXPECT_EQ(top->Width(), 84);
+    EXPECT_EQ(client->BoundsRect(), Rect(8, 23, 92, 92));
+}
+
+TEST_F(ControlTest, SizeMessageCarriesEveryNewClientSize) {
+    auto* p = NewProbe(form);
+    p->Sizes.clear();
+    p->SetBounds(0, 0, 142, 139);
+    p->SetLeft(5);  // a move is no size change
+    p->SetBounds(5, 0, 320, 120);
+    ASSERT_EQ(p->Sizes.size(), 2u);
+    EXPECT_EQ(p->Sizes[0].Width, 142);
+    EXPECT_EQ(p->Sizes[0].Height, 139);
+    EXPECT_EQ(p->Sizes[1].Width, 320);
+    EXPECT_EQ(p->Sizes[1].Height, 120);
+}
+
+TEST_F(ControlTest, ColourAndFontFollowTheParentUntilSetOnTheControl) {
+    auto* outer = NewProbe(form);
+    auto* inner = NewProbe(outer);
+    inner->SetParentColor(true);
+    outer->SetColor(clBlack);
+    EXPECT_EQ(inner->Color(), clBlack);
+    EXPECT_TRUE(inner->ParentColor());
+    inner->SetColor(clRed);
+    EXPECT_FALSE(inner->ParentColor());
+    outer->SetColor(clWhite);
+    EXPECT_EQ(inner->Color(), clRed);
+
+    EXPECT_TRUE(inner->ParentFont());
+    inner->FontChanges = 0;
+    outer->Font()->SetName("DejaVu Sans");
+    EXPECT_EQ(inner->Font()->Name(), "DejaVu Sans");
+    EXPECT_EQ(inner->FontChanges, 1);
+    EXPECT_TRUE(inner->ParentFont());
+    inner->Font()->SetSize(12);  // the control's own font now
+    EXPECT_FALSE(inner->ParentFont());
+    outer->Font()->SetName("DejaVu Serif");
+    EXPECT_EQ(inner->Font()->Name(), "DejaVu Sans");
+}
+
+TEST_F(ControlTest, UpdatePaintsExactlyWhatIsPending) {
+    auto* p = NewProbe(form);
+    p->SetBounds(0, 0, 100, 100);
+    Settle();
+    EXPECT_TRUE(p->PendingRegion().IsEmpty());
+    int paints = p->PaintCount();
+
+    p->InvalidateRect(Bounds(10, 10, 5, 5));
+    p->InvalidateRect(Bounds(50, 50, 5, 5));
+    ASSERT_EQ(p->PendingRegion().Rects().size(), 2u);
+    p->Update();
+    EXPECT_EQ(p->PaintCount(), paints + 1);
+    EXPECT_TRUE(p->PendingRegion().IsEmpty());
+    EXPECT_TRUE(p->LastPaintRegion().Intersects(Bounds(10, 10, 5, 5)));
+    EXPECT_TRUE(p->LastPaintRegion().Intersects(Bounds(50, 50, 5, 5)));
+    EXPECT_FALSE(p->LastPaintRegion().Intersects(Bounds(30, 30, 5, 5)));
+
+    p->Update();  // nothing pending: nothing painted
+    EXPECT_EQ(p->PaintCount(), paints + 1);
+
+    // Without a window nothing is marked.
+    TProbeControl loose(nullptr);
+    loose.Invalidate();
+    EXPECT_FALSE(loose.HandleAllocated());
+    EXPECT_TRUE(loose.PendingRegion().IsEmpty());
+}
+
+TEST_F(ControlTest, MouseMessagesArriveInThePlatformsOrder) {
+    auto* p = NewProbe(form);
+    p->Log.clear();
+    test::Enter(p);
+    test::Click(p, QPoint(5, 5));
+    test::DoubleClick(p, QPoint(5, 5));
+    test::Press(p, QPoint(5, 5));
+    EXPECT_TRUE(p->MouseCapture());
+    test::Release(p, QPoint(100, 100));  // released outside: no click
+    EXPECT_FALSE(p->MouseCapture());
+    test::Click(p, QPoint(5, 5), Qt::RightButton);  // only the left button clicks
+    test::Leave(p);
+    std::vector<std::string> expected{"enter", "down", "click",    "up",          "down",
+                                      "click", "up",   "dblclick", "down-double", "up",
+                                      "down",  "up",   "down",     "up",          "leave"};
+    EXPECT_EQ(p->Log, expected);
+}
+
+TEST_F(ControlTest, FocusAndKeys) {
+    auto* a = NewProbe(form);
+    auto* b = NewProbe(form);
+    QApplication::setActiveWindow(form->Host());
+    Settle();
+    ASSERT_TRUE(a->CanFocus());
+    a->SetFocus();
+    EXPECT_TRUE(a->Focused());
+    EXPECT_EQ(form->ActiveControl(), a);
+    b->SetFocus();
+    EXPECT_FALSE(a->Focused());
+    EXPECT_EQ(form->ActiveControl(), b);
+
+    b->Log.clear();
+    test::Key(b, Qt::Key_Left, Qt::ShiftModifier);
+    test::Key(b, Qt::Key_PageDown);
+    test::Key(b, Qt::Key_Plus, Qt::KeypadModifier);
+    test::Key(b, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(b->Log, (std::vector<std::string>{"key 37 shift", "key 34", "key 107", "key 109"}));
+
+    b->Hide();
+    EXPECT_FALSE(b->CanFocus());
+    EXPECT_THROW(b->SetFocus(), EInvalidOperation);
+    TProbeControl loose(nullptr);
+    EXPECT_FALSE(loose.CanFocus());
+}
+
+TEST_F(ControlTest, ExceptionsInMessagesReachTheApplicationAndTheLoopGoesOn) {
+    auto* p = NewProbe(form);
+    p->ThrowInPaint = true;
+    p->Repaint();
+    ASSERT_EQ(test::RecordedExceptions().size(), 1u);
+    EXPECT_EQ(test::RecordedExceptions()[0], "paint failed");
+    p->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
+        throw std::runtime_error("click failed");
+    };
+    p->ThrowInPaint = false;
+    test::Click(p, QPoint(1, 1));
+    ASSERT_EQ(test::RecordedExceptions().size(), 2u);
+    EXPECT_EQ(test::RecordedExceptions()[1], "click failed");
+}
+
+TEST_F(ControlTest, FreeingAParentFreesItsChildControlsWhoeverOwnsThem) {
+    auto* outer = NewProbe(form);
+    auto* inner = NewProbe(outer);
+    int owned = form->ComponentCount();
+    delete outer;
+    EXPECT_EQ(form->ComponentCount(), owned - 2);
+    (void)inner;
+
+    // A child freed first leaves its parent's list.
+    auto* parent = NewProbe(form);
+    auto* child = NewProbe(parent);
+    EXPECT_EQ(parent->ControlCount(), 1);
+    delete child;
+    EXPECT_EQ(parent->ControlCount(), 0);
+}
