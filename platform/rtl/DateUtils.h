@@ -14,11 +14,13 @@ using TDateTime = double;
 // month with EConvertError "Ungültiges Argument für Datumskodierung".
 TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 
-// The year, month and day of a serial's whole part. Never fails: a serial outside the valid
-// range (or not a number) gives 0, 0, 0.
+// The year, month and day of a serial's whole part (truncated toward zero). Never fails: a
+// serial before 1 January 0001, after 31 December 32767 or not a number gives 0, 0, 0. Years
+// past 9999 decode normally, so a step beyond the range names a month the encoder then refuses.
 void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
 
-// 1 = Sunday ... 7 = Saturday. Never fails, also for dates outside the valid range.
+// 1 = Sunday ... 7 = Saturday. Never fails, also for dates outside the valid range; NaN and
+// infinities give 1, the weekday of the 0, 0, 0 the decoder reports for them.
 int DayOfWeek(TDateTime date);
 
 // The Gregorian leap-year rule.

@@ -1,0 +1,123 @@
+#include "rtl/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+using namespace vcl;
+
+namespace {
+
+// Restores the locale variables and the lists in force after each test.
+class LocaleTest : public ::testing::Test {
+protected:
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_TIME", "LANG"};
+
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i)
+            if (const char* value = std::getenv(kVariables[i])) saved_[i] = value;
+        savedSettings_ = FormatSettings();
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) SetVariable(kVariables[i], saved_[i]);
+        SetFormatSettings(savedSettings_);
+    }
+    static void SetVariable(const char* name, const std::optional<String>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    static void SetEnvironment(const char* all, const char* time, const char* lang) {
+        SetVariable("LC_ALL", all ? std::optional<String>(all) : std::nullopt);
+        SetVariable("LC_TIME", time ? std::optional<String>(time) : std::nullopt);
+        SetVariable("LANG", lang ? std::optional<String>(lang) : std::nullopt);
+    }
+
+private:
+    std::optional<String> saved_[3];
+    TFormatSettings savedSettings_;
+};
+
+}  // namespace
+
+TEST_F(LocaleTest, CAndPosixGiveEnglish) {
+    for (const char* name : {"C", "POSIX", "C.UTF-8", ""}) {
+        const TFormatSettings s = FormatSettingsForLocale(name);
+        EXPECT_EQ(s.ShortDayNames[0], "Sun") << name;
+        EXPECT_EQ(s.ShortDayNames[6], "Sat") << name;
+        EXPECT_EQ(s.ShortMonthNames[0], "Jan") << name;
+        EXPECT_EQ(s.ShortMonthNames[11], "Dec") << name;
+        EXPECT_EQ(s.LongMonthNames[2], "March") << name;
+        EXPECT_EQ(s.LongMonthNames[8], "September") << name;
+    }
+}
+
+TEST_F(LocaleTest, GermanNamesAreUtf8AndStartOnSunday) {
+    const TFormatSettings s = FormatSettingsForLocale("de_DE.UTF-8");
+    const String march = s.LongMonthNames[2];
+    EXPECT_EQ(march, "M\xC3\xA4rz");
+    EXPECT_EQ(CharLength(march), 4u);
+    EXPECT_EQ(march.size(), 5u);
+    EXPECT_EQ(s.LongMonthNames[0], "Januar");
+    EXPECT_EQ(s.LongMonthNames[11], "Dezember");
+    const std::array<String, 7> days = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    EXPECT_EQ(s.ShortDayNames, days);
+    EXPECT_EQ(s.ShortMonthNames[0], "Jan");
+}
+
+TEST_F(LocaleTest, CodesetAndModifierAreIgnored) {
+    const TFormatSettings plain = FormatSettingsForLocale("de_DE");
+    for (const char* name : {"de_DE.UTF-8", "de_DE@euro", "de_DE.ISO-8859-15@euro"})
+        EXPECT_EQ(FormatSettingsForLocale(name).LongMonthNames, plain.LongMonthNames) << name;
+}
+
+// The calendar adds its own "." after an abbreviation.
+TEST_F(LocaleTest, AbbreviationsCarryNoTrailingDot) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "nl_NL", "ru_RU"}) {
+        const TFormatSettings s = FormatSettingsForLocale(name);
+        for (const String& n : s.ShortMonthNames) {
+            ASSERT_FALSE(n.empty()) << name;
+            EXPECT_NE(n.back(), '.') << name << ": " << n;
+        }
+        for (const String& n : s.ShortDayNames) {
+            ASSERT_FALSE(n.empty()) << name;
+            EXPECT_NE(n.back(), '.') << name << ": " << n;
+        }
+    }
+}
+
+// Languages that inflect month names must show the nominative on their own.
+TEST_F(LocaleTest, LongMonthNamesAreStandalone) {
+    EXPECT_EQ(FormatSettingsForLocale("ru_RU.UTF-8").LongMonthNames[0],
+              "\xD1\x8F\xD0\xBD\xD0\xB2\xD0\xB0\xD1\x80\xD1\x8C");  // январь, not января
+}
+
+TEST_F(LocaleTest, SetFormatSettingsReplacesTheLists) {
+    TFormatSettings custom = FormatSettingsForLocale("C");
+    custom.LongMonthNames[2] = "Lenz";
+    SetFormatSettings(custom);
+    EXPECT_EQ(FormatSettings().LongMonthNames[2], "Lenz");
+    EXPECT_EQ(FormatSettings().ShortDayNames[0], "Sun");
+}
+
+TEST_F(LocaleTest, EnvironmentPrecedence) {
+    const struct {
+        const char *All, *Time, *Lang, *Expected;
+    } cases[] = {
+        {"de_DE.UTF-8", "C", "C", "M\xC3\xA4rz"},
+        {"C", "de_DE.UTF-8", "de_DE.UTF-8", "March"},
+        {"", "de_DE.UTF-8", "C", "M\xC3\xA4rz"},  // empty counts as unset
+        {nullptr, nullptr, "de_DE.UTF-8", "M\xC3\xA4rz"},
+        {nullptr, "POSIX", "de_DE.UTF-8", "March"},
+        {nullptr, nullptr, nullptr, "March"},
+    };
+    for (const auto& c : cases) {
+        SetEnvironment(c.All, c.Time, c.Lang);
+        LoadFormatSettingsFromEnvironment();
+        EXPECT_EQ(FormatSettings().LongMonthNames[2], c.Expected)
+            << (c.All ? c.All : "-") << " / " << (c.Time ? c.Time : "-") << " / "
+            << (c.Lang ? c.Lang : "-");
+    }
+}
