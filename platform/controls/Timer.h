@@ -14,20 +14,24 @@ class TTimer : public TComponent {
     VCL_CLASS(TTimer, TComponent)
 
     explicit TTimer(TComponent* owner);
+    // Stops the timer: no tick arrives after it is freed.
     ~TTimer() override;
 
     // Interval in milliseconds; Enabled and Interval may change at any time, also from
-    // OnTimer. A change restarts the count.
+    // OnTimer. A change restarts the count. Setting the value already held does nothing.
     unsigned Interval() const { return FInterval; }
     void SetInterval(unsigned value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool value);
 
+    // Called at each tick while Enabled and Interval > 0. May be assigned at any time; the
+    // handler may change the timer or free it.
     TNotifyEvent OnTimer;
 
-    // Runs one tick as if the interval had passed; the backend calls it, tests may too.
+    // Runs one tick as if the interval had passed: nothing unless Running(). An exception
+    // from OnTimer goes to the application's handler. The backend calls it, tests may too.
     void Tick();
-    // Whether the backend's timer runs (enabled, with an interval and a handler).
+    // Whether ticks call a handler (enabled, with an interval and a handler).
     bool Running() const;
 
 private:
@@ -37,5 +41,8 @@ private:
     bool FEnabled = true;
     std::unique_ptr<TTimerHost> FHost;
 };
+
+// Makes TTimer known to the form reader.
+void RegisterTimerClasses();
 
 }  // namespace vcl

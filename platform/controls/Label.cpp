@@ -1,0 +1,245 @@
+#include "controls/Label.h"
+
+#include "classes/Properties.h"
+
+namespace vcl {
+
+namespace {
+using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
+using MouseMoveSig = void(TObject*, TShiftState, int, int);
+}  // namespace
+
+const TClassInfo& TCustomLabel::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomLabel>("TCustomLabel").Build();
+    return info;
+}
+
+// FocusControl is not published: form files have no kind of property for a reference to
+// another component yet.
+const TClassInfo& TLabel::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TLabel>("TLabel")
+            .Enum("Align", AlignInfo, &TLabel::Align, &TLabel::SetAlign)
+            .Default(TAlign::alNone)
+            .Enum("Alignment", AlignmentInfo, &TLabel::Alignment, &TLabel::SetAlignment)
+            .Default(TAlignment::taLeftJustify)
+            .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
+            .Default(true)
+            .Str("Caption", &TLabel::Caption, &TLabel::SetCaption)
+            .Color("Color", &TLabel::Color, &TLabel::SetColor)
+            .Stored([](const TLabel& l) { return !l.ParentColor(); })
+            .Bool("Enabled", &TLabel::Enabled, &TLabel::SetEnabled)
+            .Default(true)
+            .Object("Font", &TLabel::Font)
+            .Stored([](const TLabel& l) { return !l.ParentFont(); })
+            .Enum("Layout", TextLayoutInfo, &TLabel::Layout, &TLabel::SetLayout)
+            .Default(TTextLayout::tlTop)
+            .Bool("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor)
+            .Default(true)
+            .Bool("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont)
+            .Default(true)
+            .Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
+            .Default(true)
+            .Bool("ShowHint", &TLabel::ShowHint, &TLabel::SetShowHint)
+            .Default(false)
+            .Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
+            .Default(false)
+            .Bool("Visible", &TLabel::Visible, &TLabel::SetVisible)
+            .Default(true)
+            .Event<void(TObject*)>("OnClick", &TLabel::OnClick)
+            .Event<void(TObject*)>("OnDblClick", &TLabel::OnDblClick)
+            .Event<MouseSig>("OnMouseDown", &TLabel::OnMouseDown)
+            .Event<MouseMoveSig>("OnMouseMove", &TLabel::OnMouseMove)
+            .Event<MouseSig>("OnMouseUp", &TLabel::OnMouseUp)
+            .Build();
+    return info;
+}
+
+void RegisterLabelClasses() {
+    RegisterClass(TLabel::StaticClass());
+}
+
+namespace {
+
+// A caption as shown: the accelerator marks taken out, and where the underlined character is.
+struct TShownText {
+    String Text;
+    std::size_t AccelPos = String::npos;
+    std::size_t AccelLen = 0;
+};
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+TShownText ShownText(const String& caption, bool accelChars) {
+    TShownText shown;
+    if (!accelChars) {
+        shown.Text = caption;
+        return shown;
+    }
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            shown.Text += caption[i];
+            continue;
+        }
+        if (i + 1 >= caption.size()) break;  // a lone trailing mark shows nothing
+        if (caption[i + 1] == '&') {
+            shown.Text += '&';
+            ++i;
+            continue;
+        }
+        if (shown.AccelPos == String::npos) {
+            shown.AccelPos = shown.Text.size();
+            shown.AccelLen = std::min(Utf8Length(static_cast<unsigned char>(caption[i + 1])),
+                                      caption.size() - i - 1);
+        }
+    }
+    return shown;
+}
+
+void DrawShownText(TCanvas& canvas, const TRect& clip, int x, int y, const TShownText& shown) {
+    if (shown.AccelPos == String::npos) {
+        canvas.TextRect(clip, x, y, shown.Text);
+        return;
+    }
+    String before = shown.Text.substr(0, shown.AccelPos);
+    String accel = shown.Text.substr(shown.AccelPos, shown.AccelLen);
+    String after = shown.Text.substr(shown.AccelPos + shown.AccelLen);
+    canvas.TextRect(clip, x, y, before);
+    x += canvas.TextWidth(before);
+    TFontStyles style = canvas.Font().Style();
+    canvas.Font().SetStyle(style + TFontStyles{TFontStyle::fsUnderline});
+    canvas.TextRect(clip, x, y, accel);
+    x += canvas.TextWidth(accel);
+    canvas.Font().SetStyle(style);
+    canvas.TextRect(clip, x, y, after);
+}
+
+}  // namespace
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
+    SetBounds(Left(), Top(), 65, 17);
+    SetParentColor(true);
+}
+
+TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
+
+void TCustomLabel::SetAlignment(TAlignment value) {
+    if (value == FAlignment) return;
+    FAlignment = value;
+    Invalidate();
+}
+
+void TCustomLabel::SetAutoSize(bool value) {
+    if (value == FAutoSize) return;
+    FAutoSize = value;
+    AdjustBounds();
+}
+
+void TCustomLabel::SetLayout(TTextLayout value) {
+    if (value == FLayout) return;
+    FLayout = value;
+    Invalidate();
+}
+
+void TCustomLabel::SetTransparent(bool value) {
+    if (value == FTransparent) return;
+    FTransparent = value;
+    Invalidate();
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* value) {
+    if (value == FFocusControl) return;
+    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
+    FFocusControl = value;
+    if (value) value->FreeNotification(this);
+}
+
+void TCustomLabel::SetShowAccelChar(bool value) {
+    if (value == FShowAccelChar) return;
+    FShowAccelChar = value;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TCustomLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TCustomLabel::AdjustBounds() {
+    if (!FAutoSize || Loading()) return;
+    TCanvas& canvas = *Canvas();
+    canvas.Font().Assign(Font());
+    String text = ShownText(Caption(), FShowAccelChar).Text;
+    // An empty caption still keeps one line's height.
+    if (text.empty()) text = " ";
+    int width = Width(), height = Height();
+    TAlign align = Align();
+    if (align != TAlign::alTop && align != TAlign::alBottom && align != TAlign::alClient)
+        width = canvas.TextWidth(text);
+    if (align != TAlign::alLeft && align != TAlign::alRight && align != TAlign::alClient)
+        height = canvas.TextHeight(text);
+    SetBounds(Left(), Top(), width, height);
+}
+
+void TCustomLabel::FontChanged() {
+    TGraphicControl::FontChanged();
+    AdjustBounds();
+}
+
+void TCustomLabel::TextChanged() {
+    AdjustBounds();
+    Invalidate();
+}
+
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FFocusControl) FFocusControl = nullptr;
+}
+
+void TCustomLabel::Paint() {
+    TCanvas& canvas = *Canvas();
+    TRect r = ClientRect();
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+    if (!FTransparent) {
+        canvas.Brush().Color = Color();
+        canvas.FillRect(r);
+    }
+    TShownText shown = ShownText(Caption(), FShowAccelChar);
+    if (shown.Text.empty()) return;
+
+    // The canvas measures and draws in the same font, so the text fits what AutoSize chose,
+    // also where Qt replaced a missing family.
+    canvas.Font().Assign(Font());
+    int w = canvas.TextWidth(shown.Text);
+    int h = canvas.TextHeight(shown.Text);
+    int x = r.Left;
+    if (FAlignment == TAlignment::taCenter)
+        x = r.Left + (r.Width() - w) / 2;
+    else if (FAlignment == TAlignment::taRightJustify)
+        x = r.Right - w;
+    int y = r.Top;
+    if (FLayout == TTextLayout::tlCenter)
+        y = r.Top + (r.Height() - h) / 2;
+    else if (FLayout == TTextLayout::tlBottom)
+        y = r.Bottom - h;
+
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    if (Enabled()) {
+        DrawShownText(canvas, r, x, y, shown);
+    } else {
+        // Disabled text is embossed: a light copy one pixel down and right under a dark one.
+        canvas.Font().SetColor(clBtnHighlight);
+        DrawShownText(canvas, r, x + 1, y + 1, shown);
+        canvas.Font().SetColor(clBtnShadow);
+        DrawShownText(canvas, r, x, y, shown);
+    }
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+}
+
+}  // namespace vcl

@@ -1,0 +1,54 @@
+#include "qt/TimerHost.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "controls/Application.h"
+#include "controls/Timer.h"
+
+namespace vcl {
+
+TTimerHost::TTimerHost(TTimer* timer) : FTimer(timer) {}
+
+TTimerHost::~TTimerHost() {
+    *FAlive = false;
+    if (!FQTimer) return;
+    FQTimer->stop();
+    if (FInTimeout) {
+        // Freed from its own tick: Qt is still inside the timer's signal.
+        QObject::disconnect(FQTimer, nullptr, nullptr, nullptr);
+        FQTimer->deleteLater();
+    } else {
+        delete FQTimer;
+    }
+}
+
+void TTimerHost::Start(unsigned interval) {
+    if (!FQTimer) {
+        if (!QCoreApplication::instance()) Application()->Initialize();
+        FQTimer = new QTimer;
+        FQTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FQTimer, &QTimer::timeout, [this] { Timeout(); });
+    }
+    // Qt takes an int; longer intervals than it holds are clamped.
+    FQTimer->start(static_cast<int>(std::min<unsigned>(interval, 0x7FFFFFFF)));
+}
+
+void TTimerHost::Stop() {
+    if (FQTimer) FQTimer->stop();
+}
+
+bool TTimerHost::Active() const {
+    return FQTimer && FQTimer->isActive();
+}
+
+void TTimerHost::Timeout() {
+    std::shared_ptr<bool> alive = FAlive;
+    FInTimeout = true;
+    FTimer->Tick();
+    if (*alive) FInTimeout = false;
+}
+
+}  // namespace vcl

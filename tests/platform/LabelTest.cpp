@@ -1,0 +1,284 @@
+#include "controls/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+
+#include "classes/FormReader.h"
+#include "classes/FormWriter.h"
+#include "controls/Form.h"
+#include "controls/Panel.h"
+#include "qt/QtConvert.h"
+#include "support/QtTestSupport.h"
+
+using namespace vcl;
+
+namespace {
+
+constexpr TColor Back = RGB(0x10, 0x30, 0xA0);
+
+struct TExtent {
+    int Width, Height;
+};
+
+QRect InkBounds(const QImage& image, TColor background) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test::PixelAt(image, x, y) != background) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+bool HasPixel(const QImage& image, TColor color) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test::PixelAt(image, x, y) == color) return true;
+    return false;
+}
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 400, 300);
+        form->Show();
+        panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(0, 0, 300, 200);
+        panel->SetBevelOuter(TBevelCut::bvNone);
+        panel->SetColor(Back);
+        label = new TLabel(form.get());
+        label->SetParent(panel);
+    }
+
+    // A label that shows black text on white in a fixed box.
+    void Box(int width, int height) {
+        label->SetAutoSize(false);
+        label->SetBounds(0, 0, width, height);
+        label->SetColor(clWhite);
+        label->Font()->SetColor(clBlack);
+    }
+
+    TExtent Measure(const String& text) const {
+        TCanvas canvas;
+        canvas.Font().Assign(label->Font());
+        return {canvas.TextWidth(text), canvas.TextHeight(text)};
+    }
+
+    QImage Paint(TControl* control) {
+        test::Settle();
+        return test::Grab(control);
+    }
+
+    std::unique_ptr<TForm> form;
+    TPanel* panel = nullptr;
+    TLabel* label = nullptr;
+};
+
+TEST_F(LabelTest, NewLabel) {
+    EXPECT_TRUE(label->AutoSize());
+    EXPECT_TRUE(label->ParentColor());
+    EXPECT_EQ(label->Color(), Back);
+    EXPECT_TRUE(label->ShowAccelChar());
+    EXPECT_FALSE(label->Transparent());
+    EXPECT_EQ(label->Alignment(), TAlignment::taLeftJustify);
+    EXPECT_EQ(label->Layout(), TTextLayout::tlTop);
+    EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+TEST_F(LabelTest, AutoSizeTakesTheShownTextAndKeepsThePlace) {
+    struct Case {
+        const char* caption;
+        bool accelChars;
+        const char* shown;
+    };
+    label->SetBounds(12, 7, 300, 100);
+    for (Case c : {Case{"Hello", true, "Hello"}, Case{"", true, " "}, Case{"&File", true, "File"},
+                   Case{"A&&B", true, "A&B"}, Case{"&File", false, "&File"}}) {
+        SCOPED_TRACE(c.caption);
+        label->SetShowAccelChar(c.accelChars);
+        label->SetCaption(c.caption);
+        label->SetCaption(String(c.caption) + "x");  // the caption change is what resizes
+        label->SetCaption(c.caption);
+        TExtent size = Measure(c.shown);
+        EXPECT_EQ(label->BoundsRect(), Bounds(12, 7, size.Width, size.Height));
+    }
+}
+
+TEST_F(LabelTest, AutoSizeFollowsFontAndSwitch) {
+    label->SetCaption("Calendar");
+    int width = label->Width(), height = label->Height();
+    panel->Font()->SetSize(20);  // reaches the label through ParentFont
+    EXPECT_GT(label->Width(), width);
+    EXPECT_GT(label->Height(), height);
+    EXPECT_EQ(label->Width(), Measure("Calendar").Width);
+
+    label->SetAutoSize(false);
+    label->SetCaption("A much longer calendar caption");
+    EXPECT_EQ(label->Width(), Measure("Calendar").Width);
+    label->SetAutoSize(true);
+    EXPECT_EQ(label->Width(), Measure("A much longer calendar caption").Width);
+}
+
+TEST_F(LabelTest, AlignedAutoSizeChangesOnlyTheFreeDimension) {
+    label->SetAlign(TAlign::alLeft);
+    label->SetCaption("<<");
+    EXPECT_EQ(label->BoundsRect(), Rect(0, 0, Measure("<<").Width, 200));
+    label->SetCaption("<<<<");
+    EXPECT_EQ(label->BoundsRect(), Rect(0, 0, Measure("<<<<").Width, 200));
+
+    label->SetAlign(TAlign::alTop);
+    label->Font()->SetSize(16);
+    EXPECT_EQ(label->BoundsRect(), Rect(0, 0, 300, Measure("<<<<").Height));
+}
+
+TEST_F(LabelTest, DrawnTextFillsTheAutoSizedBox) {
+    // The symbol font is missing on most machines: Qt substitutes, and measuring must agree.
+    for (const char* family : {"MS Sans Serif", "Wingdings 3"}) {
+        SCOPED_TRACE(family);
+        label->SetColor(clWhite);
+        label->Font()->SetColor(clBlack);
+        label->Font()->SetName(family);
+        label->Font()->SetSize(9);
+        label->SetCaption("WWW");
+        QRect ink = InkBounds(Paint(label), clWhite);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LE(ink.left(), 2);
+        EXPECT_GE(ink.right(), label->Width() - 3);
+        EXPECT_LT(ink.bottom(), label->Height());
+    }
+}
+
+TEST_F(LabelTest, AlignmentAndLayoutPlaceTheText) {
+    Box(200, 60);
+    label->SetCaption("MM");
+    TExtent text = Measure("MM");
+    struct Case {
+        TAlignment alignment;
+        TTextLayout layout;
+        int boxLeft, boxTop;  // where the text's box is expected
+    };
+    using enum TAlignment;
+    using enum TTextLayout;
+    int center = (200 - text.Width) / 2, middle = (60 - text.Height) / 2;
+    for (Case c :
+         {Case{taLeftJustify, tlTop, 0, 0}, Case{taRightJustify, tlTop, 200 - text.Width, 0},
+          Case{taCenter, tlCenter, center, middle},
+          Case{taLeftJustify, tlBottom, 0, 60 - text.Height}}) {
+        SCOPED_TRACE(testing::Message() << int(c.alignment) << " " << int(c.layout));
+        label->SetAlignment(c.alignment);
+        label->SetLayout(c.layout);
+        QRect ink = InkBounds(Paint(label), clWhite);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(QRect(c.boxLeft, c.boxTop, text.Width, text.Height).contains(ink))
+            << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+    }
+}
+
+TEST_F(LabelTest, TransparentLabelShowsItsParent) {
+    label->SetAutoSize(false);
+    label->SetBounds(20, 20, 100, 40);
+    label->SetColor(clRed);
+    label->SetCaption("i");
+    for (bool transparent : {true, false}) {
+        label->SetTransparent(transparent);
+        QImage image = Paint(panel);
+        EXPECT_EQ(test::PixelAt(image, 20 + 90, 20 + 35), transparent ? Back : clRed);
+        EXPECT_EQ(test::PixelAt(image, 19, 19), Back);
+    }
+}
+
+TEST_F(LabelTest, AcceleratorMarks) {
+    Box(100, 30);
+    label->SetCaption("W");
+    QRect plain = InkBounds(Paint(label), clWhite);
+    label->SetCaption("&W");
+    QRect marked = InkBounds(Paint(label), clWhite);
+    EXPECT_GT(marked.bottom(), plain.bottom());  // underlined
+    EXPECT_EQ(marked.left(), plain.left());
+
+    label->SetCaption("&");  // a lone mark shows nothing
+    EXPECT_TRUE(InkBounds(Paint(label), clWhite).isEmpty());
+    label->SetCaption("&&");
+    EXPECT_FALSE(InkBounds(Paint(label), clWhite).isEmpty());
+    label->SetShowAccelChar(false);
+    label->SetCaption("&W");
+    EXPECT_GT(InkBounds(Paint(label), clWhite).width(), plain.width());
+}
+
+TEST_F(LabelTest, DisabledTextIsEmbossed) {
+    Box(100, 30);
+    label->SetCaption("WW");
+    label->SetEnabled(false);
+    QImage image = Paint(label);
+    EXPECT_FALSE(HasPixel(image, clBlack));
+    EXPECT_TRUE(HasPixel(image, qt::FromQColor(qt::ToQColor(clBtnShadow))));
+}
+
+TEST_F(LabelTest, ClickNeedsReleaseOverTheLabel) {
+    label->SetCaption("Click me");
+    test::Settle();
+    int clicks = 0;
+    label->OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, label);
+        ++clicks;
+    };
+    test::Click(label, QPoint(3, 3));
+    EXPECT_EQ(clicks, 1);
+    test::Press(label, QPoint(3, 3));
+    test::Release(label, QPoint(label->Width() + 5, 3));
+    EXPECT_EQ(clicks, 1);
+    test::Click(label, QPoint(3, 3), Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LabelTest, FocusControlIsForgottenWhenFreed) {
+    auto* first = new TPanel(form.get());
+    auto* second = new TPanel(form.get());
+    label->SetFocusControl(first);
+    label->SetFocusControl(second);
+    delete first;  // no longer watched
+    EXPECT_EQ(label->FocusControl(), second);
+    delete second;
+    EXPECT_EQ(label->FocusControl(), nullptr);
+
+    auto* third = new TPanel(form.get());
+    label->SetFocusControl(third);
+    delete label;  // the control must not call back into the freed label
+    delete third;
+}
+
+TEST_F(LabelTest, StreamsThroughFormFile) {
+    RegisterLabelClasses();
+    TLabel root(nullptr);
+    root.SetName("Label1");
+    root.SetCaption("&Datum");
+    root.SetAlignment(TAlignment::taCenter);
+    root.SetLayout(TTextLayout::tlCenter);
+    root.SetTransparent(true);
+    root.SetShowAccelChar(false);
+    root.Font()->SetName("Wingdings 3");
+
+    String text = WriteComponent(root);
+    for (const char* line :
+         {"  Caption = '&Datum'\n", "  Alignment = taCenter\n", "  Layout = tlCenter\n",
+          "  Transparent = True\n", "  ShowAccelChar = False\n", "  ParentFont = False\n"})
+        EXPECT_NE(text.find(line), String::npos) << line << text;
+    for (const char* name : {"AutoSize", "ParentColor", "  Color"})
+        EXPECT_EQ(text.find(name), String::npos) << name << text;
+
+    std::unique_ptr<TComponent> read(ReadNewComponent(text, nullptr));
+    auto* copy = dynamic_cast<TLabel*>(read.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Caption(), "&Datum");
+    EXPECT_EQ(copy->Alignment(), TAlignment::taCenter);
+    EXPECT_EQ(copy->Layout(), TTextLayout::tlCenter);
+    EXPECT_TRUE(copy->Transparent());
+    EXPECT_FALSE(copy->ShowAccelChar());
+    EXPECT_EQ(copy->Font()->Name(), "Wingdings 3");
+    EXPECT_EQ(copy->BoundsRect(), root.BoundsRect());
+}
+
+}  // namespace
