@@ -1,0 +1,179 @@
+#include "classes/FormWriter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "classes/FormParser.h"
+#include "classes/Properties.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr std::size_t MaxPieceLength = 64;  // characters of text per line of a long string
+
+// Printable ASCII goes between quotes, everything else as #<code point>, so the file stays
+// ASCII whatever the text. Bytes that are not UTF-8 become U+FFFD.
+std::vector<String> StringPieces(std::string_view text) {
+    std::vector<String> pieces;
+    String piece;
+    bool quoted = false;
+    std::size_t count = 0;
+    auto finish = [&] {
+        if (quoted) piece += '\'';
+        pieces.push_back(piece.empty() ? String("''") : piece);
+        piece.clear();
+        quoted = false;
+        count = 0;
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0xFFFD;
+        std::size_t length = form::DecodeUtf8(text, pos, cp);
+        if (length == 0) {
+            cp = 0xFFFD;
+            length = 1;
+        }
+        pos += length;
+        if (count == MaxPieceLength) finish();
+        if (cp >= 0x20 && cp < 0x7F) {
+            if (!quoted) piece += '\'';
+            quoted = true;
+            piece += char(cp);
+            if (cp == '\'') piece += '\'';
+        } else {
+            if (quoted) piece += '\'';
+            quoted = false;
+            piece += '#';
+            piece += IntToStr(std::int64_t(cp));
+        }
+        ++count;
+    }
+    finish();
+    return pieces;
+}
+
+class TFormWriter {
+public:
+    explicit TFormWriter(const TComponent& root) : FRoot(root) {}
+
+    String Write() {
+        WriteObject(FRoot, 0);
+        return std::move(FOut);
+    }
+
+private:
+    void Indent(int indent) { FOut.append(std::size_t(indent), ' '); }
+
+    void WriteObject(const TComponent& component, int indent) {
+        Indent(indent);
+        FOut += "object ";
+        if (!component.Name().empty()) FOut += component.Name() + ": ";
+        FOut += component.ClassName();
+        FOut += '\n';
+        WriteProperties(component, "", indent + 2);
+        component.GetChildren([&](TComponent* child) { WriteObject(*child, indent + 2); }, &FRoot);
+        Indent(indent);
+        FOut += "end\n";
+    }
+
+    void WriteProperties(const TObject& instance, const String& prefix, int indent) {
+        for (const TPropInfo* p : instance.ClassType().Properties()) {
+            if (!p->IsStored(instance) || !p->IsWritable()) continue;
+            if (p->Kind == TPropKind::Class) {
+                if (const TPersistent* sub = p->GetObject(instance))
+                    WriteProperties(*sub, prefix + p->Name + ".", indent);
+                continue;
+            }
+            if (p->HasDefaultValue(instance)) continue;
+            // A reader binds events to the root's methods; others would come back changed.
+            if (p->Kind == TPropKind::Method && p->GetMethod(instance).Data != &FRoot) continue;
+            Indent(indent);
+            FOut += prefix + p->Name + " = ";
+            WriteValue(instance, *p, indent);
+            FOut += '\n';
+        }
+    }
+
+    void WriteValue(const TObject& instance, const TPropInfo& p, int indent) {
+        switch (p.Kind) {
+            case TPropKind::Integer:
+            case TPropKind::Color: {
+                std::int64_t v = p.GetOrd(instance);
+                if (const std::string* name = p.Idents ? p.Idents->NameOf(v) : nullptr) {
+                    FOut += *name;
+                } else if (p.Kind == TPropKind::Color) {
+                    char buf[16];
+                    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(v));
+                    FOut += buf;
+                } else {
+                    FOut += IntToStr(v);
+                }
+                return;
+            }
+            case TPropKind::Boolean:
+                FOut += p.GetOrd(instance) ? "True" : "False";
+                return;
+            case TPropKind::Enumeration: {
+                std::int64_t v = p.GetOrd(instance);
+                const std::string* name = p.Enum->NameOf(v);
+                FOut += name ? *name : IntToStr(v);
+                return;
+            }
+            case TPropKind::Set: {
+                auto bits = static_cast<std::uint64_t>(p.GetOrd(instance));
+                FOut += '[';
+                bool first = true;
+                for (std::size_t i = 0; i < p.Enum->Names.size() && i < 64; ++i) {
+                    if (!(bits & (std::uint64_t(1) << i))) continue;
+                    if (!first) FOut += ", ";
+                    first = false;
+                    FOut += p.Enum->Names[i];
+                }
+                FOut += ']';
+                return;
+            }
+            case TPropKind::String:
+                WriteString(p.GetStr(instance), indent + 2);
+                return;
+            case TPropKind::StringList: {
+                FOut += "(";
+                for (const String& item : p.GetList(instance)) {
+                    FOut += '\n';
+                    Indent(indent + 2);
+                    WriteString(item, indent + 2);
+                }
+                FOut += ")";
+                return;
+            }
+            case TPropKind::Method:
+                FOut += p.GetMethod(instance).Code->Name;
+                return;
+            case TPropKind::Class:
+                return;
+        }
+    }
+
+    // Continuation lines go at continuationIndent.
+    void WriteString(std::string_view text, int continuationIndent) {
+        std::vector<String> pieces = StringPieces(text);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) {
+                FOut += " +\n";
+                Indent(continuationIndent);
+            }
+            FOut += pieces[i];
+        }
+    }
+
+    const TComponent& FRoot;
+    String FOut;
+};
+
+}  // namespace
+
+String WriteComponent(const TComponent& root) {
+    return TFormWriter(root).Write();
+}
+
+}  // namespace vcl

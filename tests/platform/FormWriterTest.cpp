@@ -1,0 +1,223 @@
+#include "classes/FormWriter.h"
+
+#include <gtest/gtest.h>
+
+#include "StreamTestClasses.h"
+#include "classes/FormReader.h"
+
+using namespace vcl;
+using namespace streamtest;
+
+namespace {
+
+class FormWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStreamTestClasses();
+        form.SetName("Form1");
+    }
+
+    TStreamProbe* AddProbe(const char* name, TComponent* container) {
+        auto* probe = new TStreamProbe(&form);
+        probe->SetName(name);
+        probe->SetParentComponent(container);
+        return probe;
+    }
+
+    // Binds an event the way the reader does: to a handler the form publishes.
+    void Bind(TObject& instance, const char* event, const char* handler) {
+        instance.ClassType().FindProperty(event)->SetMethod(
+            instance, TMethod{&form, form.ClassType().FindMethod(handler)});
+    }
+
+    TStreamForm form{nullptr};
+};
+
+TEST_F(FormWriterTest, WritesStoredNonDefaultPropertiesAndNestsChildren) {
+    form.Caption = "Demo";
+    Bind(form, "OnCreate", "FormCreate");
+
+    TStreamProbe* button = AddProbe("Button1", &form);
+    button->Caption = "OK";
+    Bind(*button, "OnClick", "ButtonClick");
+
+    TStreamProbe* panel = AddProbe("Panel1", &form);
+    panel->Count = -3;
+    panel->Checked = true;
+    panel->Limit = 4;  // stored while Checked
+    panel->Mode = TProbeMode::pmFast;
+    panel->Options = TProbeOptions::FromBits(0x36E);  // the declared default
+    panel->Color = 0x00123456;
+    panel->Accent = clRed;  // the declared default
+    panel->Secret = 9;      // never stored
+    panel->Items.Lines = {"one", "two"};
+
+    TStreamProbe* label = AddProbe("Label1", panel);
+    label->Enabled = false;
+    label->Limit = 4;  // not stored: Checked is False
+    label->Accent = clBlue;
+    label->Font.SetStyle(TFontStyles{TFontStyle::fsItalic, TFontStyle::fsBold});
+    label->OnClick = [](TObject*) {};  // bound in code
+
+    auto* timer = new TStreamTimer(&form);
+    timer->SetName("Timer1");
+    timer->Interval = 250;
+
+    const char* font =
+        "Font.Charset = DEFAULT_CHARSET\n"
+        "Font.Color = clWindowText\n"
+        "Font.Height = -11\n"
+        "Font.Name = 'MS Sans Serif'\n";
+    auto indented = [](std::string text, int indent) {
+        std::string out;
+        for (std::size_t pos = 0; pos < text.size();) {
+            std::size_t end = text.find('\n', pos);
+            out += std::string(indent, ' ') + text.substr(pos, end + 1 - pos);
+            pos = end + 1;
+        }
+        return out;
+    };
+    std::string expected =
+        "object Form1: TStreamForm\n"
+        "  Caption = 'Demo'\n"
+        "  OnCreate = FormCreate\n"
+        "  object Button1: TStreamProbe\n"
+        "    Count = 0\n"
+        "    Checked = False\n"
+        "    Caption = 'OK'\n"
+        "    Options = [poAllowViewChange, poPerformTrailingDay, poShowTrailingDays, "
+        "poShowHorzLines, poAcceptHoliday, poShowFocusRect, poShowCellFrames, poShowWeekNumbers]\n"
+        "    Color = clWindow\n"
+        "    Accent = $00BF5F5F\n" +
+        indented(font, 4) +
+        "    Font.Style = []\n"
+        "    OnClick = ButtonClick\n"
+        "  end\n"
+        "  object Panel1: TStreamProbe\n"
+        "    Count = -3\n"
+        "    Checked = True\n"
+        "    Mode = pmFast\n"
+        "    Color = $00123456\n" +
+        indented(font, 4) +
+        "    Font.Style = []\n"
+        "    Items.Strings = (\n"
+        "      'one'\n"
+        "      'two')\n"
+        "    Limit = 4\n"
+        "    object Label1: TStreamProbe\n"
+        "      Count = 0\n"
+        "      Enabled = False\n"
+        "      Checked = False\n"
+        "      Options = [poAllowViewChange, poPerformTrailingDay, poShowTrailingDays, "
+        "poShowHorzLines, poAcceptHoliday, poShowFocusRect, poShowCellFrames, poShowWeekNumbers]\n"
+        "      Color = clWindow\n"
+        "      Accent = clBlue\n" +
+        indented(font, 6) +
+        "      Font.Style = [fsBold, fsItalic]\n"
+        "    end\n"
+        "  end\n"
+        "  object Timer1: TStreamTimer\n"
+        "    Interval = 250\n"
+        "  end\n"
+        "end\n";
+    EXPECT_EQ(WriteComponent(form), expected);
+}
+
+TEST_F(FormWriterTest, WritesOrdinalValuesByNameWhereTheyHaveOne) {
+    TStreamProbe* probe = AddProbe("Probe", &form);
+    struct Case {
+        std::function<void()> set;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[&] { probe->Options = {}; }, "Options = []"},
+        {[&] {
+             probe->Options = {TProbeOption::poShowTitle, TProbeOption::poAllowViewChange};
+         },
+         "Options = [poAllowViewChange, poShowTitle]"},
+        {[&] { probe->Font.SetCharset(0); }, "Font.Charset = ANSI_CHARSET"},
+        {[&] { probe->Font.SetCharset(3); }, "Font.Charset = 3"},
+        {[&] { probe->Color = clBtnFace; }, "Color = clBtnFace"},
+        {[&] { probe->Color = 0x80000099; }, "Color = $80000099"},
+        {[&] { probe->Color = 0; }, "Color = clBlack"},
+        {[&] { probe->Small = -128; }, "Small = -128"},
+        {[&] { probe->SetTag(INT64_MIN); }, "Tag = -9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_NE(WriteComponent(form).find(std::string("    ") + c.line + "\n"), std::string::npos)
+            << c.line;
+    }
+}
+
+TEST_F(FormWriterTest, LeavesOutEventsThatAReaderCouldNotBindAgain) {
+    TStreamProbe* probe = AddProbe("Probe", &form);
+    TStreamForm other(nullptr);
+    probe->ClassType().FindProperty("OnClick")->SetMethod(
+        *probe, TMethod{&other, other.ClassType().FindMethod("ButtonClick")});
+    probe->OnValue = [](TObject*, int) {};
+    std::string text = WriteComponent(form);
+    EXPECT_EQ(text.find("OnClick"), std::string::npos);
+    EXPECT_EQ(text.find("OnValue"), std::string::npos);
+
+    Bind(*probe, "OnValue", "ValueChanged");
+    EXPECT_NE(WriteComponent(form).find("    OnValue = ValueChanged\n"), std::string::npos);
+}
+
+TEST_F(FormWriterTest, QuotesEscapesAndSplitsStringsAndReadsThemBack) {
+    const std::string a64(64, 'a');
+    struct Case {
+        std::string value;
+        std::string literal;
+    };
+    const Case cases[] = {
+        {"it's", "'it''s'"},
+        {"M\xC3\xA4rz", "'M'#228'rz'"},
+        {"\tTab", "#9'Tab'"},
+        {"one\r\ntwo", "'one'#13#10'two'"},
+        {"\xE2\x82\xAC 5", "#8364' 5'"},
+        {"\xF0\x9F\x98\x80", "#128512"},
+        {"\x7F", "#127"},
+        {"'", "''''"},
+        {a64, "'" + a64 + "'"},
+        {a64 + "b'", "'" + a64 + "' +\n    'b'''"},
+        {a64 + "\xC3\xA4", "'" + a64 + "' +\n    #228"},
+    };
+    for (const Case& c : cases) {
+        form.Caption = c.value;
+        std::string text = WriteComponent(form);
+        EXPECT_EQ(text, "object Form1: TStreamForm\n  Caption = " + c.literal + "\nend\n");
+        TStreamForm copy(nullptr);
+        ReadComponent(text, copy);
+        EXPECT_EQ(copy.Caption, c.value) << c.literal;
+    }
+}
+
+TEST_F(FormWriterTest, WritesStringListsOneItemPerLine) {
+    TStreamProbe* probe = AddProbe("Probe", &form);
+    const std::string long70(70, 'x');
+    probe->Items.Lines = {"", "a'b", long70};
+    std::string text = WriteComponent(form);
+    EXPECT_NE(text.find("    Items.Strings = (\n"
+                        "      ''\n"
+                        "      'a''b'\n"
+                        "      '" +
+                        std::string(64, 'x') +
+                        "' +\n"
+                        "      'xxxxxx')\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(FormWriterTest, UnnamedComponentsGetAHeaderWithTheClassOnly) {
+    form.SetName("");
+    auto* timer = new TStreamTimer(&form);
+    (void)timer;
+    EXPECT_EQ(WriteComponent(form),
+              "object TStreamForm\n"
+              "  object TStreamTimer\n"
+              "  end\n"
+              "end\n");
+}
+
+}  // namespace

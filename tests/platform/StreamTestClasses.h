@@ -1,0 +1,250 @@
+// Small component classes for the form writer and reader tests: one property of every kind,
+// a root with published fields and handlers, parented and unparented children, and a count
+// of live instances to catch what a failed read leaves behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "classes/Component.h"
+#include "classes/Properties.h"
+#include "graphics/Colors.h"
+#include "graphics/Font.h"
+
+namespace streamtest {
+
+using namespace vcl;
+
+inline int LiveComponents = 0;
+inline std::vector<std::string> LoadedLog;  // "Name" per Loaded(), in call order
+
+struct TLiveCount {
+    TLiveCount() { ++LiveComponents; }
+    ~TLiveCount() { --LiveComponents; }
+    TLiveCount(const TLiveCount&) = delete;
+    TLiveCount& operator=(const TLiveCount&) = delete;
+};
+
+enum class TProbeMode { pmOff, pmSlow, pmFast };
+inline const TEnumInfo ProbeModeInfo{"TProbeMode", {"pmOff", "pmSlow", "pmFast"}};
+
+// Twelve options in a 16-bit word, like the calendar's.
+enum class TProbeOption {
+    poAllowViewChange,
+    poPerformTrailingDay,
+    poShowTrailingDays,
+    poShowHorzLines,
+    poShowHeading,
+    poAcceptHoliday,
+    poShowFocusRect,
+    poShowFrame,
+    poShowCellFrames,
+    poShowWeekNumbers,
+    poShowNavButtons,
+    poShowTitle
+};
+using TProbeOptions = TSet<TProbeOption, std::uint16_t>;
+inline const TEnumInfo ProbeOptionInfo{
+    "TProbeOption",
+    {"poAllowViewChange", "poPerformTrailingDay", "poShowTrailingDays", "poShowHorzLines",
+     "poShowHeading", "poAcceptHoliday", "poShowFocusRect", "poShowFrame", "poShowCellFrames",
+     "poShowWeekNumbers", "poShowNavButtons", "poShowTitle"}};
+
+using TValueEvent = TEvent<void(TObject* Sender, int Value)>;
+
+// A string list sub-object, streamed as Items.Strings.
+class TStreamLines : public TPersistent {
+    VCL_CLASS(TStreamLines, TPersistent)
+public:
+    std::vector<String> Lines;
+};
+
+inline const TClassInfo& TStreamLines::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TStreamLines>("TStreamLines")
+            .StringList("Strings", &TStreamLines::Lines, &TStreamLines::Lines)
+            .Build();
+    return info;
+}
+
+// A control-like component: placed in a parent, lists the root's components it contains.
+class TStreamProbe : public TComponent {
+    VCL_CLASS(TStreamProbe, TComponent)
+public:
+    explicit TStreamProbe(TComponent* owner) : TComponent(owner) {}
+
+    int Count = 0;         // no default: always written
+    int Level = 5;         // default 5
+    bool Enabled = true;   // default True
+    bool Checked = false;  // no default: always written
+    String Caption;
+    TProbeMode Mode = TProbeMode::pmSlow;                    // default pmSlow
+    TProbeOptions Options = TProbeOptions::FromBits(0x36F);  // default $36E
+    TColor Color = clWindow;                                 // no default
+    TColor Accent = 0x00BF5F5F;                              // default clRed
+    TFont Font;
+    TStreamLines Items;
+    int Secret = 7;  // never stored
+    int Limit = 0;   // stored while Checked
+    std::int8_t Small = 0;
+    TNotifyEvent OnClick;
+    TValueEvent OnValue;
+    int Version() const { return 3; }  // read-only
+
+    // Loading state seen by a setter: properties must arrive between BeginLoading and Loaded.
+    bool LoadingWhenCaptionSet = false;
+    void SetCaption(const String& value) {
+        Caption = value;
+        LoadingWhenCaptionSet = Loading();
+    }
+    int LoadedCalls = 0;
+    void Loaded() override {
+        TComponent::Loaded();
+        ++LoadedCalls;
+        LoadedLog.push_back(Name());
+    }
+
+    TComponent* Container = nullptr;
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override { return Container; }
+    void SetParentComponent(TComponent* parent) override { Container = parent; }
+    void GetChildren(const std::function<void(TComponent*)>& proc,
+                     const TComponent* root) const override {
+        for (int i = 0; i < root->ComponentCount(); ++i)
+            if (root->Components(i)->GetParentComponent() == this) proc(root->Components(i));
+    }
+
+private:
+    TLiveCount FLive;
+};
+
+inline const TClassInfo& TStreamProbe::StaticClass() {
+    using P = TStreamProbe;
+    static const TClassInfo info =
+        TClassBuilder<P>("TStreamProbe")
+            .Int("Count", &P::Count, &P::Count)
+            .Int("Level", &P::Level, &P::Level)
+            .Default(5)
+            .Bool("Enabled", &P::Enabled, &P::Enabled)
+            .Default(true)
+            .Bool("Checked", &P::Checked, &P::Checked)
+            .Str("Caption", &P::Caption, &P::SetCaption)
+            .Enum("Mode", ProbeModeInfo, &P::Mode, &P::Mode)
+            .Default(TProbeMode::pmSlow)
+            .Set("Options", ProbeOptionInfo, &P::Options, &P::Options)
+            .Default(0x36E)
+            .Color("Color", &P::Color, &P::Color)
+            .Color("Accent", &P::Accent, &P::Accent)
+            .Default(clRed)
+            .Object("Font", [](const P& p) { return const_cast<TFont*>(&p.Font); })
+            .Object("Items", [](const P& p) { return const_cast<TStreamLines*>(&p.Items); })
+            .Int("Secret", &P::Secret, &P::Secret)
+            .Stored(false)
+            .Int("Limit", &P::Limit, &P::Limit)
+            .Stored([](const P& p) { return p.Checked; })
+            .Int("Small", &P::Small, &P::Small)
+            .Default(0)
+            .Int("Version", &P::Version)
+            .Event("OnClick", &P::OnClick)
+            .Event("OnValue", &P::OnValue)
+            .Build();
+    return info;
+}
+
+// A component without a parent (like a timer or a dialog): listed by the root only.
+class TStreamTimer : public TComponent {
+    VCL_CLASS(TStreamTimer, TComponent)
+public:
+    explicit TStreamTimer(TComponent* owner) : TComponent(owner) {}
+    int Interval = 1000;
+    void Loaded() override {
+        TComponent::Loaded();
+        LoadedLog.push_back(Name());
+    }
+
+private:
+    TLiveCount FLive;
+};
+
+inline const TClassInfo& TStreamTimer::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TStreamTimer>("TStreamTimer")
+            .Int("Interval", &TStreamTimer::Interval, &TStreamTimer::Interval)
+            .Default(1000)
+            .Build();
+    return info;
+}
+
+// Registered, but not creatable by the reader.
+class TStreamAbstract : public TComponent {
+    VCL_CLASS(TStreamAbstract, TComponent)
+public:
+    explicit TStreamAbstract(TComponent* owner) : TComponent(owner) {}
+};
+
+inline const TClassInfo& TStreamAbstract::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStreamAbstract>("TStreamAbstract", false).Build();
+    return info;
+}
+
+// The root: published fields for its probes, handlers for their events.
+class TStreamForm : public TComponent {
+    VCL_CLASS(TStreamForm, TComponent)
+public:
+    explicit TStreamForm(TComponent* owner) : TComponent(owner) {}
+
+    String Caption;
+    TNotifyEvent OnCreate;
+    TStreamProbe* Button1 = nullptr;
+    TStreamProbe* Panel1 = nullptr;
+    TStreamTimer* Timer1 = nullptr;
+
+    std::vector<std::string> Calls;
+    void ButtonClick(TObject* sender) {
+        Calls.push_back("ButtonClick " + static_cast<TComponent*>(sender)->Name());
+    }
+    void FormCreate(TObject*) { Calls.push_back("FormCreate"); }
+    void ValueChanged(TObject*, int value) {
+        Calls.push_back("ValueChanged " + std::to_string(value));
+    }
+
+    void Loaded() override {
+        TComponent::Loaded();
+        LoadedLog.push_back(Name());
+    }
+    void GetChildren(const std::function<void(TComponent*)>& proc,
+                     const TComponent* root) const override {
+        for (int i = 0; i < ComponentCount(); ++i) {
+            TComponent* c = Components(i);
+            if (!c->HasParent() || (c->GetParentComponent() == this && root == this)) proc(c);
+        }
+    }
+
+private:
+    TLiveCount FLive;
+};
+
+inline const TClassInfo& TStreamForm::StaticClass() {
+    using F = TStreamForm;
+    static const TClassInfo info = TClassBuilder<F>("TStreamForm")
+                                       .Str("Caption", &F::Caption, &F::Caption)
+                                       .Event("OnCreate", &F::OnCreate)
+                                       .Field("Button1", &F::Button1)
+                                       .Field("Panel1", &F::Panel1)
+                                       .Field("Timer1", &F::Timer1)
+                                       .Method("ButtonClick", &F::ButtonClick)
+                                       .Method("FormCreate", &F::FormCreate)
+                                       .Method("ValueChanged", &F::ValueChanged)
+                                       .Build();
+    return info;
+}
+
+inline void RegisterStreamTestClasses() {
+    RegisterClass(TStreamForm::StaticClass());
+    RegisterClass(TStreamProbe::StaticClass());
+    RegisterClass(TStreamTimer::StaticClass());
+    RegisterClass(TStreamAbstract::StaticClass());
+}
+
+}  // namespace streamtest
