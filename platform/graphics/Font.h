@@ -22,6 +22,9 @@ extern const TEnumInfo FontStyleInfo;
 extern const TEnumInfo FontPitchInfo;
 const TIdentMap& CharsetIdents();
 
+// Whether a font family is installed on this machine (case-insensitive).
+bool FontInstalled(const String& family);
+
 class TFont : public TPersistent {
     VCL_CLASS(TFont, TPersistent)
 

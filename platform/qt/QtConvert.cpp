@@ -203,3 +203,14 @@ std::uint16_t VirtualKeyFrom(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 }  // namespace vcl::qt
+
+namespace vcl {
+
+bool FontInstalled(const String& family) {
+    const QString name = qt::ToQString(family);
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+}  // namespace vcl

@@ -45,11 +45,18 @@ TDateTime SystemDate() {
 
 }  // namespace
 
-TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+bool TryEncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, TDateTime& date) {
     // chrono::year would accept 0 and 10000, so the year range is checked on its own.
     const chr::year_month_day ymd{chr::year(year), chr::month(month), chr::day(day)};
-    if (year < 1 || year > 9999 || !ymd.ok()) throw EConvertError(String(SDateEncodeError));
-    return ToSerial(ymd);
+    if (year < 1 || year > 9999 || !ymd.ok()) return false;
+    date = ToSerial(ymd);
+    return true;
+}
+
+TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    TDateTime date;
+    if (!TryEncodeDate(year, month, day, date)) throw EConvertError(String(SDateEncodeError));
+    return date;
 }
 
 void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {

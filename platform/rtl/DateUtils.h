@@ -13,6 +13,8 @@ using TDateTime = double;
 // The serial of a date. Refuses anything but year 1..9999, month 1..12 and a day of that
 // month with EConvertError "Ungültiges Argument für Datumskodierung".
 TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+// The same check without an exception: false (and date untouched) where EncodeDate refuses.
+bool TryEncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, TDateTime& date);
 
 // The year, month and day of a serial's whole part (truncated toward zero). Never fails: a
 // serial before 1 January 0001, after 31 December 32767 or not a number gives 0, 0, 0. Years
