@@ -1,0 +1,105 @@
+// TCalendarButton.
+#include "WyCalendar.h"
+
+namespace wy {
+
+using namespace vcl;
+
+namespace {
+constexpr unsigned FirstRepeat = 400;  // ms from the press to the first repeated click
+constexpr unsigned NextRepeat = 100;   // ms between the following ones
+}  // namespace
+
+const TClassInfo& TCalendarButton::StaticClass() {
+    using B = TCalendarButton;
+    static const TClassInfo info = TClassBuilder<B>("TCalendarButton")
+                                       .Str("Caption", &B::Caption, &B::SetCaption)
+                                       .Event("OnClick", &B::OnClick)
+                                       .Object("Font", [](const B& b) { return b.Font(); })
+                                       .Stored([](const B& b) { return !b.ParentFont(); })
+                                       .Bool("Enabled", &B::ButtonEnabled, &B::SetButtonEnabled)
+                                       .Bool("ParentFont", &B::ParentFont, &B::SetParentFont)
+                                       .Default(true)
+                                       .Bool("AutoSize", &B::AutoSize, &B::SetAutoSize)
+                                       .Default(true)
+                                       .Color("FlyByColor", &B::FlyByColor, &B::SetFlyByColor)
+                                       .Default(clHighlight)
+                                       .Enum("Layout", TextLayoutInfo, &B::Layout, &B::SetLayout)
+                                       .Default(TTextLayout::tlTop)
+                                       .Bool("AllowTimer", &B::AllowTimer, &B::SetAllowTimer)
+                                       .Build();
+    return info;
+}
+
+TCalendarButton::TCalendarButton(TComponent* owner) : TCustomLabel(owner) {
+    SetAutoSize(true);
+    SetTransparent(true);
+    FFlyByColor = clRed;
+    FButtonEnabled = true;
+    SetLayout(TTextLayout::tlCenter);
+    FAllowTimer = true;
+}
+
+TCalendarButton::~TCalendarButton() {
+    delete FRepeatTimer;
+    FRepeatTimer = nullptr;
+}
+
+void TCalendarButton::SetFlyByColor(TColor value) {
+    if (value == FFlyByColor) return;
+    FFlyByColor = value;
+    Invalidate();
+}
+
+void TCalendarButton::SetButtonEnabled(bool value) {
+    if (value == FButtonEnabled) return;
+    FButtonEnabled = value;
+    Invalidate();
+}
+
+void TCalendarButton::MouseEnter() {
+    TCustomLabel::MouseEnter();
+    if (!FButtonEnabled) return;
+    FSavedFontColor = Font()->Color();
+    FFontColorSaved = true;
+    Font()->SetColor(FFlyByColor);
+    if (FRepeatTimer && FAllowTimer) FRepeatTimer->SetEnabled(true);
+}
+
+void TCalendarButton::MouseLeave() {
+    TCustomLabel::MouseLeave();
+    // Only a colour that an entry replaced is given back.
+    if (FFontColorSaved) {
+        Font()->SetColor(FSavedFontColor);
+        FFontColorSaved = false;
+    }
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+}
+
+void TCalendarButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TCustomLabel::MouseDown(button, shift, x, y);
+    if (FocusControl()) FocusControl()->SetFocus();
+    if (!FAllowTimer || !FButtonEnabled) return;
+    if (!FRepeatTimer) FRepeatTimer = new TTimer(this);
+    FRepeatTimer->OnTimer = TNotifyEvent(this, &TCalendarButton::RepeatTick);
+    FRepeatTimer->SetInterval(FirstRepeat);
+    FRepeatTimer->SetEnabled(true);
+}
+
+void TCalendarButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    TCustomLabel::MouseUp(button, shift, x, y);
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+}
+
+void TCalendarButton::RepeatTick(TObject*) {
+    FRepeatTimer->SetInterval(NextRepeat);
+    if (!MouseCapture() || !FButtonEnabled) return;
+    try {
+        Click();
+    } catch (...) {
+        FRepeatTimer->SetEnabled(false);
+        throw;
+    }
+}
+
+}  // namespace wy

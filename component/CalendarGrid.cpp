@@ -1,0 +1,540 @@
+// TCalendarGrid.
+//
+// Index
+//   Class information and construction
+//   Date arithmetic
+//   Cell map
+//   Selected date
+//   Layout and views
+//   Input
+//   Painting
+#include <cmath>
+
+#include "WyCalendar.h"
+#include "rtl/Locale.h"
+
+namespace wy {
+
+using namespace vcl;
+
+const TEnumInfo DayOfWeekInfo{
+    "TDayOfWeek", {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}};
+const TEnumInfo CalOptionInfo{
+    "TCalOption",
+    {"coAllowViewChange", "coPerformTrailingDay", "coShowTrailingDays", "coShowHorzLines",
+     "coShowHeading", "coAcceptHoliday", "coShowFocusRect", "coShowFrame", "coShowCellFrames",
+     "coShowWeekNumbers", "coShowNavButtons", "coShowTitle"}};
+const TEnumInfo CalendarViewInfo{"TCalendarView", {"cvMonthView", "cvYearView"}};
+
+namespace {
+
+constexpr int MonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::uint16_t InitialOptions = 0x36F;
+
+[[noreturn]] void DateEncodeError() {
+    throw EConvertError(String(SDateEncodeError));
+}
+
+}  // namespace
+
+// ==== Class information and construction ==================================================
+
+const TClassInfo& TCalendarGrid::StaticClass() {
+    using G = TCalendarGrid;
+    static const TClassInfo info =
+        TClassBuilder<G>("TCalendarGrid")
+            .Int("Day", &G::Day, &G::SetDay)
+            .Stored(false)
+            .Int("Month", &G::Month, &G::SetMonth)
+            .Stored(false)
+            .Int("Year", &G::Year, &G::SetYear)
+            .Stored(false)
+            .Str("Caption4Year", &G::Caption4Year, &G::SetCaption4Year)
+            .Object("Font", [](const G& g) { return g.Font(); })
+            .Stored([](const G& g) { return !g.ParentFont(); })
+            .Bool("ParentFont", &G::ParentFont, &G::SetParentFont)
+            .Default(true)
+            .Enum("StartOfWeek", DayOfWeekInfo, &G::StartOfWeek, &G::SetStartOfWeek)
+            .Set("CalOptions", CalOptionInfo, &G::CalOptions, &G::SetCalOptions)
+            .Default(0x36E)
+            .Event("OnChange", &G::OnChange)
+            .Event("OnDrawCalendarCell", &G::OnDrawCalendarCell)
+            .Event("OnViewChange", &G::OnViewChange)
+            .Int("WeekNumber", &G::WeekNumber)
+            .Enum("CalendarView", CalendarViewInfo, &G::CalendarView, &G::SetCalendarView)
+            .Default(TCalendarView::cvMonthView)
+            .Bool("TabStop", &G::TabStop, &G::SetTabStop)
+            .Default(true)
+            .Build();
+    return info;
+}
+
+TCalendarGrid::TCalendarGrid(TComponent* owner) : TCalendarGrid(owner, StaticClass()) {}
+
+TCalendarGrid::TCalendarGrid(TComponent* owner, const TClassInfo& actualClass)
+    : TCustomGrid(owner) {
+    if (!owner) throw EConvertError(Format(SAssignError, {String("nil"), actualClass.Name()}));
+    TGridOptions options = Options();
+    options.Exclude(TGridOption::goRangeSelect);
+    options.Include(TGridOption::goDrawFocusSelected);
+    options.Exclude(TGridOption::goVertLine);
+    options.Exclude(TGridOption::goHorzLine);
+    options.Exclude(TGridOption::goFixedVertLine);
+    options.Exclude(TGridOption::goFixedHorzLine);
+    SetOptions(options);
+    SetCtl3D(false);
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetScrollBars(TScrollStyle::ssNone);
+    SetGridLineWidth(0);
+    SetParentColor(true);
+    SetFixedColor(clGray);
+    FDate = vcl::Date();
+    FCalOptions = TCalendarOptions::FromBits(InitialOptions);
+    SetDefaultDrawing(false);
+    FCalendarView = TCalendarView::cvYearView;
+    RefreshView();
+}
+
+// ==== Date arithmetic =====================================================================
+
+bool TCalendarGrid::YearIsLeap(int year) const {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int TCalendarGrid::DaysInMonth(int year, int month) const {
+    if (month < 1 || month > 12) return 0;
+    return MonthDays[month] + (month == 2 && YearIsLeap(year) ? 1 : 0);
+}
+
+int TCalendarGrid::DaysInShownMonth() const {
+    return DaysInMonth(GetDatePart(1), GetDatePart(2));
+}
+
+int TCalendarGrid::WeekOfDate(TDateTime date) {
+    // Weekday numbers: 1 = Sunday .. 7 = Saturday. Every date the encoder refuses ends in 0.
+    std::uint16_t y, m, d;
+    DecodeDate(date, y, m, d);
+    TDateTime jan1;
+    if (!TryEncodeDate(y, 1, 1, jan1)) return 0;
+    const int b = DayOfWeek(jan1);
+    const int q = 7 - DayOfWeek(date - 1);                    // 6 for a Monday .. 0 for a Sunday
+    const int n = static_cast<int>(std::trunc(date) - jan1);  // 0 .. 365
+    const int f = (b >= 2 && b <= 5) ? 1 : 0;                 // 1 January lies in week 1
+    const int w = (n + q + 7 * f) / 7;                        // 0 .. 53
+    TDateTime probe;
+    if (w == 0) {
+        // The last week of the previous year.
+        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 1, 1, probe)) return 0;
+        if (DayOfWeek(probe) > 5) return 52;
+        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 12, 31, probe)) return 0;
+        return DayOfWeek(probe) >= 5 ? 53 : 52;
+    }
+    if (w == 53) {
+        if (!TryEncodeDate(y, 12, 31, probe)) return 0;
+        return DayOfWeek(probe) >= 5 ? 53 : 1;
+    }
+    return w;
+}
+
+// ==== Cell map ============================================================================
+
+int TCalendarGrid::WeekColumns() const {
+    return FCalOptions.Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
+}
+
+int TCalendarGrid::CellToDayIndex(int col, int row) const {
+    const int c = col - WeekColumns();
+    if (FFirstDayOffset == 1) return c + 1 + 7 * (row - 2);
+    return c + FFirstDayOffset + 7 * (row - 1);
+}
+
+TTypeOfCell TCalendarGrid::GetCellType(int col, int row) const {
+    if (row == 0) return TTypeOfCell::tcHeader;
+    if (FCalendarView == TCalendarView::cvYearView) return TTypeOfCell::tcMonth;
+    if (col == 0 && WeekColumns() == 1) return TTypeOfCell::tcWeekNumber;
+    const int d = CellToDayIndex(col, row);
+    if (d < 1 || d > DaysInShownMonth()) return TTypeOfCell::tcTrailingDay;
+    return TTypeOfCell::tcDay;
+}
+
+bool TCalendarGrid::TryCellToDate(int col, int row, TDateTime& date) const {
+    std::uint16_t y, m, d;
+    DecodeDate(FDate, y, m, d);
+    int year = y, month = m, day = d;
+    switch (GetCellType(col, row)) {
+        case TTypeOfCell::tcDay:
+            day = CellToDayIndex(col, row);
+            break;
+        case TTypeOfCell::tcTrailingDay: {
+            const int index = CellToDayIndex(col, row);
+            if (index > 0) {
+                day = index - DaysInMonth(year, month);
+                if (++month == 13) {
+                    month = 1;
+                    ++year;
+                }
+            } else {
+                if (--month == 0) {
+                    month = 12;
+                    --year;
+                }
+                day = DaysInMonth(year, month) + index;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (year < 1 || year > 9999 || day < 1) return false;
+    return TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                         static_cast<std::uint16_t>(day), date);
+}
+
+TDateTime TCalendarGrid::CellToDate(int col, int row) const {
+    TDateTime date;
+    if (!TryCellToDate(col, row, date)) DateEncodeError();
+    return date;
+}
+
+String TCalendarGrid::GetCellCaption(int col, int row) const {
+    const TFormatSettings& names = FormatSettings();
+    const int s = static_cast<int>(FStartOfWeek);
+    TDateTime date;
+    std::uint16_t y, m, d;
+    switch (GetCellType(col, row)) {
+        case TTypeOfCell::tcHeader:
+            if (FCalendarView == TCalendarView::cvYearView) return {};
+            if (WeekColumns() == 1)
+                return col == 0 ? String() : names.ShortDayNames[(s + col - 1) % 7];
+            return names.ShortDayNames[(s + col) % 7];
+        case TTypeOfCell::tcWeekNumber:
+            // The week of the row's first day; nothing where that day lies outside the range.
+            if (!TryCellToDate(1, row, date)) return {};
+            return IntToStr(WeekOfDate(date));
+        case TTypeOfCell::tcDay:
+            return IntToStr(CellToDayIndex(col, row));
+        case TTypeOfCell::tcTrailingDay:
+            if (!FCalOptions.Contains(TCalOption::coShowTrailingDays) ||
+                !TryCellToDate(col, row, date))
+                return {};
+            DecodeDate(date, y, m, d);
+            return IntToStr(d);
+        case TTypeOfCell::tcMonth: {
+            // Rows 4 to 6 exist only for a moment while the layout changes: no month there.
+            if (row > 3 || col < 0 || col > 3) return {};
+            const int month = 4 * (row - 1) + col + 1;
+            const String& name = names.LongMonthNames[month - 1];
+            if (CharLength(name) > 4) return names.ShortMonthNames[month - 1] + ".";
+            return name;
+        }
+    }
+    return {};
+}
+
+bool TCalendarGrid::IsTrailingCell(int col, int row) const {
+    return GetCellType(col, row) == TTypeOfCell::tcTrailingDay;
+}
+
+bool TCalendarGrid::IsTodayCell(int col, int row) const {
+    TDateTime date;
+    return GetCellType(col, row) == TTypeOfCell::tcDay && TryCellToDate(col, row, date) &&
+           date == vcl::Date();
+}
+
+// ==== Selected date =======================================================================
+
+int TCalendarGrid::GetDatePart(int index) const {
+    std::uint16_t y, m, d;
+    DecodeDate(FDate, y, m, d);
+    switch (index) {
+        case 1:
+            return y;
+        case 2:
+            return m;
+        case 3:
+            return d;
+        default:
+            return -1;
+    }
+}
+
+void TCalendarGrid::SetDatePart(int index, int value) {
+    if (value < 1) return;
+    std::uint16_t y, m, d;
+    DecodeDate(FDate, y, m, d);
+    switch (index) {
+        case 1:
+            if (value == y) return;
+            // Above 9999 the encoder refuses; never let a larger value wrap to 16 bits.
+            if (value > 9999) DateEncodeError();
+            y = static_cast<std::uint16_t>(value);
+            break;
+        case 2:
+            if (value > 12 || value == m) return;
+            m = static_cast<std::uint16_t>(value);
+            break;
+        case 3:
+            if (value > DaysInShownMonth() || value == d) return;
+            d = static_cast<std::uint16_t>(value);
+            break;
+        default:
+            return;
+    }
+    FDate = EncodeDate(y, m, d);
+    PlaceDate(index == 3 || (index == 2 && FCalendarView == TCalendarView::cvYearView));
+    DoChange();
+}
+
+void TCalendarGrid::SetSelectedDate(TDateTime date) {
+    date = std::trunc(date);
+    if (date == FDate) return;
+    std::uint16_t oldY, oldM, oldD, newY, newM, newD;
+    DecodeDate(date, newY, newM, newD);
+    // The selected date stays inside 0001-01-01 .. 9999-12-31.
+    if (newY < 1 || newY > 9999) DateEncodeError();
+    DecodeDate(FDate, oldY, oldM, oldD);
+    FDate = date;
+    PlaceDate(oldY == newY && oldM == newM && FCalendarView == TCalendarView::cvMonthView);
+    DoChange();
+}
+
+void TCalendarGrid::StepMonth(int step) {
+    std::uint16_t y, m, d;
+    DecodeDate(FDate, y, m, d);
+    const TDateTime start =
+        EncodeDate(y, m, step <= 0 ? 1 : static_cast<std::uint16_t>(DaysInMonth(y, m)));
+    std::uint16_t newY, newM, newD;
+    DecodeDate(start + step, newY, newM, newD);
+    if (newY < 1 || newY > 9999) DateEncodeError();
+    const int length = DaysInMonth(newY, newM);
+    const int day = d < length ? d : length;
+    SetSelectedDate(EncodeDate(newY, newM, static_cast<std::uint16_t>(day)));
+}
+
+void TCalendarGrid::PlaceDate(bool update) {
+    std::uint16_t y, m, d;
+    DecodeDate(FDate, y, m, d);
+    const int t = DayOfWeek(EncodeDate(y, m, 1));
+    const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
+    FFirstDayOffset = k == 0 ? -5 : 2 - k;
+
+    int col, row;
+    if (FCalendarView == TCalendarView::cvMonthView) {
+        const int e = d - FFirstDayOffset;
+        col = e % 7 + WeekColumns();
+        row = e / 7 + 1 + (FFirstDayOffset == 1 ? 1 : 0);
+    } else {
+        col = (m - 1) % 4;
+        row = (m - 1) / 4 + 1;
+    }
+    MoveColRow(col, row, false, false);
+    if (update)
+        Update();
+    else
+        Invalidate();
+}
+
+void TCalendarGrid::RefreshView() {
+    PlaceDate(false);
+}
+
+void TCalendarGrid::DoChange() {
+    if (OnChange) OnChange(this);
+}
+
+int TCalendarGrid::GetWeekNumber() const {
+    return WeekOfDate(FDate);
+}
+
+// ==== Layout and views ====================================================================
+
+void TCalendarGrid::WMSize(TWMSize& message) {
+    const int w = message.Width, h = message.Height, l = GridLineWidth();
+    FDayColWidth = (w - 6 * l) / 7;
+    FDayRowHeight = (h - 6 * l) / 7;
+    FWeekColWidth = (w - 7 * l) / 8;
+    FMonthColWidth = (w - 3 * l) / 4;
+    FMonthRowHeight = (h - 3 * l - FDayRowHeight) / 3;
+    ApplyLayout();
+}
+
+void TCalendarGrid::ApplyLayout() {
+    // Defaults discard individual sizes, so column 0 and row 0 are sized last.
+    const int l = GridLineWidth();
+    if (FCalendarView == TCalendarView::cvMonthView) {
+        SetRowCount(7);
+        SetDefaultRowHeight(FDayRowHeight);
+        if (WeekColumns() == 1) {
+            SetFixedCols(1);
+            SetColCount(8);
+            SetDefaultColWidth(FWeekColWidth);
+            SetColWidths(0, ClientWidth() - 7 * l - 7 * FWeekColWidth);
+        } else {
+            SetFixedCols(0);
+            SetColCount(7);
+            SetDefaultColWidth(FDayColWidth);
+        }
+    } else {
+        SetFixedCols(0);
+        SetColCount(4);
+        SetRowCount(4);
+        SetDefaultColWidth(FMonthColWidth);
+        SetDefaultRowHeight(FMonthRowHeight);
+        SetRowHeights(0, FDayRowHeight);
+    }
+}
+
+void TCalendarGrid::SetCalendarView(TCalendarView value) {
+    if (value == FCalendarView) return;
+    FCalendarView = value;
+    ApplyLayout();
+    RefreshView();
+    if (OnViewChange) OnViewChange(this);
+}
+
+void TCalendarGrid::SetCalOptions(TCalendarOptions value) {
+    value = TCalendarOptions::FromBits(value.Bits() & 0x0FFF);
+    if (value == FCalOptions) return;
+    FCalOptions = value;
+    ApplyLayout();
+    Invalidate();
+    RefreshView();
+}
+
+void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
+    if (value == FStartOfWeek || static_cast<int>(value) > 6) return;
+    FStartOfWeek = value;
+    RefreshView();
+}
+
+void TCalendarGrid::SetCaption4Year(const String& value) {
+    if (value == FCaption4Year) return;
+    FCaption4Year = value;
+    if (FCalendarView == TCalendarView::cvYearView) InvalidateRow(0);
+}
+
+// ==== Input ===============================================================================
+
+bool TCalendarGrid::SelectCell(int col, int row) {
+    if (GetCellCaption(col, row).empty()) return false;
+    if (IsTrailingCell(col, row)) return false;
+    return TCustomGrid::SelectCell(col, row);
+}
+
+void TCalendarGrid::Click() {
+    TCustomGrid::Click();
+    if (FCalendarView == TCalendarView::cvMonthView) {
+        const String caption = GetCellCaption(Col(), Row());
+        if (!caption.empty()) SetDatePart(3, static_cast<int>(StrToInt(caption)));
+        return;
+    }
+    const int month = (Row() - 1) * 4 + Col() + 1;
+    if (month < 1 || month > 12) return;
+    const int length = DaysInMonth(GetDatePart(1), month);
+    if (length < GetDatePart(3)) SetDatePart(3, length);
+    SetDatePart(2, month);
+}
+
+void TCalendarGrid::DblClick() {
+    TCustomGrid::DblClick();
+    if (FCalendarView != TCalendarView::cvYearView ||
+        !FCalOptions.Contains(TCalOption::coAllowViewChange))
+        return;
+    FSwitchedByDblClick = true;
+    SetDatePart(2, (Row() - 1) * 4 + Col() + 1);
+    SetCalendarView(TCalendarView::cvMonthView);
+}
+
+void TCalendarGrid::PreviousDay() {
+    const int day = GetDatePart(3);
+    if (day >= 2)
+        SetDatePart(3, day - 1);
+    else
+        SetSelectedDate(FDate - 1);
+}
+
+void TCalendarGrid::NextDay() {
+    const int day = GetDatePart(3);
+    if (day < DaysInShownMonth())
+        SetDatePart(3, day + 1);
+    else
+        SetSelectedDate(FDate + 1);
+}
+
+void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
+    const bool plain = !shift.Contains(TShiftFlag::ssShift) &&
+                       !shift.Contains(TShiftFlag::ssCtrl) && !shift.Contains(TShiftFlag::ssAlt);
+    const bool back = key == VK_LEFT || key == VK_SUBTRACT;
+    const bool forward = key == VK_RIGHT || key == VK_ADD;
+    if (!plain || (!back && !forward)) {
+        TCustomGrid::KeyDown(key, shift);
+        return;
+    }
+    if (FCalendarView == TCalendarView::cvMonthView) {
+        if (back)
+            PreviousDay();
+        else
+            NextDay();
+    } else {
+        StepMonth(back ? -1 : 1);
+    }
+}
+
+void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    struct ClearSwitch {
+        bool& flag;
+        ~ClearSwitch() { flag = false; }
+    } clear{FSwitchedByDblClick};
+    TCustomGrid::MouseUp(button, shift, x, y);
+    if (button != TMouseButton::mbLeft || !FCalOptions.Contains(TCalOption::coShowTrailingDays))
+        return;
+    int col, row;
+    MouseToCell(x, y, col, row);
+    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FSwitchedByDblClick ||
+        !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
+        return;
+    TDateTime date;
+    if (!TryCellToDate(col, row, date)) return;  // never beyond the range ends
+    FDate = date;
+    RefreshView();
+    DoChange();
+}
+
+// ==== Painting ============================================================================
+
+void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {
+    const String text = GetCellCaption(col, row);
+    if (OnDrawCalendarCell) {
+        OnDrawCalendarCell(this, text, col, row, rect, state, GetCellType(col, row));
+        return;
+    }
+    TCanvas& canvas = *Canvas();
+    const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
+    const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
+    canvas.TextRect(rect, x, y, text);
+}
+
+void TCalendarGrid::Paint() {
+    TCustomGrid::Paint();
+    TCanvas& canvas = *Canvas();
+    if (FCalendarView == TCalendarView::cvYearView) {
+        const TRect r = BoxRect(0, 0, 3, 0);
+        canvas.Brush().Color = FixedColor();
+        const int x = r.Left + (r.Width() - canvas.TextWidth(FCaption4Year)) / 2;
+        const int y = r.Top + (r.Height() - canvas.TextHeight(FCaption4Year)) / 2;
+        canvas.TextRect(r, x, y, FCaption4Year);
+    }
+    if (FCalOptions.Contains(TCalOption::coShowHorzLines)) {
+        canvas.Pen().Style = TPenStyle::psSolid;
+        canvas.Pen().Width = 1;
+        canvas.Pen().Color = FixedColor();
+        int y = 0;
+        for (int i = 0; i <= RowCount() - 2; ++i) {
+            y += RowHeights(i);
+            canvas.MoveTo(0, y);
+            canvas.LineTo(GridWidth(), y);
+        }
+    }
+}
+
+}  // namespace wy

@@ -1,0 +1,371 @@
+// TWyCalendar: the calendar panel and its themed cell painting.
+//
+// Index
+//   Class information
+//   Construction and destruction
+//   Date, options and view, forwarded to the grid
+//   Title bar
+//   Colours and fonts
+//   Painting
+#include "WyCalendar.h"
+
+#include "rtl/Locale.h"
+
+namespace wy {
+
+using namespace vcl;
+
+namespace {
+
+constexpr std::uint16_t PanelOptions =
+    0xC90;  // heading, frame, arrows and title on top of the grid's
+// The arrows of the title bar: a symbol font where the machine has it, else triangles of a
+// font it has, in the same size.
+constexpr const char* SymbolFont = "Wingdings 3";
+constexpr const char* SymbolLeft = "\u00C5";
+constexpr const char* SymbolRight = "\u00C6";
+constexpr const char* FallbackFont = "DejaVu Sans";
+constexpr const char* FallbackLeft = "\u25C0";
+constexpr const char* FallbackRight = "\u25B6";
+
+}  // namespace
+
+// ==== Class information ===================================================================
+
+const TClassInfo& TWyCalendar::StaticClass() {
+    using C = TWyCalendar;
+    static const TClassInfo info =
+        TClassBuilder<C>("TWyCalendar")
+            .Enum("Align", AlignInfo, &C::Align, &C::SetAlign)
+            .Default(TAlign::alNone)
+            .Enum("BorderStyle", BorderStyleInfo, &C::BorderStyle, &C::SetBorderStyle)
+            .Default(TBorderStyle::bsNone)
+            .Str("Caption4Year", &C::GetCaption4Year, &C::SetCaption4Year)
+            .Bool("Ctl3D", &C::Ctl3D, &C::SetCtl3D)
+            .Bool("Enabled", &C::Enabled, &C::SetEnabled)
+            .Default(true)
+            .Object("Font", [](const C& c) { return c.Font(); })
+            .Stored([](const C& c) { return !c.ParentFont(); })
+            .Bool("ParentFont", &C::ParentFont, &C::SetParentFont)
+            .Default(true)
+            .Bool("ShowHint", &C::ShowHint, &C::SetShowHint)
+            .Enum("StartOfWeek", DayOfWeekInfo, &C::GetStartOfWeek, &C::SetStartOfWeek)
+            .Int("Day", &C::Day, &C::SetDay)
+            .Stored(false)
+            .Int("Month", &C::Month, &C::SetMonth)
+            .Stored(false)
+            .Int("Year", &C::Year, &C::SetYear)
+            .Stored(false)
+            .Object("Colors", [](const C& c) -> TPersistent* { return c.FColors; })
+            .Enum("ViewStyle", CalendarViewInfo, &C::GetViewStyle, &C::SetViewStyle)
+            .Default(TCalendarView::cvYearView)
+            .Set("Options", CalOptionInfo, &C::GetOptions, &C::SetOptions)
+            .Default(0xEFC)
+            .Event("OnViewChange", &C::OnViewChange)
+            .Event("OnChange", &C::OnChange)
+            .Build();
+    return info;
+}
+
+void RegisterCalendarClasses() {
+    RegisterClass(TCalendarGrid::StaticClass());
+    RegisterClass(TCalendarButton::StaticClass());
+    RegisterClass(TWyCalendar::StaticClass());
+}
+
+// ==== Construction and destruction ========================================================
+
+TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
+    SetBounds(Left(), Top(), 158, 170);
+    SetCtl3D(false);
+    SetBevelOuter(TBevelCut::bvNone);
+    SetBevelInner(TBevelCut::bvNone);
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetBorderWidth(8);
+
+    FColors = new TWyCalendarColors(this);
+
+    FTitlePanel = new TPanel(this);
+    FTitlePanel->SetName("TitlePanel");
+    FTitlePanel->SetParent(this);
+    FTitlePanel->SetAlign(TAlign::alTop);
+    FTitlePanel->SetParentColor(true);
+    FTitlePanel->SetCaption("");
+    FTitlePanel->SetCtl3D(false);
+    FTitlePanel->SetBevelOuter(TBevelCut::bvNone);
+    FTitlePanel->SetBevelInner(TBevelCut::bvNone);
+    FTitlePanel->SetBorderStyle(TBorderStyle::bsNone);
+    FTitlePanel->SetHeight(15);
+    FTitlePanel->SetVisible(true);
+
+    FGrid = new TCalendarGrid(this);
+    FGrid->SetName("Grid");
+    FGrid->SetParent(this);
+    FGrid->SetAlign(TAlign::alClient);
+    FGrid->SetCaption4Year("Monat auswählen");
+    FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
+    FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
+    FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
+
+    FPrevButton = new TCalendarButton(this);
+    FPrevButton->SetName("PrevButton");
+    FPrevButton->SetParent(FTitlePanel);
+    FPrevButton->SetAlign(TAlign::alLeft);
+    FPrevButton->SetParentFont(false);
+    FPrevButton->SetFocusControl(FGrid);
+    SetArrowGlyph(FPrevButton, true);
+    FPrevButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
+
+    FTitleButton = new TCalendarButton(this);
+    FTitleButton->SetName("TitleButton");
+    FTitleButton->SetParent(FTitlePanel);
+    FTitleButton->SetCaption(" ");
+    FTitleButton->SetFocusControl(FGrid);
+    FTitleButton->SetAlign(TAlign::alClient);
+    FTitleButton->Font()->SetColor(FColors->TitleTextColor());
+    FTitleButton->SetAllowTimer(false);
+    FTitleButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
+    FTitleButton->SetAlignment(TAlignment::taCenter);
+
+    FNextButton = new TCalendarButton(this);
+    FNextButton->SetName("NextButton");
+    FNextButton->SetParent(FTitlePanel);
+    FNextButton->SetAlign(TAlign::alRight);
+    FNextButton->SetFocusControl(FGrid);
+    FNextButton->SetParentFont(false);
+    SetArrowGlyph(FNextButton, false);
+    FNextButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
+
+    SetOptions(TCalendarOptions::FromBits(
+        static_cast<std::uint16_t>(FGrid->CalOptions().Bits() | PanelOptions)));
+    FColors->ApplyColors();
+    GridChange(this);
+}
+
+void TWyCalendar::SetArrowGlyph(TCalendarButton* button, bool left) {
+    const bool symbols = FontInstalled(SymbolFont);
+    button->Font()->SetName(symbols ? SymbolFont : FallbackFont);
+    button->Font()->SetSize(9);
+    button->Font()->SetColor(FColors->TitleTextColor());
+    if (symbols)
+        button->SetCaption(left ? SymbolLeft : SymbolRight);
+    else
+        button->SetCaption(left ? FallbackLeft : FallbackRight);
+}
+
+TWyCalendar::~TWyCalendar() {
+    BeginDestroy();
+    delete FNextButton;
+    delete FPrevButton;
+    delete FTitleButton;
+    delete FTitlePanel;
+    delete FGrid;
+    FNextButton = FPrevButton = FTitleButton = nullptr;
+    FTitlePanel = nullptr;
+    FGrid = nullptr;
+    delete FColors;
+    FColors = nullptr;
+}
+
+// ==== Date, options and view, forwarded to the grid =======================================
+
+int TWyCalendar::GetDatePart(int index) const {
+    return index >= 1 && index <= 3 ? FGrid->GetDatePart(index) : -1;
+}
+
+void TWyCalendar::SetDatePart(int index, int value) {
+    if (index >= 1 && index <= 3) FGrid->SetDatePart(index, value);
+}
+
+void TWyCalendar::StepBackMonth() {
+    FGrid->StepMonth(-1);
+}
+
+void TWyCalendar::StepForwardMonth() {
+    FGrid->StepMonth(1);
+}
+
+void TWyCalendar::StepBackYear() {
+    if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
+        SetDatePart(3, 28);
+    SetDatePart(1, Year() - 1);
+}
+
+void TWyCalendar::StepForwardYear() {
+    if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
+        SetDatePart(3, 28);
+    SetDatePart(1, Year() + 1);
+}
+
+TCalendarOptions TWyCalendar::GetOptions() const {
+    return FGrid->CalOptions();
+}
+
+void TWyCalendar::SetOptions(TCalendarOptions value) {
+    const TCalendarOptions old = FGrid->CalOptions();
+    if (value == old) return;
+    auto changed = [&](TCalOption o) { return value.Contains(o) != old.Contains(o); };
+    if (changed(TCalOption::coShowFrame)) Invalidate();
+    if (changed(TCalOption::coShowNavButtons)) {
+        FPrevButton->SetVisible(value.Contains(TCalOption::coShowNavButtons));
+        FNextButton->SetVisible(value.Contains(TCalOption::coShowNavButtons));
+    }
+    if (changed(TCalOption::coShowTitle))
+        FTitlePanel->SetVisible(value.Contains(TCalOption::coShowTitle));
+    if (changed(TCalOption::coAllowViewChange))
+        FTitleButton->SetButtonEnabled(value.Contains(TCalOption::coAllowViewChange));
+    FGrid->SetCalOptions(value);
+}
+
+TCalendarView TWyCalendar::GetViewStyle() const {
+    return FGrid->CalendarView();
+}
+
+void TWyCalendar::SetViewStyle(TCalendarView value) {
+    FGrid->SetCalendarView(value);
+}
+
+TDayOfWeek TWyCalendar::GetStartOfWeek() const {
+    return FGrid->StartOfWeek();
+}
+
+void TWyCalendar::SetStartOfWeek(TDayOfWeek value) {
+    FGrid->SetStartOfWeek(value);
+}
+
+const String& TWyCalendar::GetCaption4Year() const {
+    return FGrid->Caption4Year();
+}
+
+void TWyCalendar::SetCaption4Year(const String& value) {
+    FGrid->SetCaption4Year(value);
+}
+
+// ==== Title bar ===========================================================================
+
+void TWyCalendar::GridChange(TObject*) {
+    UpdateTitle();
+    if (OnChange) OnChange(this);
+}
+
+void TWyCalendar::GridViewChange(TObject*) {
+    UpdateTitle();
+    if (OnViewChange) OnViewChange(this);
+}
+
+void TWyCalendar::UpdateTitle() {
+    String text = IntToStr(FGrid->Year());
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView)
+        text = FormatSettings().LongMonthNames[static_cast<std::size_t>(FGrid->Month() - 1)] + " " +
+               text;
+    if (text != FTitleButton->Caption()) FTitleButton->SetCaption(text);
+}
+
+void TWyCalendar::NavButtonClick(TObject* sender) {
+    const bool monthView = FGrid->CalendarView() == TCalendarView::cvMonthView;
+    if (sender == FPrevButton) {
+        if (monthView)
+            StepBackMonth();
+        else
+            StepBackYear();
+    } else if (sender == FNextButton) {
+        if (monthView)
+            StepForwardMonth();
+        else
+            StepForwardYear();
+    } else if (sender == FTitleButton) {
+        if (GetOptions().Contains(TCalOption::coAllowViewChange))
+            FGrid->SetCalendarView(monthView ? TCalendarView::cvYearView
+                                             : TCalendarView::cvMonthView);
+    }
+}
+
+// ==== Colours and fonts ===================================================================
+
+void TWyCalendar::SetColors(const TWyCalendarColors* value) {
+    if (value != FColors) FColors->Assign(value);
+}
+
+void TWyCalendar::ColorChanged(int index, TColor value) {
+    switch (index) {
+        case 0:
+            SetColor(value);
+            break;
+        case 2:
+            if (FGrid) FGrid->SetFixedColor(value);
+            break;
+        case 12:
+            for (TCalendarButton* b : {FNextButton, FTitleButton, FPrevButton})
+                if (b) b->SetFlyByColor(value);
+            break;
+        default:
+            break;
+    }
+}
+
+void TWyCalendar::FontChanged() {
+    TCustomPanel::FontChanged();
+    if (!FGrid || !FTitleButton || DestroyingControl()) return;
+    FGrid->SetFont(Font());
+    FTitleButton->SetFont(Font());
+    for (TCalendarButton* b : {FTitleButton, FPrevButton, FNextButton})
+        b->Font()->SetColor(FColors->TitleTextColor());
+}
+
+// ==== Painting ============================================================================
+
+void TWyCalendar::Paint() {
+    TCustomPanel::Paint();
+    if (!GetOptions().Contains(TCalOption::coShowFrame)) return;
+    TRect r = ClientRect();
+    InflateRect(r, -3, -3);
+    Canvas()->Brush().Color = FGrid->FixedColor();
+    Canvas()->FrameRect(r);
+}
+
+void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
+                               TGridDrawState state, TTypeOfCell type) {
+    const TWyCalendarColors& c = *FColors;
+    TColor back = c.BackColor(), fore = c.TextColor(), inner = c.BackColor();
+    if (type == TTypeOfCell::tcTrailingDay) fore = c.TrailingTextColor();
+    if (state.Contains(TGridDrawFlag::gdFixed)) {
+        back = c.TitleBackColor();
+        fore = c.TitleTextColor();
+        inner = c.TitleBackColor();
+    }
+    if (FGrid->IsTodayCell(col, row)) {
+        back = c.TodaysColor();
+        fore = c.TodaysTextColor();
+        inner = c.TodaysBorderColor();
+    }
+    if (state.Contains(TGridDrawFlag::gdSelected)) {
+        back = c.SelectedColor();
+        fore = c.SelectedTextColor();
+        inner = c.SelectedBorderColor();
+    }
+
+    TCanvas& canvas = *FGrid->Canvas();
+    canvas.Font().Assign(Font());
+    canvas.Font().SetColor(fore);
+    canvas.Brush().Color = back;
+    const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
+    const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
+    canvas.TextRect(rect, x, y, text);
+
+    const TCalendarOptions options = GetOptions();
+    if (options.Contains(TCalOption::coShowHorzLines)) rect.Top += 1;
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+    if (!state.Contains(TGridDrawFlag::gdFixed)) {
+        canvas.Brush().Color = c.BackColor();
+        canvas.FrameRect(rect);
+    }
+    if (state.Contains(TGridDrawFlag::gdFocused) && options.Contains(TCalOption::coShowFocusRect))
+        canvas.DrawFocusRect(rect);
+    if (options.Contains(TCalOption::coShowCellFrames)) {
+        InflateRect(rect, -1, -1);
+        canvas.Brush().Color = inner;
+        canvas.FrameRect(rect);
+    }
+}
+
+}  // namespace wy

@@ -1,0 +1,331 @@
+// The Wyntra calendar: a month and year calendar grid, its colour scheme, the title-bar
+// buttons and the calendar panel that puts them together.
+//
+// Index
+//   Calendar types ......... TDayOfWeek, TCalOption/TCalendarOptions, TCalendarView, TTypeOfCell
+//   TCalendarGrid .......... date model, cell map, layout of both views, input and painting
+//   TWyCalendarColors ...... the thirteen-colour scheme
+//   TCalendarButton ........ the title-bar buttons: fly-by colour, own enabled state, repeat
+//   TWyCalendar ............ the calendar panel: title bar over the grid, themed cells
+#pragma once
+
+#include <array>
+
+#include <cstdint>
+
+#include "classes/Events.h"
+#include "classes/Set.h"
+#include "controls/CustomGrid.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Timer.h"
+#include "rtl/DateUtils.h"
+#include "rtl/SysUtils.h"
+
+namespace wy {
+
+using vcl::String;
+using vcl::TDateTime;
+
+// ==== Calendar types ======================================================================
+
+enum class TDayOfWeek : std::uint8_t {
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday
+};
+
+// Bit n of TCalendarOptions stands for the option with ordinal n.
+enum class TCalOption : std::uint8_t {
+    coAllowViewChange,     // the user may switch views (title button, double-click on a month)
+    coPerformTrailingDay,  // a click on a shown trailing day selects it
+    coShowTrailingDays,    // trailing days show their numbers
+    coShowHorzLines,       // lines between the rows
+    coShowHeading,         // stored only
+    coAcceptHoliday,       // stored only
+    coShowFocusRect,       // focus rectangle on the focused current cell
+    coShowFrame,           // the panel's frame
+    coShowCellFrames,      // an inner frame in every cell
+    coShowWeekNumbers,     // ISO week numbers in the month view
+    coShowNavButtons,      // the arrow buttons of the title bar
+    coShowTitle,           // the title bar
+};
+using TCalendarOptions = vcl::TSet<TCalOption, std::uint16_t>;
+
+enum class TCalendarView : std::uint8_t { cvMonthView, cvYearView };
+
+enum class TTypeOfCell : std::uint8_t { tcHeader, tcWeekNumber, tcTrailingDay, tcDay, tcMonth };
+
+using TDrawCalendarCellEvent =
+    vcl::TEvent<void(vcl::TObject* Sender, const String& AText, int Col, int Row, vcl::TRect Rect,
+                     vcl::TGridDrawState State, TTypeOfCell AType)>;
+
+extern const vcl::TEnumInfo DayOfWeekInfo;
+extern const vcl::TEnumInfo CalOptionInfo;
+extern const vcl::TEnumInfo CalendarViewInfo;
+
+// ==== TCalendarGrid ========================================================================
+
+// A grid that shows one month as six weeks of days (with an optional column of ISO week
+// numbers) or the twelve months of a year, and holds the selected date.
+class TCalendarGrid : public vcl::TCustomGrid {
+    VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
+
+    // Starts in the year view on today. A grid needs an owner: without one it raises
+    // EConvertError "nil kann nicht zu  TCalendarGrid zugewiesen werden".
+    explicit TCalendarGrid(vcl::TComponent* owner);
+
+    // ---- Date arithmetic
+    bool YearIsLeap(int year) const;
+    virtual int DaysInShownMonth() const;
+    virtual int DaysInMonth(int year, int month) const;
+    // The ISO 8601 week number of a date; 0 outside 0001-01-01 .. 9999-12-31.
+    static int WeekOfDate(TDateTime date);
+
+    // ---- Cell map: what each cell of the shown view stands for
+    TTypeOfCell GetCellType(int col, int row) const;
+    int CellToDayIndex(int col, int row) const;
+    // Raises EConvertError for a trailing cell before 0001-01-01 or after 9999-12-31.
+    TDateTime CellToDate(int col, int row) const;
+    String GetCellCaption(int col, int row) const;
+    bool IsTrailingCell(int col, int row) const;
+    bool IsTodayCell(int col, int row) const;
+
+    // ---- The selected date
+    // Year (1), month (2) or day (3) of the selected date; -1 for any other index.
+    int GetDatePart(int index) const;
+    void SetDatePart(int index, int value);
+    void SetSelectedDate(TDateTime date);
+    TDateTime SelectedDate() const { return FDate; }
+    void StepMonth(int step);
+    void PlaceDate(bool update);
+    virtual void RefreshView();
+    int GetWeekNumber() const;
+
+    // ---- Properties
+    int Day() const { return GetDatePart(3); }
+    void SetDay(int value) { SetDatePart(3, value); }
+    int Month() const { return GetDatePart(2); }
+    void SetMonth(int value) { SetDatePart(2, value); }
+    int Year() const { return GetDatePart(1); }
+    void SetYear(int value) { SetDatePart(1, value); }
+    const String& Caption4Year() const { return FCaption4Year; }
+    void SetCaption4Year(const String& value);
+    TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(TDayOfWeek value);
+    TCalendarOptions CalOptions() const { return FCalOptions; }
+    void SetCalOptions(TCalendarOptions value);
+    TCalendarView CalendarView() const { return FCalendarView; }
+    void SetCalendarView(TCalendarView value);
+    int WeekNumber() const { return GetWeekNumber(); }
+
+    vcl::TNotifyEvent OnChange;
+    vcl::TNotifyEvent OnViewChange;
+    TDrawCalendarCellEvent OnDrawCalendarCell;
+
+    // ---- Layout: cell sizes from the client size, applied to the grid base
+    void ApplyLayout();
+    int DayColWidth() const { return FDayColWidth; }
+    int DayRowHeight() const { return FDayRowHeight; }
+    int WeekColWidth() const { return FWeekColWidth; }
+    int MonthColWidth() const { return FMonthColWidth; }
+    int MonthRowHeight() const { return FMonthRowHeight; }
+    int FirstDayOffset() const { return FFirstDayOffset; }
+
+protected:
+    // For descendants: the class named by the missing-owner error.
+    TCalendarGrid(vcl::TComponent* owner, const vcl::TClassInfo& actualClass);
+
+    virtual void DoChange();
+    bool SelectCell(int col, int row) override;
+    void Click() override;
+    void DblClick() override;
+    void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
+    void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
+    void Paint() override;
+    void WMSize(vcl::TWMSize& message) override;
+
+private:
+    bool TryCellToDate(int col, int row, TDateTime& date) const;
+    int WeekColumns() const;
+    void PreviousDay();
+    void NextDay();
+
+    TDayOfWeek FStartOfWeek = TDayOfWeek::Sunday;
+    TDateTime FDate = 0;
+    String FCaption4Year;
+    TCalendarView FCalendarView = TCalendarView::cvMonthView;
+    TCalendarOptions FCalOptions;
+    int FFirstDayOffset = 0;
+    bool FSwitchedByDblClick = false;
+    int FDayColWidth = 0;
+    int FDayRowHeight = 0;
+    int FWeekColWidth = 0;
+    int FMonthColWidth = 0;
+    int FMonthRowHeight = 0;
+};
+
+class TWyCalendar;
+
+// ==== TWyCalendarColors ===================================================================
+
+// The colours a calendar panel paints in, numbered 0 to 12. Every write goes through
+// SetColorByIndex, which lets the panel react, stores the colour and repaints the panel.
+class TWyCalendarColors : public vcl::TPersistent {
+    VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
+
+    static constexpr int Count = 13;
+
+    explicit TWyCalendarColors(TWyCalendar* calendar);
+
+    // Copies the thirteen colours of another scheme, and nothing else; any other source
+    // raises EConvertError "<class> kann nicht zu  TWyCalendarColors zugewiesen werden".
+    void Assign(const vcl::TPersistent* source) override;
+
+    void SetColorByIndex(int index, vcl::TColor value);
+    vcl::TColor ColorByIndex(int index) const {
+        return FColors.at(static_cast<std::size_t>(index));
+    }
+    // Writes every colour again, so that the panel's reactions run once each.
+    void ApplyColors();
+
+    vcl::TColor BackColor() const { return FColors[0]; }
+    vcl::TColor TextColor() const { return FColors[1]; }
+    vcl::TColor TitleBackColor() const { return FColors[2]; }
+    vcl::TColor TitleTextColor() const { return FColors[3]; }
+    vcl::TColor MonthBackColor() const { return FColors[4]; }
+    vcl::TColor TrailingTextColor() const { return FColors[5]; }
+    vcl::TColor TodaysColor() const { return FColors[6]; }
+    vcl::TColor TodaysBorderColor() const { return FColors[7]; }
+    vcl::TColor TodaysTextColor() const { return FColors[8]; }
+    vcl::TColor SelectedBorderColor() const { return FColors[9]; }
+    vcl::TColor SelectedColor() const { return FColors[10]; }
+    vcl::TColor SelectedTextColor() const { return FColors[11]; }
+    vcl::TColor FlyByColor() const { return FColors[12]; }
+
+private:
+    TWyCalendar* FCalendar;
+    std::array<vcl::TColor, Count> FColors;
+};
+
+// ==== TCalendarButton =====================================================================
+
+// A label that works as a button in the calendar's title bar: it lights up in its fly-by
+// colour under the mouse, hands the focus to its FocusControl when pressed and, while held,
+// repeats its click (400 ms after the press, then every 100 ms). Its own enabled state
+// (published as Enabled) governs only the highlight and the repetition.
+class TCalendarButton : public vcl::TCustomLabel {
+    VCL_CLASS(TCalendarButton, vcl::TCustomLabel)
+
+    explicit TCalendarButton(vcl::TComponent* owner);
+    ~TCalendarButton() override;
+
+    vcl::TColor FlyByColor() const { return FFlyByColor; }
+    virtual void SetFlyByColor(vcl::TColor value);
+    bool ButtonEnabled() const { return FButtonEnabled; }
+    virtual void SetButtonEnabled(bool value);
+    // Read at the next press or mouse entry.
+    bool AllowTimer() const { return FAllowTimer; }
+    void SetAllowTimer(bool value) { FAllowTimer = value; }
+    // The repeat timer; nullptr until a press first needs it.
+    vcl::TTimer* RepeatTimer() const { return FRepeatTimer; }
+
+protected:
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+private:
+    void RepeatTick(vcl::TObject* sender);
+
+    vcl::TColor FFlyByColor = vcl::clRed;
+    bool FButtonEnabled = true;
+    vcl::TColor FSavedFontColor = vcl::clBlack;
+    bool FFontColorSaved = false;
+    vcl::TTimer* FRepeatTimer = nullptr;
+    bool FAllowTimer = true;
+};
+
+// ==== TWyCalendar =========================================================================
+
+// The calendar control: a title bar (arrow, title, arrow) above a calendar grid, painted in
+// a colour scheme. It keeps no date of its own: date, view and options are the grid's.
+class TWyCalendar : public vcl::TCustomPanel {
+    VCL_CLASS(TWyCalendar, vcl::TCustomPanel)
+
+    explicit TWyCalendar(vcl::TComponent* owner);
+    ~TWyCalendar() override;
+
+    int GetDatePart(int index) const;
+    void SetDatePart(int index, int value);
+    int Day() const { return GetDatePart(3); }
+    void SetDay(int value) { SetDatePart(3, value); }
+    int Month() const { return GetDatePart(2); }
+    void SetMonth(int value) { SetDatePart(2, value); }
+    int Year() const { return GetDatePart(1); }
+    void SetYear(int value) { SetDatePart(1, value); }
+    void StepBackMonth();
+    void StepForwardMonth();
+    void StepBackYear();
+    void StepForwardYear();
+
+    TCalendarOptions GetOptions() const;
+    void SetOptions(TCalendarOptions value);
+    TCalendarView GetViewStyle() const;
+    void SetViewStyle(TCalendarView value);
+    TDayOfWeek GetStartOfWeek() const;
+    void SetStartOfWeek(TDayOfWeek value);
+    const String& GetCaption4Year() const;
+    void SetCaption4Year(const String& value);
+    TWyCalendarColors* Colors() const { return FColors; }
+    // Copies another scheme's colours into the panel's own scheme.
+    void SetColors(const TWyCalendarColors* value);
+
+    // The scheme's reaction to a colour write: BackColor, TitleBackColor and FlyByColor are
+    // mirrored into the panel's parts.
+    void ColorChanged(int index, vcl::TColor value);
+
+    // The parts, under fixed names: TitlePanel, PrevButton, TitleButton, NextButton, Grid.
+    vcl::TPanel* TitlePanel() const { return FTitlePanel; }
+    TCalendarGrid* Grid() const { return FGrid; }
+    TCalendarButton* TitleButton() const { return FTitleButton; }
+    TCalendarButton* PrevButton() const { return FPrevButton; }
+    TCalendarButton* NextButton() const { return FNextButton; }
+
+    vcl::TNotifyEvent OnViewChange;
+    vcl::TNotifyEvent OnChange;
+
+    // Handlers wired to the grid and the buttons.
+    void GridDrawCell(vcl::TObject* sender, const String& text, int col, int row, vcl::TRect rect,
+                      vcl::TGridDrawState state, TTypeOfCell type);
+    void GridChange(vcl::TObject* sender);
+    void GridViewChange(vcl::TObject* sender);
+    void NavButtonClick(vcl::TObject* sender);
+
+protected:
+    using vcl::TCustomPanel::ColorChanged;
+    void Paint() override;
+    void FontChanged() override;
+
+private:
+    void UpdateTitle();
+    void SetArrowGlyph(TCalendarButton* button, bool left);
+
+    vcl::TPanel* FTitlePanel = nullptr;
+    TCalendarGrid* FGrid = nullptr;
+    TCalendarButton* FTitleButton = nullptr;
+    TCalendarButton* FPrevButton = nullptr;
+    TCalendarButton* FNextButton = nullptr;
+    TWyCalendarColors* FColors = nullptr;
+};
+
+// Registers the calendar's classes with the form reader.
+void RegisterCalendarClasses();
+
+}  // namespace wy

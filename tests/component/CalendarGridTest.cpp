@@ -1,0 +1,454 @@
+// The calendar grid: construction, layout, the selected date, views and input.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+
+using namespace wy;
+using namespace wy::test;
+using vcl::TDateTime;
+
+namespace {
+
+// Sees every call of the grid's virtual operations.
+class TSpyGrid : public TCalendarGrid {
+    VCL_CLASS(TSpyGrid, TCalendarGrid)
+public:
+    explicit TSpyGrid(vcl::TComponent* owner) : TCalendarGrid(owner, StaticClass()) {}
+    mutable int ShownMonthCalls = 0;
+    mutable int MonthCalls = 0;
+    int RefreshCalls = 0;
+    int Changes = 0;
+    std::vector<std::pair<int, int>> Drawn;
+
+    int DaysInShownMonth() const override {
+        ++ShownMonthCalls;
+        return TCalendarGrid::DaysInShownMonth();
+    }
+    int DaysInMonth(int y, int m) const override {
+        ++MonthCalls;
+        return TCalendarGrid::DaysInMonth(y, m);
+    }
+    void RefreshView() override {
+        ++RefreshCalls;
+        TCalendarGrid::RefreshView();
+    }
+
+protected:
+    void DoChange() override {
+        ++Changes;
+        TCalendarGrid::DoChange();
+    }
+    void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override {
+        Drawn.emplace_back(col, row);
+        TCalendarGrid::DrawCell(col, row, rect, state);
+    }
+};
+
+const vcl::TClassInfo& TSpyGrid::StaticClass() {
+    static const vcl::TClassInfo info = vcl::TClassBuilder<TSpyGrid>("TSpyGrid").Build();
+    return info;
+}
+
+class CalendarGridTest : public CalendarFixture {
+protected:
+    TSpyGrid* NewGrid(int width = 142, int height = 139) {
+        auto* g = new TSpyGrid(Form);
+        g->SetParent(Form);
+        g->SetBounds(0, 0, width, height);
+        g->OnChange = Changes.Handler();
+        g->OnViewChange = ViewChanges.Handler();
+        vcl::test::Settle();
+        return g;
+    }
+    TSpyGrid* NewMonthGrid(TDateTime date) {
+        TSpyGrid* g = NewGrid();
+        g->SetCalendarView(TCalendarView::cvMonthView);
+        g->SetSelectedDate(date);
+        vcl::test::Settle();
+        Changes.Count = ViewChanges.Count = 0;
+        return g;
+    }
+    // The client point in the middle of a cell.
+    static QPoint CellCenter(TCalendarGrid* g, int col, int row) {
+        vcl::TRect r = g->CellRect(col, row);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+
+    EventCounter Changes, ViewChanges;
+};
+
+}  // namespace
+
+TEST_F(CalendarGridTest, ConstructionState) {
+    auto* g = new TCalendarGrid(Form);
+    EXPECT_EQ(g->CalendarView(), TCalendarView::cvYearView);
+    EXPECT_EQ(g->CalOptions().Bits(), 0x36F);
+    EXPECT_EQ(g->SelectedDate(), Today);
+    EXPECT_EQ(g->StartOfWeek(), TDayOfWeek::Sunday);
+    EXPECT_EQ(g->Caption4Year(), "");
+    EXPECT_EQ(g->DayColWidth(), 0);
+    EXPECT_EQ(g->MonthRowHeight(), 0);
+    EXPECT_EQ(g->ColCount(), 5);  // the base's own layout until the first size change
+    EXPECT_EQ(g->FixedCols(), 1);
+    EXPECT_EQ(g->GridLineWidth(), 0);
+    EXPECT_EQ(g->FixedColor(), vcl::clGray);
+    EXPECT_TRUE(g->ParentColor());
+    EXPECT_EQ(g->Col(), 1);  // June
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->WeekNumber(), 24);
+}
+
+TEST_F(CalendarGridTest, AGridNeedsAnOwner) {
+    try {
+        TCalendarGrid g(nullptr);
+        FAIL();
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "nil kann nicht zu  TCalendarGrid zugewiesen werden");
+    }
+    try {
+        TSpyGrid g(nullptr);
+        FAIL();
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "nil kann nicht zu  TSpyGrid zugewiesen werden");
+    }
+}
+
+struct MetricsCase {
+    int w, h, dayCol, dayRow, weekCol, monthCol, monthRow, col0;
+};
+
+TEST_F(CalendarGridTest, MetricsFollowTheClientSize) {
+    const MetricsCase cases[] = {
+        {142, 139, 20, 19, 17, 35, 40, 23},
+        {320, 120, 45, 17, 40, 80, 34, 40},
+        {0, 139, 0, 19, 0, 0, 40, 0},
+    };
+    TSpyGrid* g = NewGrid();
+    g->SetCalendarView(TCalendarView::cvMonthView);
+    for (const MetricsCase& c : cases) {
+        g->SetBounds(0, 0, c.w, c.h);
+        EXPECT_EQ(g->DayColWidth(), c.dayCol) << c.w << "x" << c.h;
+        EXPECT_EQ(g->DayRowHeight(), c.dayRow);
+        EXPECT_EQ(g->WeekColWidth(), c.weekCol);
+        EXPECT_EQ(g->MonthColWidth(), c.monthCol);
+        EXPECT_EQ(g->MonthRowHeight(), c.monthRow);
+        EXPECT_EQ(g->ColCount(), 8);
+        EXPECT_EQ(g->ColWidths(0), c.col0);
+        EXPECT_EQ(g->ColWidths(1), c.weekCol);
+    }
+    g->SetBounds(0, 0, 142, 139);
+    g->SetCalOptions(g->CalOptions() - TCalendarOptions{TCalOption::coShowWeekNumbers});
+    EXPECT_EQ(g->ColCount(), 7);
+    EXPECT_EQ(g->FixedCols(), 0);
+    EXPECT_EQ(g->GridWidth(), 140);  // 2 pixels right of the last column stay free
+    EXPECT_EQ(g->RowHeights(6), 19);
+    g->SetCalendarView(TCalendarView::cvYearView);
+    EXPECT_EQ(g->RowHeights(0), 19);
+    EXPECT_EQ(g->RowHeights(3), 40);
+    EXPECT_EQ(g->ColWidths(3), 35);
+}
+
+TEST_F(CalendarGridTest, SettingAPropertyToItsValueChangesNothing) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    const int paints = g->PaintCount(), refreshes = g->RefreshCalls;
+    g->SetCalOptions(g->CalOptions());
+    g->SetCalendarView(TCalendarView::cvMonthView);
+    g->SetStartOfWeek(g->StartOfWeek());
+    g->SetCaption4Year(g->Caption4Year());
+    g->SetDay(15);
+    g->SetMonth(1);
+    g->SetYear(2021);
+    g->SetSelectedDate(Ymd(2021, 1, 15));
+    vcl::test::Settle();
+    EXPECT_EQ(g->PaintCount(), paints);
+    EXPECT_EQ(g->RefreshCalls, refreshes);
+    EXPECT_EQ(Changes.Count, 0);
+    EXPECT_EQ(ViewChanges.Count, 0);
+}
+
+TEST_F(CalendarGridTest, ViewSwitchFiresOnceAfterLayoutAndPlacement) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    int colAtEvent = -1;
+    g->OnViewChange = [&](vcl::TObject* sender) {
+        EXPECT_EQ(sender, g);
+        EXPECT_EQ(g->ColCount(), 4);
+        colAtEvent = g->Col();
+        ++ViewChanges.Count;
+    };
+    g->SetCalendarView(TCalendarView::cvYearView);
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(colAtEvent, 0);
+    EXPECT_EQ(Changes.Count, 0);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+}
+
+TEST_F(CalendarGridTest, TogglingWeekNumbersKeepsTheSelectedDay) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 10));
+    ASSERT_EQ(g->ColCount(), 8);
+    g->SetCalOptions(g->CalOptions() - TCalendarOptions{TCalOption::coShowWeekNumbers});
+    EXPECT_EQ(g->ColCount(), 7);
+    EXPECT_EQ(g->FixedCols(), 0);
+    EXPECT_EQ(g->GetCellCaption(g->Col(), g->Row()), "10");
+    g->SetCalOptions(g->CalOptions() + TCalendarOptions{TCalOption::coShowWeekNumbers});
+    EXPECT_EQ(g->ColCount(), 8);
+    EXPECT_EQ(g->FixedCols(), 1);
+    EXPECT_EQ(g->GetCellCaption(g->Col(), g->Row()), "10");
+}
+
+TEST_F(CalendarGridTest, OptionsKeepAllTwelveBits) {
+    TSpyGrid* g = NewGrid();
+    g->SetCalOptions(TCalendarOptions::FromBits(0xFFF));
+    EXPECT_EQ(g->CalOptions().Bits(), 0xFFF);
+    g->SetCalOptions(TCalendarOptions::FromBits(0x030));
+    EXPECT_EQ(g->CalOptions().Bits(), 0x030);
+}
+
+TEST_F(CalendarGridTest, DatePartsRefuseSilentlyOrWithTheEncoderError) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 31));
+    g->SetDay(0);
+    g->SetMonth(13);
+    g->SetDay(-4);
+    g->SetDatePart(4, 3);
+    EXPECT_EQ(g->GetDatePart(0), -1);
+    EXPECT_EQ(g->GetDatePart(4), -1);
+    EXPECT_EQ(Changes.Count, 0);
+    try {
+        g->SetMonth(2);
+        FAIL();
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "Ungültiges Argument für Datumskodierung");
+    }
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 31));
+    EXPECT_THROW(g->SetYear(10000), vcl::EConvertError);
+    EXPECT_THROW(g->SetYear(65535), vcl::EConvertError);
+    EXPECT_THROW(g->SetYear(65536 + 2021), vcl::EConvertError);  // never cut to 16 bits
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 31));
+    EXPECT_EQ(Changes.Count, 0);
+
+    g->SetDay(28);
+    g->SetMonth(2);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 2, 28));
+    EXPECT_EQ(Changes.Count, 2);
+}
+
+TEST_F(CalendarGridTest, HandlersSeeTheNewDateInPlace) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    g->OnChange = [&](vcl::TObject*) {
+        EXPECT_EQ(g->Day(), 20);
+        EXPECT_EQ(g->GetCellCaption(g->Col(), g->Row()), "20");
+        EXPECT_TRUE(g->PendingRegion().IsEmpty());  // the two cells are painted already
+        ++Changes.Count;
+    };
+    g->SetDay(20);
+    EXPECT_EQ(Changes.Count, 1);
+}
+
+struct StepCase {
+    int y, m, d, step, ey, em, ed;
+};
+
+TEST_F(CalendarGridTest, StepMonthClampsTheDay) {
+    const StepCase cases[] = {
+        {2021, 1, 31, 1, 2021, 2, 28},  {2024, 1, 31, 1, 2024, 2, 29},
+        {2021, 3, 31, -1, 2021, 2, 28}, {2021, 1, 15, -1, 2020, 12, 15},
+        {2020, 12, 15, 1, 2021, 1, 15},
+    };
+    TSpyGrid* g = NewMonthGrid(Ymd(2000, 1, 1));
+    for (const StepCase& c : cases) {
+        g->SetSelectedDate(Ymd(c.y, c.m, c.d));
+        Changes.Count = 0;
+        g->StepMonth(c.step);
+        EXPECT_EQ(g->SelectedDate(), Ymd(c.ey, c.em, c.ed)) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(Changes.Count, 1);
+    }
+    g->SetSelectedDate(Ymd(1, 1, 20));
+    Changes.Count = 0;
+    EXPECT_THROW(g->StepMonth(-1), vcl::EConvertError);
+    g->SetSelectedDate(Ymd(9999, 12, 20));
+    Changes.Count = 0;
+    EXPECT_THROW(g->StepMonth(1), vcl::EConvertError);
+    EXPECT_EQ(g->SelectedDate(), Ymd(9999, 12, 20));
+    EXPECT_EQ(Changes.Count, 0);
+}
+
+TEST_F(CalendarGridTest, ADayChangeRepaintsExactlyTheOldAndTheNewCell) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    g->Drawn.clear();
+    g->SetDay(20);
+    // 15 and 20 January 2021 with week numbers and Sunday start: (6,3) and (4,4).
+    std::vector<std::pair<int, int>> expected{{6, 3}, {4, 4}};
+    EXPECT_EQ(g->Drawn, expected);
+
+    // Another day of the month as a whole date: the same two-cell update.
+    g->Drawn.clear();
+    g->SetSelectedDate(Ymd(2021, 1, 15));
+    EXPECT_EQ(g->Drawn.size(), 2u);
+
+    // Another month repaints the whole grid later.
+    g->Drawn.clear();
+    g->SetSelectedDate(Ymd(2021, 2, 15));
+    EXPECT_TRUE(g->Drawn.empty());
+    EXPECT_EQ(g->PendingRegion().Bounds(), g->ClientRect());
+    vcl::test::Settle();
+    EXPECT_EQ(g->Drawn.size(), 56u);
+}
+
+TEST_F(CalendarGridTest, EveryCallerReachesTheVirtualOperations) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    g->ShownMonthCalls = g->MonthCalls = g->RefreshCalls = 0;
+    g->SetDay(20);  // checks the day against the shown month
+    EXPECT_GT(g->ShownMonthCalls, 0);
+    g->StepMonth(1);  // month lengths
+    EXPECT_GT(g->MonthCalls, 0);
+    g->SetStartOfWeek(TDayOfWeek::Monday);  // refreshes
+    EXPECT_EQ(g->RefreshCalls, 1);
+    g->ShownMonthCalls = 0;
+    g->GetCellType(3, 3);  // the cell map
+    EXPECT_GT(g->ShownMonthCalls, 0);
+}
+
+// ---- Input with real Qt events ------------------------------------------------------------
+
+TEST_F(CalendarGridTest, ClickingDaysFiresOncePerChange) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    vcl::test::Click(g, CellCenter(g, 6, 3));  // the 15th: selected already
+    EXPECT_EQ(Changes.Count, 0);
+    vcl::test::Click(g, CellCenter(g, 4, 4));  // the 20th
+    EXPECT_EQ(Changes.Count, 1);
+    EXPECT_EQ(g->Day(), 20);
+}
+
+TEST_F(CalendarGridTest, ClickingATrailingDayJumpsOnlyWithBothOptions) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    vcl::test::Click(g, CellCenter(g, 1, 1));  // 27 December 2020
+    EXPECT_EQ(g->SelectedDate(), Ymd(2020, 12, 27));
+    EXPECT_EQ(Changes.Count, 1);
+
+    for (TCalOption off : {TCalOption::coShowTrailingDays, TCalOption::coPerformTrailingDay}) {
+        g->SetSelectedDate(Ymd(2021, 1, 15));
+        g->SetCalOptions(TCalendarOptions::FromBits(0x36F) - TCalendarOptions{off});
+        Changes.Count = 0;
+        vcl::test::Click(g, CellCenter(g, 1, 1));
+        EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+        EXPECT_EQ(Changes.Count, 0);
+    }
+}
+
+TEST_F(CalendarGridTest, DragOntoATrailingDaySelectsThenJumps) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    vcl::test::Press(g, CellCenter(g, 4, 4));
+    vcl::test::Move(g, CellCenter(g, 1, 6), Qt::LeftButton);  // 31 January
+    vcl::test::Move(g, CellCenter(g, 2, 6), Qt::LeftButton);  // 1 February, trailing
+    vcl::test::Release(g, CellCenter(g, 2, 6));
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 2, 1));
+    EXPECT_EQ(Changes.Count, 2);  // the 31st by the click, then the jump
+}
+
+TEST_F(CalendarGridTest, YearViewClickClampsTheDayAndDoubleClickOpensTheMonth) {
+    TSpyGrid* g = NewGrid();
+    g->SetSelectedDate(Ymd(2021, 3, 31));
+    Changes.Count = 0;
+    vcl::test::Click(g, CellCenter(g, 1, 1));  // February
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 2, 28));
+    EXPECT_EQ(Changes.Count, 2);
+
+    Changes.Count = 0;
+    vcl::test::DoubleClick(g, CellCenter(g, 3, 2));  // August
+    EXPECT_EQ(g->CalendarView(), TCalendarView::cvMonthView);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 8, 28));
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(Changes.Count, 1);  // the month, by the first click
+}
+
+TEST_F(CalendarGridTest, DoubleClickWithoutViewChangeOnlySelects) {
+    TSpyGrid* g = NewGrid();
+    g->SetCalOptions(g->CalOptions() - TCalendarOptions{TCalOption::coAllowViewChange});
+    vcl::test::DoubleClick(g, CellCenter(g, 3, 2));
+    EXPECT_EQ(g->CalendarView(), TCalendarView::cvYearView);
+    EXPECT_EQ(g->Month(), 8);
+    EXPECT_EQ(ViewChanges.Count, 0);
+}
+
+TEST_F(CalendarGridTest, TheReleaseOfASwitchingDoubleClickNeverJumps) {
+    TSpyGrid* g = NewGrid();
+    g->SetSelectedDate(Ymd(2021, 3, 15));
+    // The top of the January cell; in the month view of January 2021 that point lies on
+    // 27 December 2020, a trailing day.
+    const QPoint p(30, 25);
+    vcl::test::DoubleClick(g, p);
+    ASSERT_EQ(g->CalendarView(), TCalendarView::cvMonthView);
+    int col, row;
+    g->MouseToCell(p.x(), p.y(), col, row);
+    ASSERT_TRUE(g->IsTrailingCell(col, row));
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+}
+
+TEST_F(CalendarGridTest, ArrowAndKeypadKeys) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 5, 1));
+    g->SetFocus();
+    vcl::test::Key(g, Qt::Key_Left);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 4, 30));
+    g->SetSelectedDate(Ymd(2023, 12, 31));
+    vcl::test::Key(g, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2024, 1, 1));
+    vcl::test::Key(g, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2023, 12, 31));
+
+    // With Shift the base moves within the week row; the click hook selects the day.
+    g->SetSelectedDate(Ymd(2021, 1, 13));  // a Wednesday
+    vcl::test::Key(g, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 12));
+    g->SetSelectedDate(Ymd(2021, 1, 10));  // a Sunday, first day column
+    vcl::test::Key(g, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 10));
+    vcl::test::Key(g, Qt::Key_Down);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 17));
+}
+
+TEST_F(CalendarGridTest, YearViewArrowsStepMonths) {
+    TSpyGrid* g = NewGrid();
+    g->SetFocus();
+    g->SetSelectedDate(Ymd(2021, 3, 31));
+    vcl::test::Key(g, Qt::Key_Left);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 2, 28));
+    g->SetSelectedDate(Ymd(2021, 1, 31));
+    vcl::test::Key(g, Qt::Key_Right);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 2, 28));
+    g->SetSelectedDate(Ymd(2021, 1, 5));
+    vcl::test::Key(g, Qt::Key_Left);
+    EXPECT_EQ(g->SelectedDate(), Ymd(2020, 12, 5));
+}
+
+TEST_F(CalendarGridTest, TheDateNeverLeavesTheRange) {
+    TSpyGrid* g = NewMonthGrid(Ymd(1, 1, 1));
+    g->SetFocus();
+    vcl::test::Key(g, Qt::Key_Left);
+    EXPECT_EQ(g->SelectedDate(), Ymd(1, 1, 1));
+    g->SetSelectedDate(Ymd(9999, 12, 31));
+    Changes.Count = 0;
+    vcl::test::Key(g, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(g->SelectedDate(), Ymd(9999, 12, 31));
+    EXPECT_EQ(Changes.Count, 0);
+    ASSERT_EQ(vcl::test::RecordedExceptions().size(), 2u);
+    EXPECT_EQ(vcl::test::RecordedExceptions()[0], "Ungültiges Argument für Datumskodierung");
+    EXPECT_THROW(g->SetSelectedDate(Ymd(1, 1, 1) - 1), vcl::EConvertError);
+}
+
+TEST_F(CalendarGridTest, RightAndMiddleReleasesNeverJump) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    vcl::test::Click(g, CellCenter(g, 1, 1), Qt::RightButton);
+    vcl::test::Click(g, CellCenter(g, 1, 1), Qt::MiddleButton);
+    vcl::test::Click(g, CellCenter(g, 1, 0));  // the heading row
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+    EXPECT_EQ(Changes.Count, 0);
+}
+
+TEST_F(CalendarGridTest, CaptionChangeRepaintsOnlyTheYearCaptionRow) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    g->SetCaption4Year("Select month");
+    EXPECT_TRUE(g->PendingRegion().IsEmpty());
+    g->SetCalendarView(TCalendarView::cvYearView);
+    vcl::test::Settle();
+    g->SetCaption4Year("Pick");
+    EXPECT_EQ(g->PendingRegion().Bounds(), vcl::Rect(0, 0, 140, 19));
+}

@@ -1,0 +1,304 @@
+// The calendar panel with its colour scheme and title-bar buttons.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+
+using namespace wy;
+using namespace wy::test;
+using vcl::TColor;
+
+namespace {
+
+class CalendarPanelTest : public CalendarFixture {
+protected:
+    TWyCalendar* NewCalendar() {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->OnChange = Changes.Handler();
+        c->OnViewChange = ViewChanges.Handler();
+        vcl::test::Settle();
+        return c;
+    }
+    static QPoint Middle(vcl::TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }
+
+    EventCounter Changes, ViewChanges;
+};
+
+}  // namespace
+
+TEST_F(CalendarPanelTest, ANewPanel) {
+    TWyCalendar* c = NewCalendar();
+    EXPECT_EQ(c->Width(), 158);
+    EXPECT_EQ(c->Height(), 170);
+    EXPECT_EQ(c->GetOptions().Bits(), 0xFFF);
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvYearView);
+    EXPECT_EQ(c->GetCaption4Year(), "Monat auswählen");
+    EXPECT_EQ(c->GetStartOfWeek(), TDayOfWeek::Sunday);
+    EXPECT_EQ(c->Year(), 2001);
+    EXPECT_EQ(c->Month(), 6);
+    EXPECT_EQ(c->Day(), 15);
+    EXPECT_EQ(c->TitleButton()->Caption(), "2001");
+    EXPECT_EQ(c->TitleButton()->Font()->Color(), vcl::clWhite);
+    EXPECT_EQ(c->Color(), vcl::clBlack);
+    EXPECT_EQ(c->Colors()->BackColor(), 0x000000u);
+    EXPECT_EQ(c->Colors()->TitleBackColor(), 0x4F4F4Fu);
+    EXPECT_EQ(c->Colors()->TodaysBorderColor(), 0xFF0000u);
+    EXPECT_EQ(c->Colors()->SelectedBorderColor(), 0xC0C0C0u);
+    EXPECT_EQ(c->Grid()->FixedColor(), 0x4F4F4Fu);
+    EXPECT_EQ(c->Grid()->Color(), vcl::clBlack);  // follows the panel
+    // Parts inside the 8-pixel margin: a 15-pixel title bar over the grid.
+    EXPECT_EQ(c->TitlePanel()->BoundsRect(), vcl::Bounds(8, 8, 142, 15));
+    EXPECT_EQ(c->Grid()->BoundsRect(), vcl::Bounds(8, 23, 142, 139));
+    EXPECT_EQ(c->PrevButton()->Left(), 0);
+    EXPECT_EQ(c->NextButton()->BoundsRect().Right, 142);
+    EXPECT_EQ(c->TitleButton()->Left(), c->PrevButton()->Width());
+    for (const char* name : {"TitlePanel", "Grid", "PrevButton", "TitleButton", "NextButton"})
+        EXPECT_NE(c->FindComponent(name), nullptr) << name;
+}
+
+TEST_F(CalendarPanelTest, ColourWritesReactStoreAndRepaint) {
+    TWyCalendar* c = NewCalendar();
+    vcl::test::Settle();
+    c->Colors()->SetColorByIndex(0, vcl::clBlack);  // unchanged value: still a repaint
+    EXPECT_FALSE(c->PendingRegion().IsEmpty());
+    c->Colors()->SetColorByIndex(2, vcl::clNavy);
+    EXPECT_EQ(c->Grid()->FixedColor(), vcl::clNavy);
+    c->Colors()->SetColorByIndex(12, vcl::clLime);
+    for (TCalendarButton* b : {c->PrevButton(), c->TitleButton(), c->NextButton()})
+        EXPECT_EQ(b->FlyByColor(), vcl::clLime);
+    c->Colors()->SetColorByIndex(3, vcl::clYellow);  // the title text keeps its colour
+    EXPECT_EQ(c->TitleButton()->Font()->Color(), vcl::clWhite);
+    c->Colors()->SetColorByIndex(13, vcl::clYellow);  // no such colour: nothing stored
+    c->Colors()->SetColorByIndex(0, vcl::clMaroon);
+    EXPECT_EQ(c->Color(), vcl::clMaroon);
+    EXPECT_EQ(c->Grid()->Color(), vcl::clMaroon);
+    EXPECT_EQ(c->TitlePanel()->Color(), vcl::clMaroon);
+}
+
+TEST_F(CalendarPanelTest, CopyingASchemeTakesOnlyItsColours) {
+    TWyCalendar* a = NewCalendar();
+    TWyCalendar* b = NewCalendar();
+    b->Colors()->SetColorByIndex(0, vcl::clNavy);
+    b->Colors()->SetColorByIndex(2, vcl::clTeal);
+    a->SetColors(b->Colors());
+    for (int i = 0; i < TWyCalendarColors::Count; ++i)
+        EXPECT_EQ(a->Colors()->ColorByIndex(i), b->Colors()->ColorByIndex(i));
+    EXPECT_EQ(a->Color(), vcl::clBlack);  // not applied yet
+    EXPECT_EQ(a->Grid()->FixedColor(), 0x4F4F4Fu);
+    a->Colors()->ApplyColors();
+    EXPECT_EQ(a->Color(), vcl::clNavy);
+    EXPECT_EQ(a->Grid()->FixedColor(), vcl::clTeal);
+
+    auto message = [&](const vcl::TPersistent* source) {
+        try {
+            a->Colors()->Assign(source);
+        } catch (const vcl::EConvertError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message(nullptr), "nil kann nicht zu  TWyCalendarColors zugewiesen werden");
+    vcl::TFont font;
+    EXPECT_EQ(message(&font), "TFont kann nicht zu  TWyCalendarColors zugewiesen werden");
+    EXPECT_EQ(a->Colors()->BackColor(), vcl::clNavy);
+}
+
+TEST_F(CalendarPanelTest, ArrowsStepByMonthOrYear) {
+    TWyCalendar* c = NewCalendar();
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    c->Grid()->SetSelectedDate(Ymd(2024, 1, 15));
+    Changes.Count = 0;
+    vcl::test::Click(c->PrevButton(), Middle(c->PrevButton()));
+    EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2023, 12, 15));
+    EXPECT_EQ(c->TitleButton()->Caption(), "December 2023");
+    EXPECT_EQ(Changes.Count, 1);
+    EXPECT_EQ(Changes.LastSender, c);
+
+    c->SetViewStyle(TCalendarView::cvYearView);
+    c->Grid()->SetSelectedDate(Ymd(2024, 2, 29));
+    Changes.Count = 0;
+    vcl::test::Click(c->NextButton(), Middle(c->NextButton()));
+    EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2025, 2, 28));
+    EXPECT_EQ(c->TitleButton()->Caption(), "2025");
+    EXPECT_EQ(Changes.Count, 2);
+}
+
+TEST_F(CalendarPanelTest, YearStepsAtTheRangeEnds) {
+    TWyCalendar* c = NewCalendar();
+    c->Grid()->SetSelectedDate(Ymd(1, 3, 1));
+    Changes.Count = 0;
+    c->StepBackYear();
+    EXPECT_EQ(c->Year(), 1);
+    c->Grid()->SetSelectedDate(Ymd(9999, 3, 1));
+    Changes.Count = 0;
+    EXPECT_THROW(c->StepForwardYear(), vcl::EConvertError);
+    EXPECT_EQ(c->Year(), 9999);
+    EXPECT_EQ(Changes.Count, 0);
+    c->Grid()->SetSelectedDate(Ymd(2024, 2, 28));
+    Changes.Count = 0;
+    c->StepBackYear();
+    EXPECT_EQ(Changes.Count, 1);
+}
+
+TEST_F(CalendarPanelTest, TitleButtonSwitchesViewsOnlyWithTheOption) {
+    TWyCalendar* c = NewCalendar();
+    vcl::test::Click(c->TitleButton(), Middle(c->TitleButton()));
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvMonthView);
+    EXPECT_EQ(c->TitleButton()->Caption(), "June 2001");
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(ViewChanges.LastSender, c);
+
+    c->SetOptions(c->GetOptions() - TCalendarOptions{TCalOption::coAllowViewChange});
+    EXPECT_FALSE(c->TitleButton()->ButtonEnabled());
+    vcl::test::Enter(c->TitleButton());
+    EXPECT_EQ(c->TitleButton()->Font()->Color(), vcl::clWhite);  // no highlight
+    vcl::test::Click(c->TitleButton(), Middle(c->TitleButton()));
+    vcl::test::Leave(c->TitleButton());
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvMonthView);
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(c->TitleButton()->Font()->Color(), vcl::clWhite);
+}
+
+TEST_F(CalendarPanelTest, OptionsShowAndHideTheParts) {
+    TWyCalendar* c = NewCalendar();
+    const int titleWidth = c->TitleButton()->Width();
+    c->SetOptions(c->GetOptions() - TCalendarOptions{TCalOption::coShowNavButtons});
+    EXPECT_FALSE(c->PrevButton()->Visible());
+    EXPECT_FALSE(c->NextButton()->Visible());
+    EXPECT_EQ(c->TitleButton()->Width(), 142);
+    EXPECT_GT(c->TitleButton()->Width(), titleWidth);
+    c->SetOptions(c->GetOptions() - TCalendarOptions{TCalOption::coShowTitle});
+    EXPECT_FALSE(c->TitlePanel()->Visible());
+    EXPECT_EQ(c->Grid()->BoundsRect(), vcl::Bounds(8, 8, 142, 154));
+    vcl::test::Settle();
+    const int paints = c->PaintCount();
+    c->SetOptions(c->GetOptions());
+    vcl::test::Settle();
+    EXPECT_EQ(c->PaintCount(), paints);
+}
+
+TEST_F(CalendarPanelTest, ADayChangeLeavesTheTitleAlone) {
+    TWyCalendar* c = NewCalendar();
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    vcl::test::Settle();
+    const int titlePaints = c->TitleButton()->PaintCount();
+    const int panelPaints = c->TitlePanel()->PaintCount();
+    c->SetDay(20);
+    vcl::test::Settle();
+    EXPECT_EQ(c->TitleButton()->PaintCount(), titlePaints);
+    EXPECT_EQ(c->TitlePanel()->PaintCount(), panelPaints);
+    EXPECT_EQ(Changes.Count, 1);
+}
+
+TEST_F(CalendarPanelTest, FontChangeReachesGridAndTitleButArrowsKeepTheirFont) {
+    TWyCalendar* c = NewCalendar();
+    const vcl::String arrowFont = c->PrevButton()->Font()->Name();
+    c->Font()->SetName("DejaVu Serif");
+    c->Font()->SetSize(11);
+    EXPECT_EQ(c->Grid()->Font()->Name(), "DejaVu Serif");
+    EXPECT_EQ(c->TitleButton()->Font()->Name(), "DejaVu Serif");
+    EXPECT_EQ(c->PrevButton()->Font()->Name(), arrowFont);
+    EXPECT_EQ(c->PrevButton()->Font()->Size(), 9);
+    for (TCalendarButton* b : {c->PrevButton(), c->TitleButton(), c->NextButton()})
+        EXPECT_EQ(b->Font()->Color(), c->Colors()->TitleTextColor());
+}
+
+TEST_F(CalendarPanelTest, FreeingThePanelFreesItsPartsAndStopsTimers) {
+    TWyCalendar* c = NewCalendar();
+    vcl::test::Press(c->NextButton(), Middle(c->NextButton()));
+    ASSERT_NE(c->NextButton()->RepeatTimer(), nullptr);
+    EXPECT_TRUE(c->NextButton()->RepeatTimer()->Running());
+    const int before = Form->ComponentCount();
+    delete c;
+    EXPECT_EQ(Form->ComponentCount(), before - 1);
+    vcl::test::Settle();
+    EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
+}
+
+// ---- The repeat timer, driven tick by tick -------------------------------------------------
+
+TEST_F(CalendarPanelTest, HoldingAnArrowRepeatsItsClick) {
+    TWyCalendar* c = NewCalendar();
+    TCalendarButton* next = c->NextButton();
+    int clicks = 0;
+    next->OnClick = [&](vcl::TObject*) { ++clicks; };
+    vcl::test::Enter(next);
+    EXPECT_EQ(next->Font()->Color(), vcl::clRed);
+    vcl::test::Press(next, Middle(next));
+    vcl::TTimer* timer = next->RepeatTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Interval(), 400u);
+    for (int tick = 0; tick < 7; ++tick) timer->Tick();  // 400, 500, ... 1000 ms
+    EXPECT_EQ(timer->Interval(), 100u);
+    EXPECT_EQ(clicks, 7);
+    vcl::test::Release(next, Middle(next));
+    EXPECT_EQ(clicks, 8);
+    EXPECT_FALSE(timer->Running());
+
+    // Hovering lets the timer tick, but without the mouse held nothing clicks.
+    vcl::test::Leave(next);
+    vcl::test::Enter(next);
+    EXPECT_TRUE(timer->Running());
+    timer->Tick();
+    EXPECT_EQ(clicks, 8);
+    vcl::test::Leave(next);
+    EXPECT_EQ(next->Font()->Color(), vcl::clWhite);
+}
+
+TEST_F(CalendarPanelTest, ALeaveDuringAHoldStopsTheRepetition) {
+    TWyCalendar* c = NewCalendar();
+    TCalendarButton* prev = c->PrevButton();
+    int clicks = 0;
+    prev->OnClick = [&](vcl::TObject*) { ++clicks; };
+    vcl::test::Press(prev, Middle(prev));
+    prev->RepeatTimer()->Tick();
+    vcl::test::Leave(prev);
+    EXPECT_FALSE(prev->RepeatTimer()->Running());
+    vcl::test::Enter(prev);  // still held: the clicks resume at 100 ms
+    EXPECT_TRUE(prev->RepeatTimer()->Running());
+    EXPECT_EQ(prev->RepeatTimer()->Interval(), 100u);
+    prev->RepeatTimer()->Tick();
+    EXPECT_EQ(clicks, 2);
+    vcl::test::Release(prev, Middle(prev));
+}
+
+TEST_F(CalendarPanelTest, ButtonsWithoutTimerOrOwnEnabledState) {
+    TWyCalendar* c = NewCalendar();
+    TCalendarButton* title = c->TitleButton();
+    EXPECT_FALSE(title->AllowTimer());
+    vcl::test::Click(title, Middle(title));
+    EXPECT_EQ(title->RepeatTimer(), nullptr);
+
+    TCalendarButton* next = c->NextButton();
+    next->SetButtonEnabled(false);
+    int clicks = 0;
+    next->OnClick = [&](vcl::TObject*) { ++clicks; };
+    vcl::test::Enter(next);
+    EXPECT_EQ(next->Font()->Color(), vcl::clWhite);
+    vcl::test::Press(next, Middle(next));
+    EXPECT_EQ(next->RepeatTimer(), nullptr);
+    vcl::test::Release(next, Middle(next));
+    EXPECT_EQ(clicks, 1);  // the platform's click at release
+}
+
+TEST_F(CalendarPanelTest, AFailingTimerClickStopsTheTimerAndReachesTheApplication) {
+    TWyCalendar* c = NewCalendar();
+    c->Grid()->SetSelectedDate(Ymd(9999, 6, 1));
+    TCalendarButton* next = c->NextButton();
+    vcl::test::Press(next, Middle(next));
+    next->RepeatTimer()->Tick();  // the year after 9999
+    EXPECT_FALSE(next->RepeatTimer()->Running());
+    ASSERT_EQ(vcl::test::RecordedExceptions().size(), 1u);
+    EXPECT_EQ(vcl::test::RecordedExceptions()[0], "Ungültiges Argument für Datumskodierung");
+    vcl::test::Release(next, Middle(next));
+}
+
+TEST_F(CalendarPanelTest, NewButtonDefaults) {
+    TCalendarButton b(Form);
+    EXPECT_EQ(b.FlyByColor(), vcl::clRed);
+    EXPECT_EQ(b.Layout(), vcl::TTextLayout::tlCenter);
+    EXPECT_TRUE(b.AutoSize());
+    EXPECT_TRUE(b.ButtonEnabled());
+    EXPECT_TRUE(b.AllowTimer());
+    EXPECT_EQ(b.RepeatTimer(), nullptr);
+}
