@@ -1,0 +1,197 @@
+// The grid base: rows and columns of cells, leading ones fixed, a current cell that moves
+// through an overridable veto, and painting that hands each visible cell to a draw hook.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "controls/WinControl.h"
+
+namespace vcl {
+
+class TTimer;
+
+enum class TGridOption {
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected
+};
+using TGridOptions = TSet<TGridOption, std::uint16_t>;
+
+inline constexpr TGridOptions DefaultGridOptions{
+    TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine, TGridOption::goVertLine,
+    TGridOption::goHorzLine, TGridOption::goRangeSelect};
+
+enum class TGridDrawFlag { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = TSet<TGridDrawFlag, std::uint8_t>;
+
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+extern const TEnumInfo GridOptionInfo;
+extern const TEnumInfo GridDrawStateInfo;
+extern const TEnumInfo ScrollStyleInfo;
+
+struct TGridCoord {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TGridCoord&) const = default;
+};
+
+// A block of cells, both corners inside it.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+};
+
+class TCustomGrid : public TCustomControl {
+    VCL_CLASS(TCustomGrid, TCustomControl)
+
+    // 5 x 5 cells of 64 x 24 pixels, one fixed column and row, current cell (1, 1).
+    explicit TCustomGrid(TComponent* owner);
+    ~TCustomGrid() override;
+
+    // ---- Layout. Counts below 1 become 1; fixed counts must stay below the counts.
+    int ColCount() const { return FColCount; }
+    void SetColCount(int value);
+    int RowCount() const { return FRowCount; }
+    void SetRowCount(int value);
+    // A changed fixed count puts the current cell, the anchor and the top-left cell on the
+    // first non-fixed cell without asking SelectCell. Raises EInvalidOperation for a count
+    // below 0 or not below the column (row) count.
+    int FixedCols() const { return FFixedCols; }
+    void SetFixedCols(int value);
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int value);
+    // Setting a default, even the one held, discards every individual width (height).
+    int DefaultColWidth() const { return FDefaultColWidth; }
+    void SetDefaultColWidth(int value);
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultRowHeight(int value);
+    // Index outside the count: EInvalidOperation(SGridIndexOutOfRange).
+    int ColWidths(int index) const;
+    void SetColWidths(int index, int value);
+    int RowHeights(int index) const;
+    void SetRowHeights(int index, int value);
+    // Pixels after each cell, taken only along an axis whose line options hold one.
+    int GridLineWidth() const { return FGridLineWidth; }
+    void SetGridLineWidth(int value);
+    TGridOptions Options() const { return FOptions; }
+    void SetOptions(TGridOptions value);
+    // bsSingle frames the control; the cells start inside the frame.
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+    // Stored only: the grid draws no scroll bars.
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+    TColor FixedColor() const { return FFixedColor; }
+    void SetFixedColor(TColor value);
+    // Off: the base hands the cells to DrawCell without setting font or brush, filling,
+    // drawing edges or a focus rectangle.
+    bool DefaultDrawing() const { return FDefaultDrawing; }
+    void SetDefaultDrawing(bool value);
+
+    // ---- Current cell and scrolling.
+    int Col() const { return FCurrent.X; }
+    void SetCol(int value);
+    int Row() const { return FCurrent.Y; }
+    void SetRow(int value);
+    // From the anchor to the current cell; the current cell alone without goRangeSelect.
+    TGridRect Selection() const;
+    // The first non-fixed row (column) shown.
+    int TopRow() const { return FTopLeft.Y; }
+    void SetTopRow(int value);
+    int LeftCol() const { return FTopLeft.X; }
+    void SetLeftCol(int value);
+    // Scrollable columns (rows) shown in full from LeftCol (TopRow); at least 1.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+    // Raises EInvalidOperation(SGridIndexOutOfRange) outside the counts; otherwise asks
+    // SelectCell and, if allowed, moves there and marks the old and the new selection (the
+    // old and the new current cell) for repainting. The anchor follows when moveAnchor is
+    // set or range selection is off; show scrolls the cell into view.
+    void MoveColRow(int col, int row, bool moveAnchor, bool show);
+
+    // ---- Geometry, in client pixels.
+    // Empty for a cell scrolled off, starting beyond the client area or outside the counts.
+    TRect CellRect(int col, int row) const;
+    // What is shown of a block of cells.
+    TRect BoxRect(int left, int top, int right, int bottom) const;
+    // -1, -1 off all cells.
+    void MouseToCell(int x, int y, int& col, int& row) const;
+    TGridCoord MouseCoord(int x, int y) const;
+    // Right (bottom) edge of the last column (row) shown, never beyond the client area.
+    int GridWidth() const;
+    int GridHeight() const;
+
+    void InvalidateCell(int col, int row);
+    void InvalidateRow(int row);
+    void InvalidateCol(int col);
+    void InvalidateGrid() { Invalidate(); }
+
+protected:
+    // Whether a cell may become current; the base allows every cell.
+    virtual bool SelectCell(int col, int row);
+    // Paints one cell; the rectangle is a copy. The base draws nothing of its own here.
+    virtual void DrawCell(int col, int row, TRect rect, TGridDrawState state);
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    // Growing pulls scrolled rows and columns back, so that no room is left empty.
+    void WMSize(TWMSize& message) override;
+
+    // The grid is its form's active control (without a form: it holds the focus).
+    bool IsActiveControl() const;
+    // From a left press on a non-fixed cell until the next release.
+    bool Selecting() const { return FSelecting; }
+    // The 60 ms timer of the selecting state; null before the first such press.
+    TTimer* SelectionTimer() const { return FTimer; }
+
+private:
+    struct TAxis;
+    TAxis HorzAxis() const;
+    TAxis VertAxis() const;
+    int BorderSize() const;
+    void ResetCurrent();
+    void ChangeSize(int colCount, int rowCount);
+    void ScrollInView(int col, int row);
+    void InvalidateSelection(const TGridRect& sel);
+    void TrackPointer(int x, int y);
+    void TimerTick(TObject* sender);
+    void StopTimer();
+    void PaintBorder();
+    void PaintBlock(const std::vector<std::pair<int, int>>& cols,
+                    const std::vector<std::pair<int, int>>& rows, bool fixed);
+
+    int FColCount = 5;
+    int FRowCount = 5;
+    int FFixedCols = 1;
+    int FFixedRows = 1;
+    int FDefaultColWidth = 64;
+    int FDefaultRowHeight = 24;
+    std::vector<int> FColWidths;
+    std::vector<int> FRowHeights;
+    int FGridLineWidth = 1;
+    TGridOptions FOptions = DefaultGridOptions;
+    TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
+    TScrollStyle FScrollBars = TScrollStyle::ssBoth;
+    TColor FFixedColor = clBtnFace;
+    bool FDefaultDrawing = true;
+    TGridCoord FCurrent{1, 1};
+    TGridCoord FAnchor{1, 1};
+    TGridCoord FTopLeft{1, 1};
+    bool FSelecting = false;
+    TPoint FPointer;
+    TTimer* FTimer = nullptr;
+};
+
+}  // namespace vcl
