@@ -84,6 +84,10 @@ QImage Grab(TControl* c) {
     return WidgetOf(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+bool SavePng(TControl* c, const std::string& path) {
+    return Grab(c).save(QString::fromStdString(path), "PNG");
+}
+
 TColor PixelAt(const QImage& image, int x, int y) {
     QRgb p = image.pixel(x, y);
     return RGB(std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p)));

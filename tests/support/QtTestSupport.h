@@ -31,6 +31,8 @@ void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m = {});
 void Settle();
 // What the control looks like now, rendered through its own painting.
 QImage Grab(TControl* c);
+// Saves what the control looks like as a PNG, for a look at it.
+bool SavePng(TControl* c, const std::string& path);
 // The colour of one pixel of an image as a TColor.
 TColor PixelAt(const QImage& image, int x, int y);
 

@@ -1,0 +1,123 @@
+// The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
+#include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
+
+using namespace wy;
+using namespace wy::test;
+using vcl::test::PixelAt;
+
+namespace {
+
+class CalendarPaintingTest : public CalendarFixture {
+protected:
+    // A new panel in the month view of June 2001 with 20 June selected; today is 15 June.
+    TWyCalendar* NewMonthCalendar() {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        c->SetDay(20);
+        vcl::test::Settle();
+        return c;
+    }
+    // A pixel of the grid, in grid coordinates, from a screenshot of the panel.
+    static vcl::TColor GridPixel(const QImage& panel, TWyCalendar* c, int x, int y) {
+        return PixelAt(panel, c->Grid()->Left() + x, c->Grid()->Top() + y);
+    }
+    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color) {
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (GridPixel(panel, c, x, y) == color) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(CalendarPaintingTest, MonthViewCellsInTheConstructorColours) {
+    TWyCalendar* c = NewMonthCalendar();
+    const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, "calendar-month.png");
+
+    // 15 June (today) at (6,3), 20 June (selected) at (4,4); 142 x 139 pixels with week
+    // numbers: column 0 is 23 wide, the others 17; rows are 19 high.
+    ASSERT_EQ(c->Grid()->CellRect(6, 3), vcl::Rect(108, 57, 125, 76));
+    ASSERT_EQ(c->Grid()->CellRect(4, 4), vcl::Rect(74, 76, 91, 95));
+
+    // Today: $BF5F5F with a pure blue inner frame inside the black outer frame.
+    EXPECT_EQ(GridPixel(img, c, 108, 65), vcl::clBlack);  // outer frame
+    EXPECT_EQ(GridPixel(img, c, 109, 65), vcl::clBlue);   // inner frame
+    EXPECT_EQ(GridPixel(img, c, 110, 60), 0xBF5F5Fu);
+    EXPECT_TRUE(HasPixel(img, c, vcl::Rect(110, 60, 123, 74), vcl::clWhite));  // its number
+
+    // Selected: $808080 with a $C0C0C0 inner frame.
+    EXPECT_EQ(GridPixel(img, c, 74, 85), vcl::clBlack);
+    EXPECT_EQ(GridPixel(img, c, 75, 85), vcl::clSilver);
+    EXPECT_EQ(GridPixel(img, c, 76, 79), vcl::clGray);
+
+    // An ordinary day: white on black; a trailing day: grey on black.
+    EXPECT_EQ(GridPixel(img, c, 43, 42), vcl::clBlack);
+    EXPECT_TRUE(HasPixel(img, c, c->Grid()->CellRect(2, 2), vcl::clWhite));
+    EXPECT_TRUE(HasPixel(img, c, c->Grid()->CellRect(1, 1), vcl::clGray));  // 27 May
+    EXPECT_FALSE(HasPixel(img, c, c->Grid()->CellRect(1, 1), vcl::clWhite));
+
+    // Fixed cells: $4F4F4F, the heading and the week numbers.
+    EXPECT_EQ(GridPixel(img, c, 24, 2), 0x4F4F4Fu);
+    EXPECT_EQ(GridPixel(img, c, 1, 40), 0x4F4F4Fu);
+
+    // The horizontal lines lie on the top pixel row of rows 1 to 6 in the fixed colour.
+    EXPECT_EQ(GridPixel(img, c, 45, 57), 0x4F4F4Fu);
+
+    // The panel's frame, 3 pixels inside its edge, on the black panel.
+    EXPECT_EQ(PixelAt(img, 3, 100), 0x4F4F4Fu);
+    EXPECT_EQ(PixelAt(img, 2, 100), vcl::clBlack);
+    EXPECT_EQ(PixelAt(img, 4, 100), vcl::clBlack);
+}
+
+TEST_F(CalendarPaintingTest, YearViewCaptionAndSelectedMonth) {
+    auto* c = new TWyCalendar(Form);
+    c->SetParent(Form);
+    vcl::test::Settle();
+    const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, "calendar-year.png");
+    // The caption row in the title colour, with its text in white.
+    EXPECT_EQ(GridPixel(img, c, 2, 2), 0x4F4F4Fu);
+    EXPECT_TRUE(HasPixel(img, c, vcl::Rect(0, 0, 142, 19), vcl::clWhite));
+    // June, selected, at (1,2): 35 x 40 pixels from (35, 59).
+    const vcl::TRect june = c->Grid()->CellRect(1, 2);
+    ASSERT_EQ(june, vcl::Rect(35, 59, 70, 99));
+    EXPECT_EQ(GridPixel(img, c, 36, 70), vcl::clSilver);
+    EXPECT_EQ(GridPixel(img, c, 38, 70), vcl::clGray);
+    // No month is today's cell: January is plain black.
+    EXPECT_EQ(GridPixel(img, c, 3, 25), vcl::clBlack);
+}
+
+TEST_F(CalendarPaintingTest, FocusRectOnlyWhileTheGridIsActive) {
+    TWyCalendar* c = NewMonthCalendar();
+    const QImage before = vcl::test::Grab(c);
+    c->Grid()->SetFocus();
+    vcl::test::Settle();
+    const QImage focused = vcl::test::Grab(c);
+    // The focus rectangle inverts dots of the selected cell's outer frame.
+    bool changed = false;
+    for (int x = 74; x < 91; ++x)
+        changed = changed || GridPixel(before, c, x, 77) != GridPixel(focused, c, x, 77);
+    EXPECT_TRUE(changed);
+    c->SetOptions(c->GetOptions() - TCalendarOptions{TCalOption::coShowFocusRect});
+    vcl::test::Settle();
+    const QImage plain = vcl::test::Grab(c);
+    for (int x = 74; x < 91; ++x)
+        EXPECT_EQ(GridPixel(plain, c, x, 77), GridPixel(before, c, x, 77));
+}
+
+TEST_F(CalendarPaintingTest, AChangedColourShowsAtTheNextPaint) {
+    TWyCalendar* c = NewMonthCalendar();
+    c->Colors()->SetColorByIndex(10, vcl::clMaroon);  // SelectedColor
+    c->Colors()->SetColorByIndex(2, vcl::clNavy);     // TitleBackColor: fixed cells and frame
+    c->Grid()->Invalidate();
+    vcl::test::Settle();
+    const QImage img = vcl::test::Grab(c);
+    EXPECT_EQ(GridPixel(img, c, 76, 79), vcl::clMaroon);
+    EXPECT_EQ(GridPixel(img, c, 24, 2), vcl::clNavy);
+    EXPECT_EQ(PixelAt(img, 3, 100), vcl::clNavy);
+}
