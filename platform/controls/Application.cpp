@@ -1,6 +1,7 @@
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -33,6 +34,8 @@ void TApplication::Initialize() {
     // Never freed: widgets of forms still alive at exit must not outlive it.
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The platform's standard dialog font is narrow; forms are laid out for its widths.
+    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
 }
 
 void TApplication::FormCreated(TCustomForm* form) {
