@@ -1,0 +1,48 @@
+// Speed buttons: small picture buttons for tool bars that never take the focus.
+#pragma once
+
+#include <memory>
+
+#include "controls/WinControl.h"
+#include "graphics/Bitmap.h"
+
+namespace vcl {
+
+class TSpeedButton : public TGraphicControl {
+    VCL_CLASS(TSpeedButton, TGraphicControl)
+
+    // 23 x 22 pixels, raised, one image per glyph.
+    explicit TSpeedButton(TComponent* owner);
+    ~TSpeedButton() override;
+
+    // The picture: NumGlyphs images of equal width side by side, the first shown while the
+    // button is enabled, the second while it is disabled (else Qt's greyed first one). The
+    // colour of its bottom-left pixel is see-through.
+    TBitmap* Glyph() const { return FGlyph.get(); }
+    void SetGlyph(const TBitmap* value) { FGlyph->Assign(value); }
+    // 1 to 4; other values are ignored.
+    int NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int value);
+    // Flat: no frame until the mouse is over the button.
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool value);
+
+    // Fires OnClick, as a release of the left button over the enabled button does.
+    void Click() override;
+
+protected:
+    void FontChanged() override;
+    void TextChanged() override;
+
+private:
+    void GlyphChanged(TObject*);
+
+    std::unique_ptr<TBitmap> FGlyph;
+    int FNumGlyphs = 1;
+    bool FFlat = false;
+};
+
+// Makes TSpeedButton known to the form reader.
+void RegisterButtonControls();
+
+}  // namespace vcl

@@ -1,0 +1,46 @@
+// Common dialogs: non-visual components that show one of the backend's standard dialogs.
+#pragma once
+
+#include "classes/Component.h"
+#include "graphics/Colors.h"
+
+namespace vcl {
+
+class TCommonDialog : public TComponent {
+    VCL_CLASS(TCommonDialog, TComponent)
+
+    explicit TCommonDialog(TComponent* owner);
+
+    // Shows the dialog and waits until the user closes it; true when the user confirmed.
+    virtual bool Execute() = 0;
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool value) { FCtl3D = value; }
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int value) { FHelpContext = value; }
+
+private:
+    bool FCtl3D = true;
+    int FHelpContext = 0;
+};
+
+class TColorDialog : public TCommonDialog {
+    VCL_CLASS(TColorDialog, TCommonDialog)
+
+    // Colour clBlack.
+    explicit TColorDialog(TComponent* owner);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+
+    // Shows the colour chooser preset with Color; stores the chosen colour when the user
+    // confirms. Tests answer the chooser through qt::ExecutingColorDialog().
+    bool Execute() override;
+
+private:
+    TColor FColor = clBlack;
+};
+
+// Makes TColorDialog known to the form reader.
+void RegisterDialogs();
+
+}  // namespace vcl

@@ -1,0 +1,759 @@
+// Index: string list · published classes · edit · check box and radio button · group box ·
+// combo box.
+#include "controls/StdCtrls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "classes/Properties.h"
+#include "qt/QtConvert.h"
+#include "qt/StdWidgets.h"
+
+namespace vcl {
+
+using qt::FromQString;
+using qt::ToQString;
+
+namespace {
+
+using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
+using MouseMoveSig = void(TObject*, TShiftState, int, int);
+using KeySig = void(TObject*, std::uint16_t&, TShiftState);
+
+template <class W>
+W* Input(const TControl* control) {
+    TWidgetHost* host = TWidgetHost::Of(control);
+    return host ? static_cast<W*>(host->InputWidget()) : nullptr;
+}
+
+void ApplyTabStop(QWidget* widget, bool tabStop) {
+    if (widget) widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+const TEnumInfo CheckBoxStateInfo{"TCheckBoxState", {"cbUnchecked", "cbChecked", "cbGrayed"}};
+const TEnumInfo ComboBoxStyleInfo{
+    "TComboBoxStyle",
+    {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
+
+// ==== String list ==========================================================================
+
+const TClassInfo& TStrings::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStrings>("TStrings")
+                                       .StringList("Strings", &TStrings::Items, &TStrings::SetItems)
+                                       .Build();
+    return info;
+}
+
+void TStrings::Assign(const TPersistent* source) {
+    if (auto* strings = dynamic_cast<const TStrings*>(source)) {
+        SetItems(strings->FItems);
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+void TStrings::CheckIndex(int index, bool allowEnd) const {
+    if (index < 0 || index > Count() || (index == Count() && !allowEnd))
+        throw EStringListError("Listenindex überschreitet das Maximum (" + IntToStr(index) + ")");
+}
+
+const String& TStrings::Strings(int index) const {
+    CheckIndex(index, false);
+    return FItems[std::size_t(index)];
+}
+
+void TStrings::SetStrings(int index, const String& value) {
+    CheckIndex(index, false);
+    if (FItems[std::size_t(index)] == value) return;
+    FItems[std::size_t(index)] = value;
+    Changed();
+}
+
+int TStrings::Add(const String& value) {
+    FItems.push_back(value);
+    Changed();
+    return Count() - 1;
+}
+
+void TStrings::Insert(int index, const String& value) {
+    CheckIndex(index, true);
+    FItems.insert(FItems.begin() + index, value);
+    Changed();
+}
+
+void TStrings::Delete(int index) {
+    CheckIndex(index, false);
+    FItems.erase(FItems.begin() + index);
+    Changed();
+}
+
+void TStrings::Clear() {
+    if (FItems.empty()) return;
+    FItems.clear();
+    Changed();
+}
+
+int TStrings::IndexOf(const String& value) const {
+    for (int i = 0; i < Count(); ++i)
+        if (SameText(FItems[std::size_t(i)], value)) return i;
+    return -1;
+}
+
+void TStrings::SetItems(const std::vector<String>& items) {
+    if (items == FItems) return;
+    FItems = items;
+    Changed();
+}
+
+void TStrings::EndUpdate() {
+    if (FUpdateCount == 0 || --FUpdateCount > 0 || !FChangedInUpdate) return;
+    FChangedInUpdate = false;
+    Changed();
+}
+
+void TStrings::Changed() {
+    if (FUpdateCount > 0) {
+        FChangedInUpdate = true;
+        return;
+    }
+    if (OnChange) OnChange(this);
+}
+
+// ==== Published classes ====================================================================
+
+const TClassInfo& TCustomEdit::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomEdit>("TCustomEdit", false).Build();
+    return info;
+}
+
+const TClassInfo& TEdit::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TEdit>("TEdit")
+            .Enum("Align", AlignInfo, &TEdit::Align, &TEdit::SetAlign)
+            .Default(TAlign::alNone)
+            .Enum("BorderStyle", BorderStyleInfo, &TEdit::BorderStyle, &TEdit::SetBorderStyle)
+            .Default(TBorderStyle::bsSingle)
+            .Color("Color", &TEdit::Color, &TEdit::SetColor)
+            .Default(clWindow)
+            .Stored([](const TEdit& e) { return !e.ParentColor(); })
+            .Bool("Ctl3D", &TEdit::Ctl3D, &TEdit::SetCtl3D)
+            .Default(true)
+            .Bool("Enabled", &TEdit::Enabled, &TEdit::SetEnabled)
+            .Default(true)
+            .Object("Font", &TEdit::Font)
+            .Stored([](const TEdit& e) { return !e.ParentFont(); })
+            .Int("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength)
+            .Default(0)
+            .Bool("ParentColor", &TEdit::ParentColor, &TEdit::SetParentColor)
+            .Default(false)
+            .Bool("ParentFont", &TEdit::ParentFont, &TEdit::SetParentFont)
+            .Default(true)
+            .Bool("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
+            .Default(false)
+            .Bool("ShowHint", &TEdit::ShowHint, &TEdit::SetShowHint)
+            .Default(false)
+            .Int("TabOrder", &TEdit::TabOrder, &TEdit::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TEdit::TabStop, &TEdit::SetTabStop)
+            .Default(true)
+            .Str("Text", &TEdit::Text, &TEdit::SetText)
+            .Bool("Visible", &TEdit::Visible, &TEdit::SetVisible)
+            .Default(true)
+            .Event("OnChange", &TEdit::OnChange)
+            .Event<void(TObject*)>("OnClick", &TEdit::OnClick)
+            .Event<void(TObject*)>("OnDblClick", &TEdit::OnDblClick)
+            .Event<void(TObject*)>("OnEnter", &TEdit::OnEnter)
+            .Event<void(TObject*)>("OnExit", &TEdit::OnExit)
+            .Event<KeySig>("OnKeyDown", &TEdit::OnKeyDown)
+            .Event<KeySig>("OnKeyUp", &TEdit::OnKeyUp)
+            .Event<MouseSig>("OnMouseDown", &TEdit::OnMouseDown)
+            .Event<MouseMoveSig>("OnMouseMove", &TEdit::OnMouseMove)
+            .Event<MouseSig>("OnMouseUp", &TEdit::OnMouseUp)
+            .Build();
+    return info;
+}
+
+const TClassInfo& TButtonControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TButtonControl>("TButtonControl", false).Build();
+    return info;
+}
+
+const TClassInfo& TCustomCheckBox::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomCheckBox>("TCustomCheckBox", false).Build();
+    return info;
+}
+
+// A grayed box streams its State; any other its Checked.
+const TClassInfo& TCheckBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TCheckBox>("TCheckBox")
+            .Bool("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed)
+            .Default(false)
+            .Str("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption)
+            .Bool("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
+            .Default(false)
+            .Stored([](const TCheckBox& c) { return c.State() != TCheckBoxState::cbGrayed; })
+            .Color("Color", &TCheckBox::Color, &TCheckBox::SetColor)
+            .Stored([](const TCheckBox& c) { return !c.ParentColor(); })
+            .Bool("Ctl3D", &TCheckBox::Ctl3D, &TCheckBox::SetCtl3D)
+            .Default(true)
+            .Bool("Enabled", &TCheckBox::Enabled, &TCheckBox::SetEnabled)
+            .Default(true)
+            .Object("Font", &TCheckBox::Font)
+            .Stored([](const TCheckBox& c) { return !c.ParentFont(); })
+            .Bool("ParentColor", &TCheckBox::ParentColor, &TCheckBox::SetParentColor)
+            .Default(true)
+            .Bool("ParentFont", &TCheckBox::ParentFont, &TCheckBox::SetParentFont)
+            .Default(true)
+            .Bool("ShowHint", &TCheckBox::ShowHint, &TCheckBox::SetShowHint)
+            .Default(false)
+            .Enum("State", CheckBoxStateInfo, &TCheckBox::State, &TCheckBox::SetState)
+            .Default(TCheckBoxState::cbUnchecked)
+            .Stored([](const TCheckBox& c) { return c.State() == TCheckBoxState::cbGrayed; })
+            .Int("TabOrder", &TCheckBox::TabOrder, &TCheckBox::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TCheckBox::TabStop, &TCheckBox::SetTabStop)
+            .Default(true)
+            .Bool("Visible", &TCheckBox::Visible, &TCheckBox::SetVisible)
+            .Default(true)
+            .Event<void(TObject*)>("OnClick", &TCheckBox::OnClick)
+            .Event<void(TObject*)>("OnEnter", &TCheckBox::OnEnter)
+            .Event<void(TObject*)>("OnExit", &TCheckBox::OnExit)
+            .Event<KeySig>("OnKeyDown", &TCheckBox::OnKeyDown)
+            .Event<KeySig>("OnKeyUp", &TCheckBox::OnKeyUp)
+            .Event<MouseSig>("OnMouseDown", &TCheckBox::OnMouseDown)
+            .Event<MouseMoveSig>("OnMouseMove", &TCheckBox::OnMouseMove)
+            .Event<MouseSig>("OnMouseUp", &TCheckBox::OnMouseUp)
+            .Build();
+    return info;
+}
+
+const TClassInfo& TRadioButton::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TRadioButton>("TRadioButton")
+            .Str("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption)
+            .Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
+            .Default(false)
+            .Color("Color", &TRadioButton::Color, &TRadioButton::SetColor)
+            .Stored([](const TRadioButton& r) { return !r.ParentColor(); })
+            .Bool("Ctl3D", &TRadioButton::Ctl3D, &TRadioButton::SetCtl3D)
+            .Default(true)
+            .Bool("Enabled", &TRadioButton::Enabled, &TRadioButton::SetEnabled)
+            .Default(true)
+            .Object("Font", &TRadioButton::Font)
+            .Stored([](const TRadioButton& r) { return !r.ParentFont(); })
+            .Bool("ParentColor", &TRadioButton::ParentColor, &TRadioButton::SetParentColor)
+            .Default(true)
+            .Bool("ParentFont", &TRadioButton::ParentFont, &TRadioButton::SetParentFont)
+            .Default(true)
+            .Bool("ShowHint", &TRadioButton::ShowHint, &TRadioButton::SetShowHint)
+            .Default(false)
+            .Int("TabOrder", &TRadioButton::TabOrder, &TRadioButton::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TRadioButton::TabStop, &TRadioButton::SetTabStop)
+            .Default(false)
+            .Bool("Visible", &TRadioButton::Visible, &TRadioButton::SetVisible)
+            .Default(true)
+            .Event<void(TObject*)>("OnClick", &TRadioButton::OnClick)
+            .Event<void(TObject*)>("OnEnter", &TRadioButton::OnEnter)
+            .Event<void(TObject*)>("OnExit", &TRadioButton::OnExit)
+            .Event<KeySig>("OnKeyDown", &TRadioButton::OnKeyDown)
+            .Event<KeySig>("OnKeyUp", &TRadioButton::OnKeyUp)
+            .Event<MouseSig>("OnMouseDown", &TRadioButton::OnMouseDown)
+            .Event<MouseMoveSig>("OnMouseMove", &TRadioButton::OnMouseMove)
+            .Event<MouseSig>("OnMouseUp", &TRadioButton::OnMouseUp)
+            .Build();
+    return info;
+}
+
+const TClassInfo& TCustomGroupBox::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomGroupBox>("TCustomGroupBox", false).Build();
+    return info;
+}
+
+const TClassInfo& TGroupBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TGroupBox>("TGroupBox")
+            .Enum("Align", AlignInfo, &TGroupBox::Align, &TGroupBox::SetAlign)
+            .Default(TAlign::alNone)
+            .Str("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption)
+            .Color("Color", &TGroupBox::Color, &TGroupBox::SetColor)
+            .Stored([](const TGroupBox& g) { return !g.ParentColor(); })
+            .Bool("Ctl3D", &TGroupBox::Ctl3D, &TGroupBox::SetCtl3D)
+            .Default(true)
+            .Bool("Enabled", &TGroupBox::Enabled, &TGroupBox::SetEnabled)
+            .Default(true)
+            .Object("Font", &TGroupBox::Font)
+            .Stored([](const TGroupBox& g) { return !g.ParentFont(); })
+            .Bool("ParentColor", &TGroupBox::ParentColor, &TGroupBox::SetParentColor)
+            .Default(true)
+            .Bool("ParentFont", &TGroupBox::ParentFont, &TGroupBox::SetParentFont)
+            .Default(true)
+            .Bool("ShowHint", &TGroupBox::ShowHint, &TGroupBox::SetShowHint)
+            .Default(false)
+            .Int("TabOrder", &TGroupBox::TabOrder, &TGroupBox::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TGroupBox::TabStop, &TGroupBox::SetTabStop)
+            .Default(false)
+            .Bool("Visible", &TGroupBox::Visible, &TGroupBox::SetVisible)
+            .Default(true)
+            .Event<void(TObject*)>("OnClick", &TGroupBox::OnClick)
+            .Event<void(TObject*)>("OnDblClick", &TGroupBox::OnDblClick)
+            .Event<void(TObject*)>("OnEnter", &TGroupBox::OnEnter)
+            .Event<void(TObject*)>("OnExit", &TGroupBox::OnExit)
+            .Event<MouseSig>("OnMouseDown", &TGroupBox::OnMouseDown)
+            .Event<MouseMoveSig>("OnMouseMove", &TGroupBox::OnMouseMove)
+            .Event<MouseSig>("OnMouseUp", &TGroupBox::OnMouseUp)
+            .Build();
+    return info;
+}
+
+const TClassInfo& TCustomComboBox::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomComboBox>("TCustomComboBox", false).Build();
+    return info;
+}
+
+// Style comes first so that what follows is read into the right kind of box.
+const TClassInfo& TComboBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TComboBox>("TComboBox")
+            .Enum("Style", ComboBoxStyleInfo, &TComboBox::Style, &TComboBox::SetStyle)
+            .Default(TComboBoxStyle::csDropDown)
+            .Enum("Align", AlignInfo, &TComboBox::Align, &TComboBox::SetAlign)
+            .Default(TAlign::alNone)
+            .Color("Color", &TComboBox::Color, &TComboBox::SetColor)
+            .Default(clWindow)
+            .Stored([](const TComboBox& c) { return !c.ParentColor(); })
+            .Bool("Ctl3D", &TComboBox::Ctl3D, &TComboBox::SetCtl3D)
+            .Default(true)
+            .Int("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount)
+            .Default(8)
+            .Bool("Enabled", &TComboBox::Enabled, &TComboBox::SetEnabled)
+            .Default(true)
+            .Object("Font", &TComboBox::Font)
+            .Stored([](const TComboBox& c) { return !c.ParentFont(); })
+            .Int("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight)
+            .Default(16)
+            .Object("Items", &TComboBox::Items)
+            .Int("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex)
+            .Default(-1)
+            .Bool("ParentColor", &TComboBox::ParentColor, &TComboBox::SetParentColor)
+            .Default(false)
+            .Bool("ParentFont", &TComboBox::ParentFont, &TComboBox::SetParentFont)
+            .Default(true)
+            .Bool("ShowHint", &TComboBox::ShowHint, &TComboBox::SetShowHint)
+            .Default(false)
+            .Int("TabOrder", &TComboBox::TabOrder, &TComboBox::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TComboBox::TabStop, &TComboBox::SetTabStop)
+            .Default(true)
+            .Str("Text", &TComboBox::Text, &TComboBox::SetText)
+            .Stored([](const TComboBox& c) { return c.Style() != TComboBoxStyle::csDropDownList; })
+            .Bool("Visible", &TComboBox::Visible, &TComboBox::SetVisible)
+            .Default(true)
+            .Event("OnChange", &TComboBox::OnChange)
+            .Event<void(TObject*)>("OnClick", &TComboBox::OnClick)
+            .Event<void(TObject*)>("OnEnter", &TComboBox::OnEnter)
+            .Event<void(TObject*)>("OnExit", &TComboBox::OnExit)
+            .Event<KeySig>("OnKeyDown", &TComboBox::OnKeyDown)
+            .Event<KeySig>("OnKeyUp", &TComboBox::OnKeyUp)
+            .Build();
+    return info;
+}
+
+void RegisterStdControls() {
+    RegisterClass(TEdit::StaticClass());
+    RegisterClass(TCheckBox::StaticClass());
+    RegisterClass(TRadioButton::StaticClass());
+    RegisterClass(TGroupBox::StaticClass());
+    RegisterClass(TComboBox::StaticClass());
+}
+
+// ==== Edit =================================================================================
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+    auto host = std::make_unique<TWidgetHost>(this);
+    auto* edit = new QLineEdit;
+    edit->setObjectName("Edit");
+    host->SetInputWidget(edit);
+    // textChanged also comes for the program's setText: exactly the platform's OnChange.
+    QObject::connect(edit, &QLineEdit::textChanged, host.get(),
+                     [h = host.get(), this] { h->Dispatch([this] { Change(); }); });
+    SetHost(std::move(host));
+    SetOpaque(true);
+    SetBounds(Left(), Top(), 121, 21);
+    TWinControl::SetTabStop(true);
+    ApplyTabStop(edit, true);
+    qt::ApplyFont(edit, *Font());
+    qt::ApplyBaseColor(edit, Color());
+}
+
+TCustomEdit::~TCustomEdit() {
+    TWidgetHost::Of(this)->Release();
+}
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
+
+String TCustomEdit::Text() const {
+    return FromQString(Input<QLineEdit>(this)->text());
+}
+
+void TCustomEdit::SetText(const String& value) {
+    Input<QLineEdit>(this)->setText(ToQString(value));
+}
+
+bool TCustomEdit::ReadOnly() const {
+    return Input<QLineEdit>(this)->isReadOnly();
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+    Input<QLineEdit>(this)->setReadOnly(value);
+}
+
+int TCustomEdit::MaxLength() const {
+    int length = Input<QLineEdit>(this)->maxLength();
+    return length == 32767 ? 0 : length;  // Qt's "no limit"
+}
+
+void TCustomEdit::SetMaxLength(int value) {
+    Input<QLineEdit>(this)->setMaxLength(value <= 0 ? 32767 : value);
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle value) {
+    if (value == FBorderStyle) return;
+    FBorderStyle = value;
+    Input<QLineEdit>(this)->setFrame(value == TBorderStyle::bsSingle);
+}
+
+void TCustomEdit::SelectAll() {
+    Input<QLineEdit>(this)->selectAll();
+}
+
+void TCustomEdit::SetTabStop(bool value) {
+    TWinControl::SetTabStop(value);
+    ApplyTabStop(Input<QLineEdit>(this), value);
+}
+
+void TCustomEdit::Change() {
+    if (!Loading() && OnChange) OnChange(this);
+}
+
+void TCustomEdit::FontChanged() {
+    TWinControl::FontChanged();
+    qt::ApplyFont(Input<QLineEdit>(this), *Font());
+}
+
+void TCustomEdit::ColorChanged() {
+    TWinControl::ColorChanged();
+    qt::ApplyBaseColor(Input<QLineEdit>(this), Color());
+}
+
+// ==== Check box and radio button ===========================================================
+
+TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
+    // OnClick follows the checked state, not the mouse.
+    SetClickEvents(false);
+    SetParentColor(true);
+}
+
+TButtonControl::~TButtonControl() {
+    if (TWidgetHost* host = TWidgetHost::Of(this)) host->Release();
+}
+
+void TButtonControl::SetTabStop(bool value) {
+    TWinControl::SetTabStop(value);
+    ApplyTabStop(Input<QWidget>(this), value);
+}
+
+void TButtonControl::FontChanged() {
+    TWinControl::FontChanged();
+    if (auto* button = Input<QAbstractButton>(this)) qt::ApplyFont(button, *Font());
+}
+
+void TButtonControl::TextChanged() {
+    TWinControl::TextChanged();
+    // Qt reads '&' as the accelerator mark, as the platform does.
+    if (auto* button = Input<QAbstractButton>(this)) button->setText(ToQString(Caption()));
+}
+
+void TButtonControl::StateClick() {
+    if (!Loading()) Click();
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
+    auto host = std::make_unique<TWidgetHost>(this);
+    auto* box = new TCheckBoxWidget;
+    box->setObjectName("CheckBox");
+    host->SetInputWidget(box);
+    box->OnNextState = [h = host.get(), this] { h->Dispatch([this] { Toggle(); }); };
+    SetHost(std::move(host));
+    SetBounds(Left(), Top(), 97, 17);
+    TButtonControl::SetTabStop(true);
+    qt::ApplyFont(box, *Font());
+}
+
+TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
+
+void TCustomCheckBox::SetState(TCheckBoxState value) {
+    if (value == FState) return;
+    FState = value;
+    {
+        auto* box = Input<QCheckBox>(this);
+        QSignalBlocker block(box);
+        box->setCheckState(value == TCheckBoxState::cbChecked  ? Qt::Checked
+                           : value == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
+                                                               : Qt::Unchecked);
+    }
+    StateClick();
+}
+
+void TCustomCheckBox::SetChecked(bool value) {
+    SetState(value ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked);
+}
+
+void TCustomCheckBox::Toggle() {
+    switch (FState) {
+        case TCheckBoxState::cbUnchecked:
+            SetState(TCheckBoxState::cbChecked);
+            break;
+        case TCheckBoxState::cbChecked:
+            SetState(FAllowGrayed ? TCheckBoxState::cbGrayed : TCheckBoxState::cbUnchecked);
+            break;
+        case TCheckBoxState::cbGrayed:
+            SetState(TCheckBoxState::cbUnchecked);
+            break;
+    }
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
+    auto host = std::make_unique<TWidgetHost>(this);
+    auto* button = new TRadioButtonWidget;
+    button->setObjectName("RadioButton");
+    // The group is the platform's (same parent), not Qt's (same widget parent).
+    button->setAutoExclusive(false);
+    host->SetInputWidget(button);
+    button->OnNextState = [h = host.get(), this] { h->Dispatch([this] { SetChecked(true); }); };
+    SetHost(std::move(host));
+    SetBounds(Left(), Top(), 113, 17);
+    TButtonControl::SetTabStop(false);
+    qt::ApplyFont(button, *Font());
+}
+
+void TRadioButton::SetChecked(bool value) {
+    if (value == FChecked) return;
+    FChecked = value;
+    auto show = [](TRadioButton* r) {
+        auto* button = Input<QRadioButton>(r);
+        QSignalBlocker block(button);
+        button->setChecked(r->FChecked);
+    };
+    show(this);
+    if (!value) return;
+    if (Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i) {
+            auto* sibling = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+            if (!sibling || sibling == this || !sibling->FChecked) continue;
+            sibling->FChecked = false;
+            show(sibling);
+        }
+    StateClick();
+}
+
+// ==== Group box ============================================================================
+
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
+    auto host = std::make_unique<TWidgetHost>(this);
+    auto* frame = new QGroupBox;
+    frame->setObjectName("GroupBox");
+    // The frame is only drawn: clicks belong to the group box control itself.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    host->AddPart(frame);
+    host->OnLayout = [h = host.get(), frame] { frame->setGeometry(h->rect()); };
+    SetHost(std::move(host));
+    SetBounds(Left(), Top(), 185, 105);
+    SetParentColor(true);
+    qt::ApplyFont(frame, *Font());
+}
+
+TGroupBox::TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
+
+void TCustomGroupBox::AdjustClientRect(TRect& rect) const {
+    TCustomControl::AdjustClientRect(rect);
+    int captionHeight = const_cast<TCustomGroupBox*>(this)->Canvas()->TextHeight("0");
+    rect.Top += captionHeight;
+    InflateRect(rect, -1, -1);
+}
+
+void TCustomGroupBox::FontChanged() {
+    TCustomControl::FontChanged();
+    if (TWidgetHost* host = TWidgetHost::Of(this))
+        if (auto* frame = host->findChild<QGroupBox*>("GroupBox")) qt::ApplyFont(frame, *Font());
+    Realign();
+}
+
+void TCustomGroupBox::TextChanged() {
+    TCustomControl::TextChanged();
+    if (TWidgetHost* host = TWidgetHost::Of(this))
+        if (auto* frame = host->findChild<QGroupBox*>("GroupBox"))
+            frame->setTitle(ToQString(Caption()));
+}
+
+// ==== Combo box ============================================================================
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TWinControl(owner), FItems(std::make_unique<TStrings>()) {
+    auto host = std::make_unique<TWidgetHost>(this);
+    auto* combo = new QComboBox;
+    combo->setObjectName("ComboBox");
+    // Entered texts stay out of the list: the items are the program's.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(8);
+    host->SetInputWidget(combo);
+    // activated is the user's choice only, also of the item already chosen.
+    QObject::connect(combo, &QComboBox::activated, host.get(),
+                     [h = host.get(), this] { h->Dispatch([this] { UserPicked(); }); });
+    SetHost(std::move(host));
+    FItems->OnChange = TNotifyEvent(this, &TCustomComboBox::ItemsChanged);
+    SetClickEvents(false);
+    SetOpaque(true);
+    SetBounds(Left(), Top(), 145, 21);
+    FStyle = TComboBoxStyle::csDropDownList;  // so that SetStyle does the work
+    SetStyle(TComboBoxStyle::csDropDown);
+    SetTabStop(true);
+    qt::ApplyFont(combo, *Font());
+    qt::ApplyBaseColor(combo, Color());
+}
+
+TCustomComboBox::~TCustomComboBox() {
+    TWidgetHost::Of(this)->Release();
+}
+
+TComboBox::TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
+
+int TCustomComboBox::ItemIndex() const {
+    if (Loading() && FLoadedIndex) return *FLoadedIndex;
+    return Input<QComboBox>(this)->currentIndex();
+}
+
+void TCustomComboBox::SetItemIndex(int value) {
+    if (Loading()) {
+        FLoadedIndex = value;
+        return;
+    }
+    if (value < -1 || value >= FItems->Count()) return;
+    auto* combo = Input<QComboBox>(this);
+    QSignalBlocker block(combo);
+    combo->setCurrentIndex(value);
+}
+
+void TCustomComboBox::Loaded() {
+    TWinControl::Loaded();
+    if (!FLoadedIndex) return;
+    int index = *FLoadedIndex;
+    FLoadedIndex.reset();
+    SetItemIndex(index);
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+    if (value == FStyle) return;
+    FStyle = value;
+    auto* combo = Input<QComboBox>(this);
+    bool editable = value == TComboBoxStyle::csDropDown || value == TComboBoxStyle::csSimple;
+    if (editable == combo->isEditable()) return;
+    QSignalBlocker block(combo);
+    combo->setEditable(editable);
+    if (!editable) return;
+    // textEdited is the user's typing only, not the program's or a picked item's text.
+    TWidgetHost* host = TWidgetHost::Of(this);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, host,
+                     [host, this] { host->Dispatch([this] { Change(); }); });
+}
+
+String TCustomComboBox::Text() const {
+    auto* combo = Input<QComboBox>(this);
+    if (combo->isEditable()) return FromQString(combo->currentText());
+    int index = combo->currentIndex();
+    return index >= 0 && index < FItems->Count() ? FItems->Strings(index) : String();
+}
+
+void TCustomComboBox::SetText(const String& value) {
+    auto* combo = Input<QComboBox>(this);
+    if (combo->isEditable()) {
+        QSignalBlocker block(combo);
+        combo->setEditText(ToQString(value));
+        return;
+    }
+    SetItemIndex(FItems->IndexOf(value));
+}
+
+void TCustomComboBox::SetItemHeight(int value) {
+    if (value > 0) FItemHeight = value;
+}
+
+int TCustomComboBox::DropDownCount() const {
+    return Input<QComboBox>(this)->maxVisibleItems();
+}
+
+void TCustomComboBox::SetDropDownCount(int value) {
+    if (value > 0) Input<QComboBox>(this)->setMaxVisibleItems(value);
+}
+
+void TCustomComboBox::SetCtl3D(bool value) {
+    TWinControl::SetCtl3D(value);
+    Input<QComboBox>(this)->setFrame(value);
+}
+
+void TCustomComboBox::SetTabStop(bool value) {
+    TWinControl::SetTabStop(value);
+    ApplyTabStop(Input<QComboBox>(this), value);
+}
+
+bool TCustomComboBox::DroppedDown() const {
+    auto* combo = Input<QComboBox>(this);
+    return combo->view() && combo->view()->isVisible();
+}
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+    auto* combo = Input<QComboBox>(this);
+    if (value)
+        combo->showPopup();
+    else
+        combo->hidePopup();
+}
+
+void TCustomComboBox::ItemsChanged(TObject*) {
+    auto* combo = Input<QComboBox>(this);
+    QSignalBlocker block(combo);
+    int index = combo->currentIndex();
+    QString text = combo->isEditable() ? combo->currentText() : QString();
+    combo->clear();
+    for (const String& item : FItems->Items()) combo->addItem(ToQString(item));
+    combo->setCurrentIndex(index < FItems->Count() ? index : -1);
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
+void TCustomComboBox::UserPicked() {
+    Click();
+    Change();
+}
+
+void TCustomComboBox::Change() {
+    if (!Loading() && OnChange) OnChange(this);
+}
+
+void TCustomComboBox::FontChanged() {
+    TWinControl::FontChanged();
+    qt::ApplyFont(Input<QComboBox>(this), *Font());
+}
+
+void TCustomComboBox::ColorChanged() {
+    TWinControl::ColorChanged();
+    qt::ApplyBaseColor(Input<QComboBox>(this), Color());
+}
+
+}  // namespace vcl

@@ -1,0 +1,225 @@
+#include "qt/StdWidgets.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include "controls/WinControl.h"
+#include "qt/QtConvert.h"
+
+namespace vcl {
+
+using namespace qt;
+
+// ---- Widget host ------------------------------------------------------------------------
+
+TWidgetHost::TWidgetHost(TControl* control) : TControlHost(control) {}
+
+TWidgetHost::~TWidgetHost() {
+    // The parts' signals call into the control, which is gone by now.
+    Detach();
+    for (QPointer<QWidget>& part : FParts)
+        if (part) {
+            part->blockSignals(true);
+            delete part.data();
+        }
+}
+
+void TWidgetHost::Release() {
+    Detach();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
+}
+
+TWidgetHost* TWidgetHost::Of(const TControl* control) {
+    return control ? dynamic_cast<TWidgetHost*>(control->Host()) : nullptr;
+}
+
+void TWidgetHost::SetInputWidget(QWidget* widget) {
+    widget->setParent(this);
+    FParts.emplace_back(widget);
+    FInput = widget;
+    setFocusProxy(widget);
+    // Every mouse message reaches the control once, from the widget's event filter.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    widget->setGeometry(rect());
+    widget->show();
+}
+
+void TWidgetHost::AddPart(QWidget* widget) {
+    widget->setParent(this);
+    FParts.emplace_back(widget);
+    widget->lower();
+    widget->show();
+}
+
+void TWidgetHost::resizeEvent(QResizeEvent* event) {
+    TControlHost::resizeEvent(event);
+    if (OnLayout)
+        OnLayout();
+    else if (FInput)
+        FInput->setGeometry(rect());
+}
+
+// Keys the input widget leaves alone come up here; the control has had them already.
+void TWidgetHost::keyPressEvent(QKeyEvent* event) {
+    if (FInput)
+        event->accept();
+    else
+        TControlHost::keyPressEvent(event);
+}
+
+void TWidgetHost::keyReleaseEvent(QKeyEvent* event) {
+    if (FInput)
+        event->accept();
+    else
+        TControlHost::keyReleaseEvent(event);
+}
+
+bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
+    TControl* control = Control();
+    if (watched != FInput || !control) return false;
+    auto* win = dynamic_cast<TWinControl*>(control);
+    QPointer<QObject> alive(watched);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (win) win->HandleFocusChange(true);
+            break;
+        case QEvent::FocusOut:
+            if (win) win->HandleFocusChange(false);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
+            if (!win || !key) break;
+            TShiftState shift = ShiftFrom(e->modifiers(), Qt::NoButton);
+            if (event->type() == QEvent::KeyPress)
+                win->HandleKeyDown(key, shift);
+            else
+                win->HandleKeyUp(key, shift);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            QPoint p = FInput->mapTo(this, e->position().toPoint());
+            TShiftState shift = ShiftFrom(e->modifiers(), e->buttons());
+            if (event->type() == QEvent::MouseMove)
+                control->HandleMouseMove(shift, p.x(), p.y());
+            else if (event->type() == QEvent::MouseButtonRelease)
+                control->HandleMouseUp(ButtonFrom(e->button()), shift, p.x(), p.y());
+            else
+                control->HandleMouseDown(ButtonFrom(e->button()), shift, p.x(), p.y(),
+                                         event->type() == QEvent::MouseButtonDblClick);
+            break;
+        }
+        default:
+            break;
+    }
+    // A handler that freed the control took the widget with it.
+    return !alive;
+}
+
+// ---- Tab pane ---------------------------------------------------------------------------
+
+void TTabPaneWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+namespace qt {
+
+QWidget* InputWidgetOf(const TControl* control) {
+    TWidgetHost* host = TWidgetHost::Of(control);
+    return host ? host->InputWidget() : nullptr;
+}
+
+void ApplyFont(QWidget* widget, const TFont& font) {
+    if (!widget) return;
+    widget->setFont(ToQFont(font));
+    QPalette palette = widget->palette();
+    QColor text = ToQColor(font.Color());
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, text);
+    widget->setPalette(palette);
+}
+
+void ApplyBaseColor(QWidget* widget, TColor color) {
+    if (!widget) return;
+    QPalette palette = widget->palette();
+    QColor base = ToQColor(color);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::Base, QPalette::Button}) palette.setColor(group, role, base);
+    widget->setPalette(palette);
+}
+
+QPixmap ToQPixmap(const TBitmap& bitmap, int left, int width, TColor transparent) {
+    width = std::max(0, std::min(width, bitmap.Width() - left));
+    if (width == 0 || bitmap.Height() == 0) return QPixmap();
+    QImage image(width, bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            TColor c = bitmap.Pixel(left + x, y);
+            image.setPixel(x, y, c == transparent ? qRgba(0, 0, 0, 0) : ToQColor(c).rgba());
+        }
+    return QPixmap::fromImage(image);
+}
+
+int TabBarHeight(const TFont& font) {
+    static TFont measured;
+    static int height = -1;
+    if (height < 0 || !(measured == font)) {
+        QTabBar probe;
+        probe.setFont(ToQFont(font));
+        probe.addTab(QStringLiteral("Xy"));
+        height = probe.sizeHint().height();
+        measured.Assign(&font);
+    }
+    return height;
+}
+
+namespace {
+QPointer<QColorDialog>& Executing() {
+    static QPointer<QColorDialog> dialog;
+    return dialog;
+}
+}  // namespace
+
+bool RunColorDialog(TColor& color) {
+    QPointer<QColorDialog> dialog = new QColorDialog(ToQColor(color), QApplication::activeWindow());
+    dialog->setObjectName("ColorDialog");
+    // A native chooser would be out of Qt's reach, and of the tests'.
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QPointer<QColorDialog> outer = Executing();
+    Executing() = dialog;
+    int result = dialog->exec();
+    Executing() = outer;
+    if (!dialog) return false;
+    QColor chosen = dialog->selectedColor();
+    delete dialog.data();
+    if (result != QDialog::Accepted || !chosen.isValid()) return false;
+    color = FromQColor(chosen);
+    return true;
+}
+
+QColorDialog* ExecutingColorDialog() {
+    return Executing().data();
+}
+
+}  // namespace qt
+}  // namespace vcl

@@ -1,0 +1,600 @@
+#include "controls/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "classes/FormReader.h"
+#include "classes/FormWriter.h"
+#include "controls/Bevel.h"
+#include "controls/Buttons.h"
+#include "controls/ComCtrls.h"
+#include "controls/Dialogs.h"
+#include "controls/Form.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "qt/QtConvert.h"
+#include "qt/StdWidgets.h"
+#include "support/QtTestSupport.h"
+
+using namespace vcl;
+
+namespace {
+
+// Who fired, in order.
+struct TEventLog {
+    std::vector<TObject*> Senders;
+    TNotifyEvent Handler() {
+        return [this](TObject* sender) { Senders.push_back(sender); };
+    }
+    int Count() const { return static_cast<int>(Senders.size()); }
+    void Clear() { Senders.clear(); }
+};
+
+class StdCtrlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStdControls();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 500, 400);
+        form->Show();
+        test::RecordedExceptions().clear();
+    }
+
+    template <class T>
+    T* Make(TWinControl* parent = nullptr) {
+        auto* c = new T(form.get());
+        c->SetParent(parent ? parent : form.get());
+        return c;
+    }
+
+    std::unique_ptr<TForm> form;
+};
+
+// ---- Edit ---------------------------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, EditFiresOnChangeOncePerChangeByProgramOrUser) {
+    auto* edit = Make<TEdit>();
+    TEventLog log;
+    edit->OnChange = log.Handler();
+
+    edit->SetText("Select month");
+    EXPECT_EQ(log.Count(), 1);
+    edit->SetText("Select month");  // unchanged
+    EXPECT_EQ(log.Count(), 1);
+
+    auto* line = static_cast<QLineEdit*>(qt::InputWidgetOf(edit));
+    line->setFocus();
+    QTest::keyClicks(line, "ab");
+    EXPECT_EQ(edit->Text(), "Select monthab");
+    EXPECT_EQ(log.Count(), 3);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(log.Count(), 4);
+    for (TObject* sender : log.Senders) EXPECT_EQ(sender, edit);
+
+    // Keys that change nothing fire nothing.
+    QTest::keyClick(line, Qt::Key_Left);
+    EXPECT_EQ(log.Count(), 4);
+}
+
+TEST_F(StdCtrlsTest, EditFollowsReadOnlyMaxLengthAndBorder) {
+    auto* edit = Make<TEdit>();
+    auto* line = static_cast<QLineEdit*>(qt::InputWidgetOf(edit));
+    EXPECT_EQ(edit->Width(), 121);
+    EXPECT_EQ(edit->Height(), 21);
+    EXPECT_EQ(edit->MaxLength(), 0);
+    edit->SetMaxLength(3);
+    edit->SetText("abcdef");
+    EXPECT_EQ(edit->Text(), "abc");
+    edit->SetMaxLength(0);
+    edit->SetReadOnly(true);
+    line->setFocus();
+    QTest::keyClicks(line, "x");
+    EXPECT_EQ(edit->Text(), "abc");
+    edit->SetBorderStyle(TBorderStyle::bsNone);
+    EXPECT_FALSE(line->hasFrame());
+}
+
+TEST_F(StdCtrlsTest, ExceptionsFromHandlersReachTheApplication) {
+    auto* edit = Make<TEdit>();
+    auto* box = Make<TCheckBox>();
+    auto fail = [](TObject*) { throw EConvertError("kaputt"); };
+    edit->OnChange = fail;
+    box->OnClick = fail;
+
+    // The edit's change comes through Qt even for the program's text, as the platform's
+    // notification message does: the application gets the exception, not the caller.
+    edit->SetText("x");
+    QTest::mouseClick(qt::InputWidgetOf(box), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(test::RecordedExceptions(), (std::vector<std::string>{"kaputt", "kaputt"}));
+    EXPECT_TRUE(box->Checked());
+
+    // A program's check calls the handler directly: the caller sees the exception.
+    EXPECT_THROW(box->SetChecked(false), EConvertError);
+}
+
+// ---- Check box ----------------------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, CheckBoxClicksOnEveryStateChange) {
+    auto* box = Make<TCheckBox>();
+    box->SetCaption("Show &Trailing days");
+    auto* qbox = static_cast<QCheckBox*>(qt::InputWidgetOf(box));
+    EXPECT_EQ(qbox->text(), "Show &Trailing days");
+    TEventLog log;
+    box->OnClick = log.Handler();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        TCheckBoxState state;
+        int clicks;
+    };
+    using enum TCheckBoxState;
+    const Step steps[] = {
+        {"program checks", [&] { box->SetChecked(true); }, cbChecked, 1},
+        {"program checks again", [&] { box->SetChecked(true); }, cbChecked, 1},
+        {"user clicks", [&] { QTest::mouseClick(qbox, Qt::LeftButton, {}, QPoint(6, 8)); },
+         cbUnchecked, 2},
+        {"user presses space",
+         [&] {
+             qbox->setFocus();
+             QTest::keyClick(qbox, Qt::Key_Space);
+         },
+         cbChecked, 3},
+        {"program grays", [&] { box->SetState(cbGrayed); }, cbGrayed, 4},
+        {"user clicks grayed", [&] { qbox->click(); }, cbUnchecked, 5},
+        {"program unchecks unchecked", [&] { box->SetChecked(false); }, cbUnchecked, 5},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(box->State(), step.state) << step.what;
+        EXPECT_EQ(log.Count(), step.clicks) << step.what;
+        Qt::CheckState shown = qbox->checkState();
+        EXPECT_EQ(shown, step.state == cbChecked  ? Qt::Checked
+                         : step.state == cbGrayed ? Qt::PartiallyChecked
+                                                  : Qt::Unchecked)
+            << step.what;
+    }
+    for (TObject* sender : log.Senders) EXPECT_EQ(sender, box);
+}
+
+TEST_F(StdCtrlsTest, UserClicksPassThroughGrayedOnlyWhenAllowed) {
+    auto* box = Make<TCheckBox>();
+    auto* qbox = static_cast<QCheckBox*>(qt::InputWidgetOf(box));
+    using enum TCheckBoxState;
+    std::vector<TCheckBoxState> seen;
+    box->OnClick = [&](TObject*) { seen.push_back(box->State()); };
+    box->SetAllowGrayed(true);
+    for (int i = 0; i < 3; ++i) qbox->click();
+    EXPECT_EQ(seen, (std::vector<TCheckBoxState>{cbChecked, cbGrayed, cbUnchecked}));
+}
+
+// ---- Radio buttons ------------------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, CheckingARadioButtonUnchecksItsSiblingsAndClicksOnlyIt) {
+    auto* group = Make<TGroupBox>();
+    auto* month = Make<TRadioButton>(group);
+    auto* year = Make<TRadioButton>(group);
+    auto* third = Make<TRadioButton>(group);
+    auto* elsewhere = Make<TRadioButton>();  // another parent: another group
+    elsewhere->SetChecked(true);
+    TEventLog log;
+    for (TRadioButton* r : {month, year, third, elsewhere}) r->OnClick = log.Handler();
+    auto qradio = [](TRadioButton* r) { return static_cast<QRadioButton*>(qt::InputWidgetOf(r)); };
+
+    month->SetChecked(true);
+    EXPECT_EQ(log.Senders, std::vector<TObject*>{month});
+
+    year->SetChecked(true);  // by the program, as the demo's UpdateOnViewChange does
+    EXPECT_EQ(log.Senders, (std::vector<TObject*>{month, year}));
+    EXPECT_FALSE(month->Checked());
+    EXPECT_FALSE(qradio(month)->isChecked());
+    EXPECT_TRUE(qradio(year)->isChecked());
+
+    year->SetChecked(true);  // already checked
+    QTest::mouseClick(qradio(year), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(log.Count(), 2);
+    EXPECT_TRUE(year->Checked());
+    EXPECT_TRUE(qradio(year)->isChecked());
+
+    QTest::mouseClick(qradio(third), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(log.Senders, (std::vector<TObject*>{month, year, third}));
+    EXPECT_FALSE(year->Checked());
+    EXPECT_FALSE(qradio(year)->isChecked());
+
+    third->SetChecked(false);  // unchecking fires nothing
+    EXPECT_EQ(log.Count(), 3);
+    EXPECT_FALSE(third->Checked());
+    EXPECT_TRUE(elsewhere->Checked());
+}
+
+// ---- Group box ----------------------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, GroupBoxHoldsItsChildrenInsideIt) {
+    auto* group = Make<TGroupBox>();
+    group->SetBounds(16, 48, 345, 137);
+    group->SetCaption("Color attributes");
+    auto* label = Make<TLabel>(group);
+    label->SetBounds(16, 24, 41, 13);
+    auto* combo = Make<TComboBox>(group);
+    combo->SetBounds(96, 16, 217, 21);
+    auto* aligned = Make<TPanel>(group);
+    aligned->SetAlign(TAlign::alClient);
+    test::Settle();
+
+    EXPECT_EQ(combo->Host()->parentWidget(), group->Host());
+    EXPECT_EQ(label->Host()->parentWidget(), group->Host());
+    TPoint origin = group->ClientToScreen(TPoint{0, 0});
+    TPoint at = combo->ClientToScreen(TPoint{0, 0});
+    EXPECT_EQ(at, (TPoint{origin.X + 96, origin.Y + 16}));
+    EXPECT_EQ(group->Host()->findChild<QGroupBox*>("GroupBox")->title(), "Color attributes");
+
+    // Aligned children keep clear of the caption and the frame.
+    EXPECT_GT(aligned->Top(), 1);
+    EXPECT_EQ(aligned->Left(), 1);
+    EXPECT_EQ(aligned->Left() + aligned->Width(), group->Width() - 1);
+    EXPECT_EQ(aligned->Top() + aligned->Height(), group->Height() - 1);
+}
+
+// ---- Combo box ----------------------------------------------------------------------------
+
+class ComboBoxTest : public StdCtrlsTest {
+protected:
+    void SetUp() override {
+        StdCtrlsTest::SetUp();
+        combo = Make<TComboBox>();
+        combo->SetStyle(TComboBoxStyle::csDropDownList);
+        for (const char* item : {"Hintergrund", "Standardtext", "Titel Hintergrund"})
+            combo->Items()->Add(item);
+        combo->OnClick = clicks.Handler();
+        combo->OnChange = changes.Handler();
+        qcombo = static_cast<QComboBox*>(qt::InputWidgetOf(combo));
+    }
+    TComboBox* combo = nullptr;
+    QComboBox* qcombo = nullptr;
+    TEventLog clicks, changes;
+};
+
+TEST_F(ComboBoxTest, ProgramChoicesFireNothing) {
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(qcombo->currentIndex(), -1);
+    combo->SetItemIndex(2);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "Titel Hintergrund");
+    for (int bad : {3, -2}) {
+        combo->SetItemIndex(bad);
+        EXPECT_EQ(combo->ItemIndex(), 2) << bad;
+    }
+    combo->SetText("standardtext");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(qcombo->currentIndex(), -1);
+    EXPECT_EQ(clicks.Count() + changes.Count(), 0);
+}
+
+TEST_F(ComboBoxTest, UserPickClicksOnceThenChanges) {
+    std::vector<std::string> order;
+    combo->OnClick = [&](TObject* s) {
+        EXPECT_EQ(s, combo);
+        order.push_back("click " + IntToStr(combo->ItemIndex()));
+    };
+    combo->OnChange = [&](TObject*) { order.push_back("change"); };
+    qcombo->setFocus();
+    QTest::keyClick(qcombo, Qt::Key_Down);
+    EXPECT_EQ(order, (std::vector<std::string>{"click 0", "change"}));
+
+    // From the open list, also the item that is chosen already.
+    for (int row : {2, 2}) {
+        combo->SetDroppedDown(true);
+        QAbstractItemView* view = qcombo->view();
+        QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        test::Settle();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"click 0", "change", "click 2", "change", "click 2",
+                                               "change"}));
+    EXPECT_FALSE(combo->DroppedDown());
+}
+
+TEST_F(ComboBoxTest, ItemChangesKeepTheChoiceWhileItExists) {
+    combo->SetItemIndex(1);
+    combo->Items()->Add("Titel Text");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(qcombo->count(), 4);
+    combo->Items()->Delete(3);
+    combo->Items()->Delete(2);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    combo->Items()->Delete(1);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    combo->Items()->Clear();
+    EXPECT_EQ(qcombo->count(), 0);
+    EXPECT_THROW(combo->Items()->Strings(0), EStringListError);
+    EXPECT_EQ(clicks.Count() + changes.Count(), 0);
+}
+
+TEST_F(ComboBoxTest, EditableStylesChangeOnTypingOnly) {
+    combo->SetStyle(TComboBoxStyle::csDropDown);
+    ASSERT_TRUE(qcombo->isEditable());
+    combo->SetText("Fly by ");
+    EXPECT_EQ(combo->Text(), "Fly by ");
+    EXPECT_EQ(changes.Count(), 0);
+    qcombo->setFocus();
+    QTest::keyClicks(qcombo, "x");
+    EXPECT_EQ(changes.Count(), 1);
+    EXPECT_EQ(clicks.Count(), 0);
+    combo->Items()->Add("more");  // the typed text stays
+    EXPECT_EQ(combo->Text(), "Fly by x");
+}
+
+TEST_F(ComboBoxTest, Ctl3DOffDrawsFlat) {
+    EXPECT_TRUE(qcombo->hasFrame());
+    combo->SetCtl3D(false);
+    EXPECT_FALSE(qcombo->hasFrame());
+    EXPECT_FALSE(combo->Ctl3D());
+}
+
+// ---- Every control ------------------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, WidgetsFollowEnabledVisibleFontAndColour) {
+    form->Font()->SetHeight(-15);
+    std::vector<TControl*> controls = {Make<TEdit>(), Make<TCheckBox>(), Make<TRadioButton>(),
+                                       Make<TComboBox>(), Make<TSpeedButton>()};
+    for (TControl* c : controls) {
+        QWidget* w = qt::InputWidgetOf(c);
+        ASSERT_NE(w, nullptr) << c->ClassName();
+        EXPECT_EQ(w->font().pixelSize(), 15) << c->ClassName();
+        c->Font()->SetColor(clRed);
+        EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0))
+            << c->ClassName();
+        c->SetBounds(3, 4, 70, 30);
+        EXPECT_EQ(c->Host()->geometry(), QRect(3, 4, 70, 30)) << c->ClassName();
+        EXPECT_EQ(w->geometry(), QRect(0, 0, 70, 30)) << c->ClassName();
+        c->SetEnabled(false);
+        EXPECT_FALSE(w->isEnabled()) << c->ClassName();
+        c->SetVisible(false);
+        EXPECT_FALSE(w->isVisible()) << c->ClassName();
+    }
+    auto* edit = static_cast<TEdit*>(controls[0]);
+    edit->SetColor(clYellow);
+    EXPECT_EQ(qt::InputWidgetOf(edit)->palette().color(QPalette::Active, QPalette::Base),
+              QColor(255, 255, 0));
+}
+
+TEST_F(StdCtrlsTest, FocusAndKeysReachTheControl) {
+    auto* edit = Make<TEdit>();
+    auto* other = Make<TEdit>();
+    std::vector<std::string> seen;
+    edit->OnEnter = [&](TObject*) { seen.push_back("enter"); };
+    edit->OnExit = [&](TObject*) { seen.push_back("exit"); };
+    edit->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
+        seen.push_back("key " + IntToStr(key));
+    };
+    form->Host()->activateWindow();
+    edit->SetFocus();
+    test::Settle();
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(form->ActiveControl(), edit);
+    QTest::keyClick(qt::InputWidgetOf(edit), Qt::Key_Return);
+    other->SetFocus();
+    test::Settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "key 13", "exit"}));
+
+    // A focused control that goes away hands the focus to nobody, so nobody hears of it.
+    delete other;
+    test::Settle();
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+}
+
+// ---- Form files ---------------------------------------------------------------------------
+
+class TStdForm : public TForm {
+    VCL_CLASS(TStdForm, TForm)
+public:
+    explicit TStdForm(TComponent* owner) : TForm(owner) {}
+    void editChange(TObject*) { ++Changes; }
+    void optionClick(TObject*) { ++Clicks; }
+    TEdit* editCaption = nullptr;
+    TComboBox* cboColorItems = nullptr;
+    TRadioButton* rbMonthView = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    int Changes = 0;
+    int Clicks = 0;
+};
+
+const TClassInfo& TStdForm::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStdForm>("TStdForm")
+                                       .Method("editChange", &TStdForm::editChange)
+                                       .Method("optionClick", &TStdForm::optionClick)
+                                       .Field("editCaption", &TStdForm::editCaption)
+                                       .Field("cboColorItems", &TStdForm::cboColorItems)
+                                       .Field("rbMonthView", &TStdForm::rbMonthView)
+                                       .Field("PageControl1", &TStdForm::PageControl1)
+                                       .Build();
+    return info;
+}
+
+// As a designer would write it: the event ahead of the values, ItemIndex ahead of the items,
+// ActivePage ahead of the pages.
+const char* const StdFormText = R"(object Form1: TStdForm
+  Caption = 'Wyntra Calendar demo'
+  object PageControl1: TPageControl
+    Left = 264
+    Top = 24
+    Width = 385
+    Height = 269
+    ActivePage = 'tsOptions'
+    Enabled = False
+    TabOrder = 0
+    object tsColors: TTabSheet
+      Caption = 'Color settings'
+      object editCaption: TEdit
+        OnChange = editChange
+        Left = 168
+        Top = 16
+        Width = 161
+        Height = 21
+        TabOrder = 1
+        Text = 'Select month'
+      end
+      object GroupBox1: TGroupBox
+        Left = 16
+        Top = 48
+        Width = 345
+        Height = 137
+        Caption = 'Color attributes'
+        TabOrder = 0
+        object cboColorItems: TComboBox
+          Left = 96
+          Top = 16
+          Width = 217
+          Height = 21
+          Style = csDropDownList
+          Ctl3D = False
+          ItemHeight = 13
+          ItemIndex = 1
+          Items.Strings = (
+            'Hintergrund'
+            'Standardtext'
+            'Fly by ')
+          Font.Color = clRed
+          Font.Height = -13
+          Font.Name = 'Arial'
+          Font.Style = [fsBold]
+          TabOrder = 0
+          OnClick = optionClick
+        end
+      end
+    end
+    object tsOptions: TTabSheet
+      Caption = 'Settings'
+      object rbMonthView: TRadioButton
+        OnClick = optionClick
+        Left = 16
+        Top = 16
+        Width = 97
+        Height = 17
+        Caption = '&Month view'
+        Checked = True
+        TabStop = True
+      end
+      object chkWeekNo: TCheckBox
+        Left = 16
+        Top = 84
+        Width = 117
+        Height = 17
+        Caption = 'Show &weeknumbers'
+        State = cbGrayed
+        OnClick = optionClick
+      end
+    end
+  end
+  object Bevel1: TBevel
+    Left = 28
+    Top = 20
+    Width = 209
+    Height = 213
+    Style = bsRaised
+  end
+  object btnCreate: TSpeedButton
+    Left = 24
+    Top = 264
+    Width = 25
+    Height = 25
+    Hint = 'Create Calendar'
+    NumGlyphs = 2
+    ShowHint = True
+  end
+  object ColorDialog1: TColorDialog
+    Ctl3D = True
+    Color = clBlue
+  end
+end
+)";
+
+class FormFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterStdControls();
+        RegisterComControls();
+        RegisterButtonControls();
+        RegisterBevelControls();
+        RegisterDialogs();
+    }
+};
+
+TEST_F(FormFileTest, ReadsTheControlsWithoutFiringEvents) {
+    TStdForm form(nullptr);
+    ReadComponent(StdFormText, form);
+    EXPECT_EQ(form.Changes, 0);
+    EXPECT_EQ(form.Clicks, 0);
+
+    ASSERT_NE(form.editCaption, nullptr);
+    EXPECT_EQ(form.editCaption->Text(), "Select month");
+    EXPECT_EQ(form.editCaption->TabOrder(), 1);
+    form.editCaption->SetText("Select");
+    EXPECT_EQ(form.Changes, 1);
+
+    TComboBox* combo = form.cboColorItems;
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Items()->Items(),
+              (std::vector<String>{"Hintergrund", "Standardtext", "Fly by "}));
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(combo->Style(), TComboBoxStyle::csDropDownList);
+    EXPECT_FALSE(combo->Ctl3D());
+    EXPECT_EQ(combo->ItemHeight(), 13);
+    EXPECT_EQ(combo->Font()->Name(), "Arial");
+    EXPECT_EQ(combo->Font()->Height(), -13);
+    EXPECT_EQ(combo->Font()->Color(), clRed);
+    EXPECT_FALSE(combo->ParentFont());
+    EXPECT_TRUE(qt::InputWidgetOf(combo)->font().bold());
+    EXPECT_EQ(combo->Parent()->Name(), "GroupBox1");
+
+    EXPECT_TRUE(form.rbMonthView->Checked());
+    EXPECT_TRUE(form.rbMonthView->TabStop());
+    auto* chk = static_cast<TCheckBox*>(form.FindComponent("chkWeekNo"));
+    EXPECT_EQ(chk->State(), TCheckBoxState::cbGrayed);
+
+    TPageControl* pages = form.PageControl1;
+    ASSERT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(pages->ActivePage()->Name(), "tsOptions");
+    EXPECT_FALSE(pages->Enabled());
+    EXPECT_FALSE(qt::InputWidgetOf(combo)->isEnabled());  // disabled with the page control
+
+    auto* button = static_cast<TSpeedButton*>(form.FindComponent("btnCreate"));
+    EXPECT_EQ(button->NumGlyphs(), 2);
+    EXPECT_EQ(button->Hint(), "Create Calendar");
+    EXPECT_EQ(static_cast<TBevel*>(form.FindComponent("Bevel1"))->Style(), TBevelStyle::bsRaised);
+    EXPECT_EQ(static_cast<TColorDialog*>(form.FindComponent("ColorDialog1"))->Color(), clBlue);
+
+    // Events were bound all the same.
+    combo->OnClick(combo);
+    EXPECT_EQ(form.Clicks, 1);
+}
+
+TEST_F(FormFileTest, WrittenFormReadsBackToTheSameText) {
+    TStdForm form(nullptr);
+    ReadComponent(StdFormText, form);
+    String written = WriteComponent(form);
+    for (const char* line :
+         {"ActivePage = 'tsOptions'", "Items.Strings = (", "'Fly by ')", "Font.Name = 'Arial'",
+          "Font.Style = [fsBold]", "ItemIndex = 1", "Style = csDropDownList", "Ctl3D = False",
+          "State = cbGrayed", "OnChange = editChange", "Color = clBlue"})
+        EXPECT_NE(written.find(line), String::npos) << line << "\n" << written;
+    EXPECT_EQ(written.find("Checked = False"), String::npos);
+
+    TStdForm copy(nullptr);
+    ReadComponent(written, copy);
+    EXPECT_EQ(WriteComponent(copy), written);
+    EXPECT_EQ(copy.cboColorItems->ItemIndex(), 1);
+    EXPECT_EQ(copy.PageControl1->ActivePage()->Name(), "tsOptions");
+}
+
+}  // namespace
