@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 
 #include "controls/Form.h"
 #include "qt/ControlHost.h"
@@ -46,6 +47,13 @@ void TApplication::Run() {
     Initialize();
     FTerminated = false;
     if (FMainForm) FMainForm->Show();
+    if (FMainForm && std::getenv("VCL_QUIT_AFTER_FIRST_PAINT")) {
+        // Start-up measurements end the process as soon as the main form has been painted.
+        while (FMainForm->PaintCount() == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     if (!FTerminated) QApplication::exec();
     FTerminated = true;
     // The forms go with the application, and what they own with them.
