@@ -1,6 +1,8 @@
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "CalendarTestSupport.h"
 
 using namespace wy;
@@ -24,10 +26,17 @@ protected:
     static vcl::TColor GridPixel(const QImage& panel, TWyCalendar* c, int x, int y) {
         return PixelAt(panel, c->Grid()->Left() + x, c->Grid()->Top() + y);
     }
-    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color) {
+    // Whether a pixel of the rectangle lies within tolerance of the colour in every channel:
+    // text is smoothed, so its strokes reach their colour only nearly.
+    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color, int tolerance = 0x30) {
+        auto near = [&](vcl::TColor p) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(int((p >> shift) & 0xFF) - int((color >> shift) & 0xFF)) > tolerance) return false;
+            return true;
+        };
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x)
-                if (GridPixel(panel, c, x, y) == color) return true;
+                if (near(GridPixel(panel, c, x, y))) return true;
         return false;
     }
 };
