@@ -25,14 +25,14 @@ String Format(std::string_view pattern, std::initializer_list<TFormatArg> args) 
             continue;
         }
         if (++i == pattern.size()) BadFormat(pattern);
-        char spec = pattern[i];
-        if (spec == '%') {
+        char conversion = pattern[i];
+        if (conversion == '%') {
             out += '%';
             continue;
         }
         if (next == args.end()) BadFormat(pattern);
         const TFormatArg& arg = *next++;
-        switch (spec) {
+        switch (conversion) {
             case 's':
                 if (!std::holds_alternative<String>(arg)) BadFormat(pattern);
                 out += std::get<String>(arg);
