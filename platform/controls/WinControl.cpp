@@ -180,14 +180,6 @@ void TWinControl::FontChanged() {
     for (TControl* c : std::vector<TControl*>(FControls)) c->ParentFontChanged();
 }
 
-void TWinControl::ParentColorChanged() {
-    TControl::ParentColorChanged();
-}
-
-void TWinControl::ParentFontChanged() {
-    TControl::ParentFontChanged();
-}
-
 // ---- Focus and keys -------------------------------------------------------------------
 
 bool TWinControl::CanFocus() const {

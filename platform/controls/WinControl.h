@@ -57,8 +57,6 @@ protected:
     // The rectangle aligned children share: the client rectangle less BorderWidth.
     virtual void AdjustClientRect(TRect& rect) const;
     virtual void AlignControls(TControl* control, TRect& rect);
-    void ParentColorChanged() override;
-    void ParentFontChanged() override;
     void FontChanged() override;
     void ColorChanged() override;
     void WMSize(TWMSize& message) override;
