@@ -24,6 +24,8 @@ const TClassInfo& TCalendarButton::StaticClass() {
                                        .Default(true)
                                        .Color("FlyByColor", &B::FlyByColor, &B::SetFlyByColor)
                                        .Default(clHighlight)
+                                       .Component("FocusControl", TWinControl::StaticClass(),
+                                                  &B::FocusControl, &B::SetFocusControl)
                                        .Enum("Layout", TextLayoutInfo, &B::Layout, &B::SetLayout)
                                        .Default(TTextLayout::tlTop)
                                        .Bool("AllowTimer", &B::AllowTimer, &B::SetAllowTimer)

@@ -43,7 +43,7 @@ object Form1: TForm1
     Top = 24
     Width = 385
     Height = 269
-    ActivePage = 'tsColors'
+    ActivePage = tsColors
     Enabled = False
     TabOrder = 0
     object tsColors: TTabSheet
@@ -54,6 +54,7 @@ object Form1: TForm1
         Width = 115
         Height = 13
         Caption = '&Caption during Yearview'
+        FocusControl = editCaption
       end
       object editCaption: TEdit
         Left = 168
@@ -77,6 +78,7 @@ object Form1: TForm1
           Width = 41
           Height = 13
           Caption = '&Element:'
+          FocusControl = cboColorItems
         end
         object Label3: TLabel
           Left = 16

@@ -89,6 +89,7 @@ public:
             root.BeginLoading();
             loading = true;
             ReadBody(root, top);
+            ResolveReferences();
         } catch (...) {
             Rollback();
             // Root lives on and must not stay in the loading state. The read error is what the
@@ -107,6 +108,7 @@ public:
         try {
             FRoot = Create(top, owner);
             ReadBody(*FRoot, top);
+            ResolveReferences();
         } catch (...) {
             Rollback();
             throw;
@@ -147,6 +149,7 @@ private:
 
     // Depth is bounded by the parser's nesting limit.
     void ReadBody(TComponent& component, const TFormObject& node) {
+        FReading = &component;
         for (const TFormProperty& property : node.Properties) ReadProperty(component, property);
         for (const auto& child : node.Children) ReadChild(component, *child);
     }
@@ -245,8 +248,36 @@ private:
                 info.SetMethod(target, TMethod{FRoot, method});
                 return;
             }
+            case TPropKind::Component:
+                // A reference may name a component further down the text.
+                if (value.Kind != TKind::Ident) InvalidValue(property);
+                FReferences.push_back({FReading, &target, &info, &property});
+                return;
             case TPropKind::Class:
                 InvalidValue(property);
+        }
+    }
+
+    TComponent* FindByName(const String& name) const {
+        if (!FRoot->Name().empty() && SameText(FRoot->Name(), name)) return FRoot;
+        return FRoot->FindComponent(name);
+    }
+
+    void ResolveReferences() {
+        for (const TReference& ref : FReferences) {
+            // A setter may have freed the component that held the reference.
+            if (ref.Holder != FRoot && !FCreated.Contains(ref.Holder)) continue;
+            const TFormProperty& property = *ref.Property;
+            const String& name = property.Value.Text;
+            TComponent* component = nullptr;
+            if (!SameText(name, "nil")) {
+                component = FindByName(name);
+                if (!component) Fail(property.Line, "Komponente " + name + " nicht gefunden");
+                if (!component->InheritsFrom(ref.Info->ComponentClass()))
+                    Fail(property.Line, "Komponente " + name + " ist nicht vom Typ " +
+                                            ref.Info->ComponentClass().Name());
+            }
+            AtLine(property.Line, [&] { ref.Info->SetComponent(*ref.Target, component); });
         }
     }
 
@@ -280,7 +311,16 @@ private:
         if (failure) std::rethrow_exception(failure);
     }
 
+    struct TReference {
+        TComponent* Holder;  // the component whose properties named it
+        TObject* Target;     // Holder or one of its sub-objects
+        const TPropInfo* Info;
+        const TFormProperty* Property;
+    };
+
     TComponent* FRoot = nullptr;
+    TComponent* FReading = nullptr;
+    std::vector<TReference> FReferences;
     TCreatedComponents FCreated;
     std::vector<const TPublishedField*> FAssignedFields;
 };

@@ -88,6 +88,8 @@ private:
             if (p->HasDefaultValue(instance)) continue;
             // A reader binds events to the root's methods; others would come back changed.
             if (p->Kind == TPropKind::Method && p->GetMethod(instance).Data != &FRoot) continue;
+            // A reader finds only the root and what it owns, and only by name.
+            if (p->Kind == TPropKind::Component && !Reachable(p->GetComponent(instance))) continue;
             Indent(indent);
             FOut += prefix + p->Name + " = ";
             WriteValue(instance, *p, indent);
@@ -149,9 +151,16 @@ private:
             case TPropKind::Method:
                 FOut += p.GetMethod(instance).Code->Name;
                 return;
+            case TPropKind::Component:
+                FOut += p.GetComponent(instance)->Name();
+                return;
             case TPropKind::Class:
                 return;
         }
+    }
+
+    bool Reachable(const TComponent* component) const {
+        return !component->Name().empty() && (component == &FRoot || component->Owner() == &FRoot);
     }
 
     // Continuation lines go at continuationIndent.

@@ -48,6 +48,8 @@ bool TPropInfo::IsWritable() const {
             return static_cast<bool>(SetMethod);
         case TPropKind::StringList:
             return static_cast<bool>(SetList);
+        case TPropKind::Component:
+            return static_cast<bool>(SetComponent);
         default:
             return static_cast<bool>(SetOrd);
     }
@@ -61,6 +63,8 @@ bool TPropInfo::HasDefaultValue(const TObject& instance) const {
             return GetMethod(instance).Code == nullptr;
         case TPropKind::StringList:
             return GetList(instance).empty();
+        case TPropKind::Component:
+            return GetComponent(instance) == nullptr;
         case TPropKind::Class:
             return false;
         default:

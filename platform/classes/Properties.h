@@ -51,7 +51,8 @@ enum class TPropKind {
     Color,
     Class,
     Method,
-    StringList
+    StringList,
+    Component
 };
 
 // The names of an enumeration's values in ordinal order (also the element type of a set).
@@ -82,6 +83,8 @@ struct TPropInfo {
     std::optional<std::int64_t> Default;             // ordinal kinds; none: always written
     std::function<bool(const TObject&)> StoredTest;  // none: stored
     std::type_index EventSignature = typeid(void);   // Method
+    // Component: the class the value must have; looked up late, so a class may refer to itself.
+    std::function<const TClassInfo&()> ComponentClass;
 
     std::function<std::int64_t(const TObject&)> GetOrd;
     std::function<void(TObject&, std::int64_t)> SetOrd;
@@ -92,6 +95,8 @@ struct TPropInfo {
     std::function<void(TObject&, const TMethod&)> SetMethod;
     std::function<std::vector<String>(const TObject&)> GetList;
     std::function<void(TObject&, const std::vector<String>&)> SetList;
+    std::function<TComponent*(const TObject&)> GetComponent;
+    std::function<void(TObject&, TComponent*)> SetComponent;  // nullptr or one of ComponentClass
 
     bool IsOrdinal() const;
     bool IsWritable() const;
@@ -242,10 +247,36 @@ public:
         return *this;
     }
 
+    // A reference to another component of class cls (or nullptr), written by its name.
+    template <class Get, class Put = std::nullptr_t>
+    TClassBuilder& Component(std::string name, const TClassInfo& cls, Get get, Put set = nullptr) {
+        Component(std::move(name), get, set);
+        Last().ComponentClass = [&cls]() -> const TClassInfo& { return cls; };
+        return *this;
+    }
+
+    // The same with the class the getter's pointer names, which may be T itself.
+    template <class Get, class Put = std::nullptr_t>
+    TClassBuilder& Component(std::string name, Get get, Put set = nullptr) {
+        using V = std::decay_t<decltype(detail::Read(get, std::declval<const T&>()))>;
+        static_assert(std::is_pointer_v<V>, "a component reference is read as a pointer");
+        auto& p = Add(std::move(name), TPropKind::Component);
+        p.ComponentClass = []() -> const TClassInfo& {
+            return std::remove_pointer_t<V>::StaticClass();
+        };
+        p.GetComponent = [get](const TObject& o) -> TComponent* {
+            return detail::Read(get, Self(o));
+        };
+        if constexpr (!std::is_null_pointer_v<Put>)
+            p.SetComponent = [set](TObject& o, TComponent* v) {
+                detail::Write(set, Self(o), dynamic_cast<V>(v));
+            };
+        return *this;
+    }
+
     // An event held in a TEvent data member.
     template <class Sig, class C>
-        requires std::is_base_of_v<C, T>
-    TClassBuilder& Event(std::string name, TEvent<Sig> C::*field) {
+    requires std::is_base_of_v<C, T> TClassBuilder& Event(std::string name, TEvent<Sig> C::*field) {
         auto& p = Add(std::move(name), TPropKind::Method);
         p.EventSignature = typeid(Sig);
         p.GetMethod = [field](const TObject& o) { return (Self(o).*field).Method(); };

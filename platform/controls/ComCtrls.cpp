@@ -55,12 +55,11 @@ const TClassInfo& TTabSheet::StaticClass() {
     return info;
 }
 
-// ActivePage goes by the page's name as a string: the property kinds have no reference to
-// another component.
 const TClassInfo& TPageControl::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TPageControl>("TPageControl")
-            .Str("ActivePage", &TPageControl::ActivePageName, &TPageControl::SetActivePageName)
+            .Component("ActivePage", TTabSheet::StaticClass(), &TPageControl::ActivePage,
+                       &TPageControl::SetActivePage)
             .Enum("Align", AlignInfo, &TPageControl::Align, &TPageControl::SetAlign)
             .Default(TAlign::alNone)
             .Color("Color", &TPageControl::Color, &TPageControl::SetColor)
@@ -262,30 +261,6 @@ int TPageControl::ActivePageIndex() const {
 
 void TPageControl::SetActivePageIndex(int value) {
     if (value >= 0 && value < PageCount()) SetActivePage(FPages[std::size_t(value)]);
-}
-
-String TPageControl::ActivePageName() const {
-    if (Loading() && !FLoadedActivePage.empty()) return FLoadedActivePage;
-    return FActivePage ? FActivePage->Name() : String();
-}
-
-void TPageControl::SetActivePageName(const String& name) {
-    if (Loading()) {
-        FLoadedActivePage = name;
-        return;
-    }
-    for (TTabSheet* page : FPages)
-        if (SameText(page->Name(), name)) {
-            SetActivePage(page);
-            return;
-        }
-}
-
-void TPageControl::Loaded() {
-    TWinControl::Loaded();
-    String name = std::move(FLoadedActivePage);
-    FLoadedActivePage.clear();
-    if (!name.empty()) SetActivePageName(name);
 }
 
 void TPageControl::GetChildren(const std::function<void(TComponent*)>& proc,

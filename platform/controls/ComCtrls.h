@@ -58,15 +58,9 @@ class TPageControl : public TWinControl {
     // The part of the client area that pages fill: inside the tabs and the frame.
     TRect DisplayRect() const;
 
-    // ActivePage as form files carry it, by the page's name. While a form is read the name
-    // waits until loading ends, when every page exists; an unknown name is ignored.
-    String ActivePageName() const;
-    void SetActivePageName(const String& name);
-
     // Pages in page order, then any other control.
     void GetChildren(const std::function<void(TComponent*)>& proc,
                      const TComponent* root) const override;
-    void Loaded() override;
 
     // When the user picks a tab: OnChanging may refuse the change, OnChange follows it.
     TTabChangingEvent OnChanging;
@@ -88,7 +82,6 @@ private:
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
-    String FLoadedActivePage;
 };
 
 // Makes TPageControl and TTabSheet known to the form reader.

@@ -133,6 +133,10 @@ class TControl : public TComponent {
     TCustomForm* ParentForm() const;
     bool HasAncestor(const TWinControl* ancestor) const;
 
+    // Offers a keyboard accelerator (the virtual key of a letter or digit pressed with Alt);
+    // true when the control or one of its children acted on it.
+    virtual bool DialogChar(std::uint16_t) { return false; }
+
     // Streaming places a control on the component it is nested in.
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;

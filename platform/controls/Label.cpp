@@ -1,5 +1,7 @@
 #include "controls/Label.h"
 
+#include <cctype>
+
 #include "classes/Properties.h"
 
 namespace vcl {
@@ -14,8 +16,6 @@ const TClassInfo& TCustomLabel::StaticClass() {
     return info;
 }
 
-// FocusControl is not published: form files have no kind of property for a reference to
-// another component yet.
 const TClassInfo& TLabel::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TLabel>("TLabel")
@@ -32,6 +32,8 @@ const TClassInfo& TLabel::StaticClass() {
             .Default(true)
             .Object("Font", &TLabel::Font)
             .Stored([](const TLabel& l) { return !l.ParentFont(); })
+            .Component("FocusControl", TWinControl::StaticClass(), &TLabel::FocusControl,
+                       &TLabel::SetFocusControl)
             .Enum("Layout", TextLayoutInfo, &TLabel::Layout, &TLabel::SetLayout)
             .Default(TTextLayout::tlTop)
             .Bool("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor)
@@ -157,6 +159,18 @@ void TCustomLabel::SetFocusControl(TWinControl* value) {
     if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
     FFocusControl = value;
     if (value) value->FreeNotification(this);
+}
+
+bool TCustomLabel::DialogChar(std::uint16_t key) {
+    if (!FShowAccelChar || !FFocusControl || !Visible() || !Enabled()) return false;
+    TShownText shown = ShownText(Caption(), true);
+    // Virtual keys name letters by their capitals; other characters have no key of their own.
+    if (shown.AccelLen != 1) return false;
+    const unsigned char accel = static_cast<unsigned char>(shown.Text[shown.AccelPos]);
+    if (!std::isalnum(accel) || std::toupper(accel) != key) return false;
+    if (!FFocusControl->CanFocus()) return false;
+    FFocusControl->SetFocus();
+    return true;
 }
 
 void TCustomLabel::SetShowAccelChar(bool value) {

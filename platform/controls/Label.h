@@ -31,6 +31,8 @@ class TCustomLabel : public TGraphicControl {
     void SetShowAccelChar(bool value);
 
     void Loaded() override;
+    // With ShowAccelChar, the caption's accelerator hands the focus to FocusControl.
+    bool DialogChar(std::uint16_t key) override;
 
 protected:
     // Sizes the label to its caption when AutoSize holds and no form is being read.

@@ -203,8 +203,23 @@ bool TWinControl::Focused() const {
     return Host() && Host()->hasFocus();
 }
 
-void TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
-    GuardMessage(this, [&] { KeyDown(key, shift); });
+bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    bool taken = false;
+    GuardMessage(this, [&] {
+        // Taken first: a handler may free this control.
+        TCustomForm* form = ParentForm();
+        KeyDown(key, shift);
+        // Alt+letter belongs to the whole form, whichever control has the focus.
+        if (form && key && shift.Contains(TShiftFlag::ssAlt) && !shift.Contains(TShiftFlag::ssCtrl))
+            taken = form->DialogChar(key);
+    });
+    return taken;
+}
+
+bool TWinControl::DialogChar(std::uint16_t key) {
+    for (TControl* control : FControls)
+        if (control->DialogChar(key)) return true;
+    return false;
 }
 
 void TWinControl::HandleKeyUp(std::uint16_t key, TShiftState shift) {

@@ -44,8 +44,11 @@ class TWinControl : public TControl {
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
+    bool DialogChar(std::uint16_t key) override;
+
     // Backend entry points for keys and focus; exceptions go to the application's handler.
-    void HandleKeyDown(std::uint16_t key, TShiftState shift);
+    // HandleKeyDown is true when an accelerator took the key: the backend drops it then.
+    bool HandleKeyDown(std::uint16_t key, TShiftState shift);
     void HandleKeyUp(std::uint16_t key, TShiftState shift);
     void HandleFocusChange(bool focused);
 

@@ -100,9 +100,9 @@ bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
             std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
             if (!win || !key) break;
             TShiftState shift = ShiftFrom(e->modifiers(), Qt::NoButton);
-            if (event->type() == QEvent::KeyPress)
-                win->HandleKeyDown(key, shift);
-            else
+            if (event->type() == QEvent::KeyPress) {
+                if (win->HandleKeyDown(key, shift)) return true;
+            } else
                 win->HandleKeyUp(key, shift);
             break;
         }

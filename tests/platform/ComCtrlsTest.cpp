@@ -215,11 +215,11 @@ const TClassInfo& TPagesForm::StaticClass() {
     return info;
 }
 
-TEST(PageControlFileTest, ActivePageStreamsByNameInPageOrder) {
+TEST(PageControlFileTest, ActivePageStreamsAsAReferenceInPageOrder) {
     RegisterComControls();
     const char* text = R"(object Form1: TPagesForm
   object PageControl1: TPageControl
-    ActivePage = 'tsOptions'
+    ActivePage = tsOptions
     object tsColors: TTabSheet
       Caption = 'Color settings'
     end
@@ -239,7 +239,7 @@ end
     // Written in page order, not in the order the sheets were made.
     pages->Pages(1)->SetPageIndex(0);
     String written = WriteComponent(form);
-    EXPECT_NE(written.find("ActivePage = 'tsOptions'"), String::npos) << written;
+    EXPECT_NE(written.find("ActivePage = tsOptions\n"), String::npos) << written;
     EXPECT_LT(written.find("tsOptions: TTabSheet"), written.find("tsColors: TTabSheet"));
 
     TPagesForm copy(nullptr);
@@ -247,9 +247,15 @@ end
     EXPECT_EQ(copy.PageControl1->Pages(0)->Name(), "tsOptions");
     EXPECT_EQ(copy.PageControl1->ActivePage()->Name(), "tsOptions");
 
-    // A name that is no page changes nothing.
-    pages->SetActivePageName("nothing");
-    EXPECT_EQ(pages->ActivePage()->Name(), "tsOptions");
+    TPagesForm wrong(nullptr);
+    String notASheet = text;
+    notASheet.replace(notASheet.find("tsOptions"), 9, "PageControl1");
+    try {
+        ReadComponent(notASheet, wrong);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Zeile 3: Komponente PageControl1 ist nicht vom Typ TTabSheet");
+    }
 }
 
 }  // namespace

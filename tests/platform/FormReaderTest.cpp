@@ -240,6 +240,54 @@ TEST_F(FormReaderTest, ReadNewComponentCreatesTheTopObjectByClassName) {
     EXPECT_EQ(unowned->Owner(), nullptr);
 }
 
+TEST_F(FormReaderTest, ReferencesResolveByNameOnceEveryComponentExists) {
+    const std::string text =
+        "object Form1: TStreamForm\n"
+        "  object Button1: TStreamProbe\n"
+        "    Buddy = Panel1\n"  // defined further down
+        "    Link = Form1\n"
+        "  end\n"
+        "  object Panel1: TStreamProbe\n"
+        "    Buddy = button1\n"
+        "    Link = Timer1\n"
+        "  end\n"
+        "  object Timer1: TStreamTimer\n"
+        "  end\n"
+        "end\n";
+    TStreamForm form(nullptr);
+    ReadComponent(text, form);
+    EXPECT_EQ(form.Button1->Buddy, form.Panel1);
+    EXPECT_EQ(form.Button1->Link, &form);
+    EXPECT_EQ(form.Panel1->Buddy, form.Button1);
+    EXPECT_EQ(form.Panel1->Link, form.Timer1);
+    const std::string written = WriteComponent(form);
+    EXPECT_NE(written.find("    Buddy = Button1\n"), std::string::npos) << written;
+    TStreamForm copy(nullptr);
+    ReadComponent(written, copy);
+    EXPECT_EQ(copy.Button1->Buddy, copy.Panel1);
+    EXPECT_EQ(copy.Button1->Link, &copy);
+    EXPECT_EQ(WriteComponent(copy), written);
+}
+
+TEST_F(FormReaderTest, NilClearsAReferenceAndAFailedLookupComesBeforeLoaded) {
+    TStreamForm form(nullptr);
+    ReadComponent(
+        "object Form1: TStreamForm\n  object Button1: TStreamProbe\n"
+        "    Buddy = Button1\n    Buddy = nil\n  end\nend\n",
+        form);
+    EXPECT_EQ(form.Button1->Buddy, nullptr);
+
+    LoadedLog.clear();
+    TStreamForm other(nullptr);
+    EXPECT_THROW(ReadComponent("object Form1: TStreamForm\n  object Button1: TStreamProbe\n"
+                               "    Link = Nowhere\n  end\nend\n",
+                               other),
+                 EReadError);
+    // Only the root, which leaves the loading state; the probe was freed unannounced.
+    EXPECT_EQ(LoadedLog, std::vector<std::string>{"Form1"});
+    EXPECT_EQ(other.ComponentCount(), 0);
+}
+
 TEST_F(FormReaderTest, NestingIsLimited) {
     TStreamForm deep(nullptr);
     ReadComponent(Nested(MaxFormNesting), deep);
@@ -312,6 +360,10 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
         {WithBadLine("Items.Strings = 'a'"), 8, "Ungültiger Eigenschaftswert für Items.Strings"},
         {WithBadLine("Font = 3"), 8, "Ungültiger Eigenschaftswert für Font"},
         {WithBadLine("OnClick = 'ButtonClick'"), 8, "Ungültiger Eigenschaftswert für OnClick"},
+        {WithBadLine("Buddy = 'Button1'"), 8, "Ungültiger Eigenschaftswert für Buddy"},
+        // References, resolved after everything else was read
+        {WithBadLine("Buddy = Nowhere"), 8, "Komponente Nowhere nicht gefunden"},
+        {WithBadLine("Buddy = Form1"), 8, "Komponente Form1 ist nicht vom Typ TStreamProbe"},
         // Out of range
         {WithBadLine("Count = 2147483648"), 8,
          "Wert 2147483648 für Count außerhalb des Bereichs -2147483648..2147483647"},

@@ -164,6 +164,40 @@ TEST_F(FormWriterTest, LeavesOutEventsThatAReaderCouldNotBindAgain) {
     EXPECT_NE(WriteComponent(form).find("    OnValue = ValueChanged\n"), std::string::npos);
 }
 
+TEST_F(FormWriterTest, WritesReferencesByNameOnlyWhereAReaderFindsThem) {
+    TStreamProbe* probe = AddProbe("Probe", &form);
+    TStreamProbe* target = AddProbe("Target", &form);
+    TStreamForm stranger(nullptr);
+    stranger.SetName("Stranger");
+    TStreamProbe foreign(&stranger);
+    foreign.SetName("Foreign");
+    TStreamProbe unowned(nullptr);
+    unowned.SetName("Unowned");
+    auto* nameless = new TStreamTimer(&form);
+    struct Case {
+        TComponent* link;
+        const char* line;  // nullptr: left out
+    };
+    const Case cases[] = {
+        {nullptr, nullptr},
+        {target, "    Link = Target\n"},
+        {&form, "    Link = Form1\n"},
+        {probe, "    Link = Probe\n"},
+        {nameless, nullptr},
+        {&foreign, nullptr},
+        {&stranger, nullptr},
+        {&unowned, nullptr},
+    };
+    for (const Case& c : cases) {
+        probe->Link = c.link;
+        const std::string text = WriteComponent(form);
+        if (c.line)
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("Link"), std::string::npos) << text;
+    }
+}
+
 TEST_F(FormWriterTest, QuotesEscapesAndSplitsStringsAndReadsThemBack) {
     const std::string a64(64, 'a');
     struct Case {

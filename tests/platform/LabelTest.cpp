@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
@@ -10,7 +12,9 @@
 #include "classes/FormWriter.h"
 #include "controls/Form.h"
 #include "controls/Panel.h"
+#include "controls/StdCtrls.h"
 #include "qt/QtConvert.h"
+#include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -248,6 +252,61 @@ TEST_F(LabelTest, FocusControlIsForgottenWhenFreed) {
     label->SetFocusControl(third);
     delete label;  // the control must not call back into the freed label
     delete third;
+}
+
+TEST_F(LabelTest, AltAndTheAcceleratorFocusTheFocusControl) {
+    auto* typing = new TEdit(form.get());
+    typing->SetParent(form.get());
+    typing->SetBounds(0, 250, 100, 21);
+    auto* target = new TEdit(form.get());
+    target->SetParent(panel);  // the label's container, not the focused control's
+    target->SetBounds(100, 0, 100, 21);
+    struct Case {
+        const char* name;
+        String caption;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> setup;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"accelerator", "&Name", Qt::Key_N, Qt::AltModifier, [] {}, true},
+        {"in the middle, digit", "Item &2", Qt::Key_2, Qt::AltModifier, [] {}, true},
+        {"lower case mark", "na&me", Qt::Key_M, Qt::AltModifier, [] {}, true},
+        {"other letter", "&Name", Qt::Key_A, Qt::AltModifier, [] {}, false},
+        {"without Alt", "&Name", Qt::Key_N, Qt::NoModifier, [] {}, false},
+        {"with Ctrl", "&Name", Qt::Key_N, Qt::AltModifier | Qt::ControlModifier, [] {}, false},
+        {"escaped mark", "&&Name", Qt::Key_N, Qt::AltModifier, [] {}, false},
+        {"marks shown as typed", "&Name", Qt::Key_N, Qt::AltModifier,
+         [this] { label->SetShowAccelChar(false); }, false},
+        {"disabled label", "&Name", Qt::Key_N, Qt::AltModifier,
+         [this] { label->SetEnabled(false); }, false},
+        {"hidden target", "&Name", Qt::Key_N, Qt::AltModifier,
+         [target] { target->SetVisible(false); }, false},
+        {"no target", "&Name", Qt::Key_N, Qt::AltModifier,
+         [this] { label->SetFocusControl(nullptr); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->SetCaption(c.caption);
+        label->SetShowAccelChar(true);
+        label->SetEnabled(true);
+        label->SetFocusControl(target);
+        target->SetVisible(true);
+        c.setup();
+        form->Host()->activateWindow();
+        typing->SetFocus();
+        test::Settle();
+        auto* line = static_cast<QLineEdit*>(qt::InputWidgetOf(typing));
+        line->clear();
+        QTest::keyClick(line, Qt::Key(c.key), c.modifiers);
+        test::Settle();
+        EXPECT_EQ(target->Focused(), c.moves);
+        EXPECT_EQ(typing->Focused(), !c.moves);
+        if (c.moves) {
+            EXPECT_EQ(line->text(), "");  // the key was the accelerator's alone
+        }
+    }
 }
 
 TEST_F(LabelTest, StreamsThroughFormFile) {

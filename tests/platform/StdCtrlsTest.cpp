@@ -430,7 +430,7 @@ const char* const StdFormText = R"(object Form1: TStdForm
     Top = 24
     Width = 385
     Height = 269
-    ActivePage = 'tsOptions'
+    ActivePage = tsOptions
     Enabled = False
     TabOrder = 0
     object tsColors: TTabSheet
@@ -584,7 +584,7 @@ TEST_F(FormFileTest, WrittenFormReadsBackToTheSameText) {
     ReadComponent(StdFormText, form);
     String written = WriteComponent(form);
     for (const char* line :
-         {"ActivePage = 'tsOptions'", "Items.Strings = (", "'Fly by ')", "Font.Name = 'Arial'",
+         {"ActivePage = tsOptions", "Items.Strings = (", "'Fly by ')", "Font.Name = 'Arial'",
           "Font.Style = [fsBold]", "ItemIndex = 1", "Style = csDropDownList", "Ctl3D = False",
           "State = cbGrayed", "OnChange = editChange", "Color = clBlue"})
         EXPECT_NE(written.find(line), String::npos) << line << "\n" << written;

@@ -90,6 +90,8 @@ public:
     std::int8_t Small = 0;
     TNotifyEvent OnClick;
     TValueEvent OnValue;
+    TStreamProbe* Buddy = nullptr;     // another probe only
+    TComponent* Link = nullptr;        // any component
     int Version() const { return 3; }  // read-only
 
     // Loading state seen by a setter: properties must arrive between BeginLoading and Loaded.
@@ -146,6 +148,8 @@ inline const TClassInfo& TStreamProbe::StaticClass() {
             .Int("Small", &P::Small, &P::Small)
             .Default(0)
             .Int("Version", &P::Version)
+            .Component("Buddy", &P::Buddy, &P::Buddy)
+            .Component("Link", TComponent::StaticClass(), &P::Link, &P::Link)
             .Event("OnClick", &P::OnClick)
             .Event("OnValue", &P::OnValue)
             .Build();
