@@ -1,5 +1,6 @@
 #include "controls/WinControl.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "controls/Application.h"
@@ -59,9 +60,13 @@ void TWinControl::RemoveControl(TControl* control) {
                 form->FActiveControl = nullptr;
     std::erase(FControls, control);
     control->FParent = nullptr;
-    if (control->Host()) {
-        control->Host()->hide();
-        control->Host()->setParent(nullptr);
+    if (QWidget* host = control->Host()) {
+        // A control that leaves takes the focus with it; Qt would hand it to a sibling, whose
+        // OnEnter would then run in the middle of the removal.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && (focused == host || host->isAncestorOf(focused))) focused->clearFocus();
+        host->hide();
+        host->setParent(nullptr);
     }
     if (DestroyingControl()) return;
     if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
@@ -181,6 +186,11 @@ void TWinControl::FontChanged() {
 }
 
 // ---- Focus and keys -------------------------------------------------------------------
+
+void TWinControl::SetTabStop(bool value) {
+    FTabStop = value;
+    if (Host()) Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 bool TWinControl::CanFocus() const {
     TCustomForm* form = ParentForm();

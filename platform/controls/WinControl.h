@@ -22,7 +22,8 @@ class TWinControl : public TControl {
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool value);
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool value) { FTabStop = value; }
+    // A tab stop takes the focus from the Tab key as well as from a click.
+    void SetTabStop(bool value);
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
 

@@ -21,18 +21,6 @@ TControlHost::TControlHost(TControl* control) : FControl(control) {
     setFocusPolicy(dynamic_cast<TWinControl*>(control) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
-bool TControlHost::event(QEvent* event) {
-    // Tab order is the form's business, not Qt's.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            keyPressEvent(key);
-            return true;
-        }
-    }
-    return QWidget::event(event);
-}
-
 void TControlHost::paintEvent(QPaintEvent* event) {
     if (!FControl) return;
     QPainter painter(this);

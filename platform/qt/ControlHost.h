@@ -22,7 +22,6 @@ public:
     static TControlHost* Of(const TControl* control) { return control->Host(); }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

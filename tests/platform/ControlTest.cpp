@@ -255,3 +255,20 @@ TEST_F(ControlTest, FreeingAParentFreesItsChildControlsWhoeverOwnsThem) {
     delete child;
     EXPECT_EQ(parent->ControlCount(), 0);
 }
+
+TEST_F(ControlTest, TabMovesTheFocusAmongTabStops) {
+    auto* a = NewProbe(form);
+    auto* skipped = NewProbe(form);
+    auto* b = NewProbe(form);
+    a->SetTabStop(true);
+    b->SetTabStop(true);
+    QApplication::setActiveWindow(form->Host());
+    a->SetFocus();
+    a->Log.clear();
+    test::Key(a, Qt::Key_Tab);
+    EXPECT_TRUE(b->Focused());
+    EXPECT_FALSE(skipped->Focused());
+    EXPECT_TRUE(a->Log.empty());  // the form's key, not the control's
+    test::Key(b, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(a->Focused());
+}
