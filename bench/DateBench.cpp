@@ -2,10 +2,7 @@
 // map of the calendar grid.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "WyCalendar.h"
-#include "controls/Application.h"
 #include "controls/Form.h"
 #include "rtl/DateUtils.h"
 
@@ -82,12 +79,3 @@ void BM_CellMap(benchmark::State& state) {
 BENCHMARK(BM_CellMap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    vcl::Application()->Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -93,12 +92,3 @@ void BM_MemoryQCalendarWidget(benchmark::State& state) {
 BENCHMARK(BM_MemoryQCalendarWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    vcl::Application()->Initialize();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

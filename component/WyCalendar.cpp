@@ -186,15 +186,18 @@ void TWyCalendar::StepForwardMonth() {
 }
 
 void TWyCalendar::StepBackYear() {
-    if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
-        SetDatePart(3, 28);
-    SetDatePart(1, Year() - 1);
+    StepYear(-1);
 }
 
 void TWyCalendar::StepForwardYear() {
+    StepYear(1);
+}
+
+void TWyCalendar::StepYear(int step) {
+    // 29 February first becomes the 28th, a day change of its own.
     if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
         SetDatePart(3, 28);
-    SetDatePart(1, Year() + 1);
+    SetDatePart(1, Year() + step);
 }
 
 TCalendarOptions TWyCalendar::GetOptions() const {

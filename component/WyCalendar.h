@@ -315,6 +315,7 @@ protected:
 
 private:
     void UpdateTitle();
+    void StepYear(int step);
     void SetArrowGlyph(TCalendarButton* button, bool left);
 
     vcl::TPanel* FTitlePanel = nullptr;
