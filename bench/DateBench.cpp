@@ -2,9 +2,9 @@
 // map of the calendar grid.
 #include <benchmark/benchmark.h>
 
-#include "WyCalendar.h"
-#include "controls/Form.h"
-#include "rtl/DateUtils.h"
+#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
 
 namespace {
 

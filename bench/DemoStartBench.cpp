@@ -1,12 +1,10 @@
 // Start to first paint: the demo program beside the smallest Qt window program, each started
 // as a process of its own and ended by its first paint (offscreen).
 #include <benchmark/benchmark.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;

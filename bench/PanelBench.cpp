@@ -1,17 +1,18 @@
 // A full repaint of a 320 x 240 calendar beside Qt's QCalendarWidget at the same size, both
 // rendered offscreen into an image, and the memory each additional calendar costs.
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QImage>
 #include <fstream>
 #include <memory>
 #include <vector>
 
-#include "WyCalendar.h"
-#include "controls/Application.h"
-#include "controls/Form.h"
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QImage>
+
+#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Form.h"
+
 #include "qt/ControlHost.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // TCalendarButton.
-#include "WyCalendar.h"
+#include "wyntra/calendar/WyCalendar.h"
 
 namespace wy {
 

@@ -1,5 +1,5 @@
 // TWyCalendarColors.
-#include "WyCalendar.h"
+#include "wyntra/calendar/WyCalendar.h"
 
 namespace wy {
 

@@ -10,8 +10,8 @@
 //   Painting
 #include <cmath>
 
-#include "WyCalendar.h"
-#include "rtl/Locale.h"
+#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
 

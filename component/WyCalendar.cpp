@@ -7,9 +7,9 @@
 //   Title bar
 //   Colours and fonts
 //   Painting
-#include "WyCalendar.h"
+#include "wyntra/calendar/WyCalendar.h"
 
-#include "rtl/Locale.h"
+#include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
 

@@ -1,5 +1,6 @@
 // pwyDemo: shows the demo form until it is closed.
-#include "controls/Application.h"
+#include "wyntra/vcl/controls/Application.h"
+
 #include "uWydemo.h"
 
 int main() {

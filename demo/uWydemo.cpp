@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "classes/Properties.h"
-#include "graphics/Bitmap.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
 
 using namespace vcl;
 using namespace wy;

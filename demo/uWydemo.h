@@ -2,15 +2,15 @@
 // and options.
 #pragma once
 
-#include "WyCalendar.h"
-#include "controls/Bevel.h"
-#include "controls/Buttons.h"
-#include "controls/ComCtrls.h"
-#include "controls/Dialogs.h"
-#include "controls/Form.h"
-#include "controls/Label.h"
-#include "controls/Panel.h"
-#include "controls/StdCtrls.h"
+#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+#include "wyntra/vcl/controls/Dialogs.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
 
 class TForm1 : public vcl::TForm {
     VCL_CLASS(TForm1, vcl::TForm)

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "classes/Component.h"
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/classes/Properties.h"
+
 #include "platform/StreamTestClasses.h"
 
 using namespace vcl;

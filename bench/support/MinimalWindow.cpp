@@ -1,10 +1,11 @@
 // The smallest Qt window program that shows some text: a window of the demo's size with one
 // line in it, ended once it has been painted. DemoStartBench starts it beside pwyDemo. (A
 // window without any text would skip loading the font database, which every real form pays.)
+#include <cstdlib>
+
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
-#include <cstdlib>
 
 class Window : public QWidget {
 protected:

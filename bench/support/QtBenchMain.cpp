@@ -1,9 +1,8 @@
 // The main of the benchmarks that build controls: Qt runs headless, the platform is started.
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
-#include "controls/Application.h"
+#include "wyntra/vcl/controls/Application.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

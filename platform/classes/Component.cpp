@@ -1,8 +1,8 @@
-#include "classes/Component.h"
+#include "wyntra/vcl/classes/Component.h"
 
 #include <algorithm>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

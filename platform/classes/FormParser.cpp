@@ -1,9 +1,9 @@
-#include "classes/FormParser.h"
+#include "wyntra/vcl/classes/FormParser.h"
 
 #include <limits>
 #include <utility>
 
-#include "classes/Object.h"
+#include "wyntra/vcl/classes/Object.h"
 
 namespace vcl::form {
 

@@ -1,4 +1,4 @@
-#include "classes/FormReader.h"
+#include "wyntra/vcl/classes/FormReader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "classes/FormParser.h"
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/FormParser.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

@@ -1,11 +1,11 @@
-#include "classes/FormWriter.h"
+#include "wyntra/vcl/classes/FormWriter.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
-#include "classes/FormParser.h"
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/FormParser.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

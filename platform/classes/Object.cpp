@@ -1,10 +1,10 @@
-#include "classes/Object.h"
+#include "wyntra/vcl/classes/Object.h"
 
 #include <algorithm>
 #include <map>
 
-#include "classes/Events.h"
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
-#include "classes/Persistent.h"
+#include "wyntra/vcl/classes/Persistent.h"
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

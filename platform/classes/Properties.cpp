@@ -1,4 +1,4 @@
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

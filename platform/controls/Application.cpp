@@ -1,12 +1,14 @@
-#include "controls/Application.h"
+#include "wyntra/vcl/controls/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
 
-#include "controls/Form.h"
+#include "wyntra/vcl/controls/Form.h"
+
 #include "qt/ControlHost.h"
 #include "qt/QtConvert.h"
 

@@ -1,6 +1,6 @@
-#include "controls/Bevel.h"
+#include "wyntra/vcl/controls/Bevel.h"
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

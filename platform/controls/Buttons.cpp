@@ -1,9 +1,10 @@
-#include "controls/Buttons.h"
+#include "wyntra/vcl/controls/Buttons.h"
 
 #include <QIcon>
 #include <QToolButton>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 

@@ -1,11 +1,13 @@
-#include "controls/ComCtrls.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+
+#include <algorithm>
 
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
-#include <algorithm>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 

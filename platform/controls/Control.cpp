@@ -1,8 +1,9 @@
-#include "controls/Control.h"
+#include "wyntra/vcl/controls/Control.h"
 
-#include "controls/Application.h"
-#include "controls/Form.h"
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/WinControl.h"
+
 #include "qt/ControlHost.h"
 #include "qt/QtConvert.h"
 

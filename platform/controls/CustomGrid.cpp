@@ -1,9 +1,9 @@
-#include "controls/CustomGrid.h"
+#include "wyntra/vcl/controls/CustomGrid.h"
 
 #include <algorithm>
 
-#include "controls/Form.h"
-#include "controls/Timer.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Timer.h"
 
 namespace vcl {
 

@@ -1,7 +1,8 @@
-#include "controls/Dialogs.h"
+#include "wyntra/vcl/controls/Dialogs.h"
 
-#include "classes/Properties.h"
-#include "controls/Application.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
+
 #include "qt/StdWidgets.h"
 
 namespace vcl {

@@ -1,10 +1,12 @@
-#include "controls/Form.h"
+#include "wyntra/vcl/controls/Form.h"
 
-#include <QGuiApplication>
 #include <map>
 
-#include "classes/FormReader.h"
-#include "controls/Application.h"
+#include <QGuiApplication>
+
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/controls/Application.h"
+
 #include "qt/ControlHost.h"
 
 namespace vcl {

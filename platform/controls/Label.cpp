@@ -1,8 +1,8 @@
-#include "controls/Label.h"
+#include "wyntra/vcl/controls/Label.h"
 
 #include <cctype>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
-#include "controls/Panel.h"
+#include "wyntra/vcl/controls/Panel.h"
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
 // Index: string list · published classes · edit · check box and radio button · group box ·
 // combo box.
-#include "controls/StdCtrls.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 

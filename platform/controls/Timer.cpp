@@ -1,7 +1,8 @@
-#include "controls/Timer.h"
+#include "wyntra/vcl/controls/Timer.h"
 
-#include "classes/Properties.h"
-#include "controls/Application.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
+
 #include "qt/TimerHost.h"
 
 namespace vcl {

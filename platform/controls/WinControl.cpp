@@ -1,10 +1,12 @@
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
-#include <QApplication>
 #include <algorithm>
 
-#include "controls/Application.h"
-#include "controls/Form.h"
+#include <QApplication>
+
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Form.h"
+
 #include "qt/ControlHost.h"
 
 namespace vcl {

@@ -1,4 +1,4 @@
-#include "graphics/Bitmap.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "graphics/Colors.h"
+#include "wyntra/vcl/graphics/Colors.h"
 
 #include <cstdio>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "graphics/Font.h"
+#include "wyntra/vcl/graphics/Font.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
-#include "graphics/Canvas.h"
+#include "wyntra/vcl/graphics/Canvas.h"
+
+#include <optional>
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <optional>
 
 #include "qt/CanvasSurface.h"
 #include "qt/QtConvert.h"

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "graphics/Types.h"
+#include "wyntra/vcl/graphics/Types.h"
 
 namespace vcl {
 

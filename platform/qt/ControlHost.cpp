@@ -5,8 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "controls/Form.h"
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/WinControl.h"
+
 #include "qt/CanvasSurface.h"
 #include "qt/QtConvert.h"
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "controls/Control.h"
+#include "wyntra/vcl/controls/Control.h"
 
 namespace vcl {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <Qt>
 
-#include "controls/Control.h"
+#include "wyntra/vcl/controls/Control.h"
 
 namespace vcl::qt {
 

@@ -8,7 +8,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
+
 #include "qt/QtConvert.h"
 
 namespace vcl {

@@ -2,17 +2,19 @@
 // include it.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QCheckBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
-#include <functional>
-#include <utility>
-#include <vector>
 
-#include "controls/Application.h"
-#include "graphics/Bitmap.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
+
 #include "qt/ControlHost.h"
 
 class QColorDialog;

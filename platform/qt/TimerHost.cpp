@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "controls/Application.h"
-#include "controls/Timer.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Timer.h"
 
 namespace vcl {
 

@@ -1,11 +1,11 @@
-#include "rtl/DateUtils.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <utility>
 
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

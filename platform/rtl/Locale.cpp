@@ -1,10 +1,10 @@
-#include "rtl/Locale.h"
-
-#include <QLocale>
-#include <QString>
+#include "wyntra/vcl/rtl/Locale.h"
 
 #include <cstdlib>
 #include <optional>
+
+#include <QLocale>
+#include <QString>
 
 namespace vcl {
 

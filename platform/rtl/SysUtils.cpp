@@ -1,4 +1,4 @@
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 #include <charconv>
 #include <cstdio>

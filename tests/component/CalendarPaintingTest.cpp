@@ -1,7 +1,6 @@
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
 
@@ -28,10 +27,12 @@ protected:
     }
     // Whether a pixel of the rectangle lies within tolerance of the colour in every channel:
     // text is smoothed, so its strokes reach their colour only nearly.
-    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color, int tolerance = 0x30) {
+    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color,
+                         int tolerance = 0x30) {
         auto near = [&](vcl::TColor p) {
             for (int shift = 0; shift < 24; shift += 8)
-                if (std::abs(int((p >> shift) & 0xFF) - int((color >> shift) & 0xFF)) > tolerance) return false;
+                if (std::abs(int((p >> shift) & 0xFF) - int((color >> shift) & 0xFF)) > tolerance)
+                    return false;
             return true;
         };
         for (int y = r.Top; y < r.Bottom; ++y)

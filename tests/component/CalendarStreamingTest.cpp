@@ -1,9 +1,10 @@
 // The calendar's published properties through form files.
 #include <gtest/gtest.h>
 
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+
 #include "CalendarTestSupport.h"
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
 
 using namespace wy;
 using namespace wy::test;

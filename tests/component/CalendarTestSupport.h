@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "WyCalendar.h"
-#include "controls/Form.h"
-#include "rtl/DateUtils.h"
-#include "rtl/Locale.h"
+#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
+#include "wyntra/vcl/rtl/Locale.h"
+
 #include "support/QtTestSupport.h"
 
 namespace wy::test {

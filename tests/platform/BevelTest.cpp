@@ -1,11 +1,11 @@
-#include "controls/Bevel.h"
-
 #include <gtest/gtest.h>
-
-#include <QImage>
 #include <memory>
 
-#include "controls/Form.h"
+#include <QImage>
+
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Form.h"
+
 #include "qt/QtConvert.h"
 #include "support/QtTestSupport.h"
 

@@ -1,14 +1,14 @@
-#include "controls/Buttons.h"
-
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QTest>
 #include <QToolButton>
-#include <memory>
 
-#include "controls/Form.h"
-#include "controls/StdCtrls.h"
-#include "graphics/Bitmap.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"

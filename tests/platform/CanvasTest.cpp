@@ -1,11 +1,10 @@
-#include "graphics/Canvas.h"
-
+#include <functional>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/WinControl.h"
+#include "wyntra/vcl/graphics/Canvas.h"
 
-#include "controls/Form.h"
-#include "controls/WinControl.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

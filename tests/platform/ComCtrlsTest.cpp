@@ -1,16 +1,16 @@
-#include "controls/ComCtrls.h"
-
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QTabBar>
 #include <QTest>
-#include <memory>
 
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "controls/Form.h"
-#include "controls/Label.h"
-#include "controls/StdCtrls.h"
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+
 #include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"
 

@@ -1,12 +1,11 @@
-#include "classes/Component.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
 
-#include "classes/Properties.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Properties.h"
 
 using namespace vcl;
 
@@ -99,11 +98,13 @@ TEST_F(ComponentTest, OwnerHearsOfInsertAndRemove) {
 TEST_F(ComponentTest, FreeNotificationReachesAListenerWithAnotherOwner) {
     TProbe listener(nullptr);
     auto* watched = new TProbe(nullptr);
+    // Compared by address only: the component is gone when the check runs.
+    const auto address = reinterpret_cast<std::uintptr_t>(static_cast<TComponent*>(watched));
     watched->FreeNotification(&listener);
     delete watched;
     ASSERT_EQ(listener.Heard.size(), 1u);
-    EXPECT_EQ(listener.Heard[0],
-              std::make_pair(static_cast<TComponent*>(watched), TOperation::opRemove));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(listener.Heard[0].first), address);
+    EXPECT_EQ(listener.Heard[0].second, TOperation::opRemove);
 
     // A listener freed first is forgotten: the watched component's death tells no one.
     auto* listener2 = new TProbe(nullptr);

@@ -1,14 +1,13 @@
-#include "controls/Control.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "qt/ControlHost.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Control.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
-#include "controls/Application.h"
-#include "controls/Form.h"
-#include "controls/WinControl.h"
+#include "qt/ControlHost.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

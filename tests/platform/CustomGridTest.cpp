@@ -1,17 +1,17 @@
-#include "controls/CustomGrid.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "controls/Form.h"
-#include "controls/Timer.h"
+#include <QApplication>
+
+#include "wyntra/vcl/controls/CustomGrid.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Timer.h"
+
 #include "qt/ControlHost.h"
 #include "support/QtTestSupport.h"
 

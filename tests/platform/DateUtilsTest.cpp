@@ -1,13 +1,11 @@
-#include "rtl/DateUtils.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <limits>
 
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 using namespace vcl;
 

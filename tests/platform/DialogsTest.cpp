@@ -1,13 +1,13 @@
-#include "controls/Dialogs.h"
-
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <memory>
+
+#include "wyntra/vcl/controls/Dialogs.h"
 
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"

@@ -1,11 +1,10 @@
-#include "classes/FormReader.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+
 #include "StreamTestClasses.h"
-#include "classes/FormWriter.h"
 
 using namespace vcl;
 using namespace streamtest;

@@ -1,9 +1,9 @@
-#include "classes/FormWriter.h"
-
 #include <gtest/gtest.h>
 
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+
 #include "StreamTestClasses.h"
-#include "classes/FormReader.h"
 
 using namespace vcl;
 using namespace streamtest;

@@ -1,18 +1,18 @@
-#include "controls/Label.h"
-
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <cstdlib>
-#include <memory>
 
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "controls/Form.h"
-#include "controls/Panel.h"
-#include "controls/StdCtrls.h"
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"

@@ -1,9 +1,8 @@
-#include "rtl/Locale.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
+
+#include "wyntra/vcl/rtl/Locale.h"
 
 using namespace vcl;
 

@@ -1,15 +1,15 @@
-#include "controls/Panel.h"
-
-#include <gtest/gtest.h>
-
-#include <QImage>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "controls/Form.h"
-#include "controls/Label.h"
+#include <QImage>
+
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+
 #include "qt/QtConvert.h"
 #include "support/QtTestSupport.h"
 

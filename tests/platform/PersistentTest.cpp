@@ -1,9 +1,8 @@
-#include "classes/Persistent.h"
-
 #include <gtest/gtest.h>
 
-#include "graphics/Colors.h"
-#include "graphics/Font.h"
+#include "wyntra/vcl/classes/Persistent.h"
+#include "wyntra/vcl/graphics/Colors.h"
+#include "wyntra/vcl/graphics/Font.h"
 
 using namespace vcl;
 

@@ -1,9 +1,8 @@
-#include "classes/Properties.h"
-
 #include <gtest/gtest.h>
 
-#include "classes/Component.h"
-#include "graphics/Font.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/graphics/Font.h"
 
 using namespace vcl;
 

@@ -1,6 +1,5 @@
-#include "controls/StdCtrls.h"
-
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -9,17 +8,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "controls/Bevel.h"
-#include "controls/Buttons.h"
-#include "controls/ComCtrls.h"
-#include "controls/Dialogs.h"
-#include "controls/Form.h"
-#include "controls/Label.h"
-#include "controls/Panel.h"
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+#include "wyntra/vcl/controls/Dialogs.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+
 #include "qt/QtConvert.h"
 #include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"

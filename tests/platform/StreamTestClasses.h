@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "classes/Component.h"
-#include "classes/Properties.h"
-#include "graphics/Colors.h"
-#include "graphics/Font.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/graphics/Colors.h"
+#include "wyntra/vcl/graphics/Font.h"
 
 namespace streamtest {
 

@@ -1,9 +1,8 @@
-#include "rtl/SysUtils.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
+
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 using namespace vcl;
 

@@ -1,15 +1,15 @@
-#include "controls/Timer.h"
-
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
-#include <QTest>
 #include <memory>
 #include <vector>
 
-#include "classes/FormReader.h"
-#include "classes/FormWriter.h"
-#include "controls/Application.h"
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/classes/FormWriter.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Timer.h"
+
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "controls/Application.h"
+#include "wyntra/vcl/controls/Application.h"
+
 #include "qt/ControlHost.h"
 
 namespace vcl::test {

@@ -2,13 +2,14 @@
 // record of exceptions that reached the application.
 #pragma once
 
-#include <QImage>
-#include <QPoint>
-#include <Qt>
 #include <string>
 #include <vector>
 
-#include "controls/Control.h"
+#include <QImage>
+#include <QPoint>
+#include <Qt>
+
+#include "wyntra/vcl/controls/Control.h"
 
 namespace vcl::test {
 

@@ -1,10 +1,10 @@
 // Test entry: Qt runs headless, and exceptions that reach the application are recorded
 // instead of being shown in a message box.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "wyntra/vcl/controls/Application.h"
 
-#include "controls/Application.h"
 #include "support/QtTestSupport.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "classes/Persistent.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/Persistent.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

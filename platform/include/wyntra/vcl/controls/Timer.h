@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "classes/Component.h"
-#include "classes/Events.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Events.h"
 
 namespace vcl {
 

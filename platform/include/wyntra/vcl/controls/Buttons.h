@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "controls/WinControl.h"
-#include "graphics/Bitmap.h"
+#include "wyntra/vcl/controls/WinControl.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
 
 namespace vcl {
 

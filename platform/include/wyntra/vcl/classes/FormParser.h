@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "classes/FormReader.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/FormReader.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl::form {
 

@@ -1,7 +1,7 @@
 // Panels: windowed containers with 3-D bevels, an optional border and a centred caption.
 #pragma once
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

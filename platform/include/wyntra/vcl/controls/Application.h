@@ -4,8 +4,8 @@
 #include <exception>
 #include <functional>
 
-#include "classes/Component.h"
-#include "classes/Events.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Events.h"
 
 namespace vcl {
 

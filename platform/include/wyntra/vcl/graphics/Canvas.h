@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "graphics/Colors.h"
-#include "graphics/Font.h"
-#include "graphics/Types.h"
+#include "wyntra/vcl/graphics/Colors.h"
+#include "wyntra/vcl/graphics/Font.h"
+#include "wyntra/vcl/graphics/Types.h"
 
 namespace vcl {
 

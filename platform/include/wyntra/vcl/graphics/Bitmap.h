@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "classes/Events.h"
-#include "classes/Persistent.h"
-#include "classes/Properties.h"
-#include "graphics/Colors.h"
-#include "graphics/Types.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Persistent.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/graphics/Colors.h"
+#include "wyntra/vcl/graphics/Types.h"
 
 namespace vcl {
 

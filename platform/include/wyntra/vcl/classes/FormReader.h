@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "classes/Component.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

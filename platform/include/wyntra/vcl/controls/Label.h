@@ -1,7 +1,7 @@
 // Labels: a caption drawn in the control's font on its parent, sized to the text by default.
 #pragma once
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

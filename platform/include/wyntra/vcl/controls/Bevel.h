@@ -1,7 +1,7 @@
 // Bevels: 3-D boxes, frames and lines that set off parts of a form.
 #pragma once
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 // Forms: top-level windows built from their form description.
 #pragma once
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "controls/WinControl.h"
+#include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 

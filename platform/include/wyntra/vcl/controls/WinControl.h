@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "controls/Control.h"
+#include "wyntra/vcl/controls/Control.h"
 
 namespace vcl {
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "classes/Component.h"
-#include "classes/Events.h"
-#include "classes/Properties.h"
-#include "classes/Set.h"
-#include "graphics/Canvas.h"
-#include "graphics/Colors.h"
-#include "graphics/Font.h"
-#include "graphics/Types.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/classes/Set.h"
+#include "wyntra/vcl/graphics/Canvas.h"
+#include "wyntra/vcl/graphics/Colors.h"
+#include "wyntra/vcl/graphics/Font.h"
+#include "wyntra/vcl/graphics/Types.h"
 
 namespace vcl {
 

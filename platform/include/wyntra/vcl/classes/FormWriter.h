@@ -2,8 +2,8 @@
 // back into the same state.
 #pragma once
 
-#include "classes/Component.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

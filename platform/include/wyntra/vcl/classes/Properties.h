@@ -30,10 +30,10 @@
 #include <utility>
 #include <vector>
 
-#include "classes/Events.h"
-#include "classes/Object.h"
-#include "classes/Set.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Object.h"
+#include "wyntra/vcl/classes/Set.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 // Objects with published properties that can copy themselves from another object.
 #pragma once
 
-#include "classes/Object.h"
+#include "wyntra/vcl/classes/Object.h"
 
 namespace vcl {
 

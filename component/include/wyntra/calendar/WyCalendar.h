@@ -10,17 +10,16 @@
 #pragma once
 
 #include <array>
-
 #include <cstdint>
 
-#include "classes/Events.h"
-#include "classes/Set.h"
-#include "controls/CustomGrid.h"
-#include "controls/Label.h"
-#include "controls/Panel.h"
-#include "controls/Timer.h"
-#include "rtl/DateUtils.h"
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Set.h"
+#include "wyntra/vcl/controls/CustomGrid.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/Timer.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace wy {
 

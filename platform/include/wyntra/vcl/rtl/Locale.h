@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "rtl/SysUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 

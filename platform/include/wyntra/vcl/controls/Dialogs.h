@@ -1,8 +1,8 @@
 // Common dialogs: non-visual components that show one of the backend's standard dialogs.
 #pragma once
 
-#include "classes/Component.h"
-#include "graphics/Colors.h"
+#include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/graphics/Colors.h"
 
 namespace vcl {
 

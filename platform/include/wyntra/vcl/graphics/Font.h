@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "classes/Events.h"
-#include "classes/Persistent.h"
-#include "classes/Properties.h"
-#include "classes/Set.h"
-#include "graphics/Colors.h"
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Persistent.h"
+#include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/classes/Set.h"
+#include "wyntra/vcl/graphics/Colors.h"
 
 namespace vcl {
 
