@@ -13,7 +13,7 @@
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 
-#include "qt/ControlHost.h"
+#include "qt/HostWidget.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void BM_RepaintWyCalendar(benchmark::State& state) {
     form.Show();
     vcl::Application()->ProcessMessages();
     QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) Render(calendar->Host(), image);
+    for (auto _ : state) Render(vcl::qt::WidgetOf(calendar), image);
 }
 BENCHMARK(BM_RepaintWyCalendar)->Arg(1)->ArgName("month")->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +85,7 @@ BENCHMARK(BM_MemoryWyCalendar)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MemoryQCalendarWidget(benchmark::State& state) {
     MeasureMemory(state, [](vcl::TForm& form) {
-        auto* w = new QCalendarWidget(form.Host());
+        auto* w = new QCalendarWidget(vcl::qt::WidgetOf(&form));
         w->resize(158, 170);
         w->show();
     });

@@ -3,14 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QApplication>
-#include <QFont>
-#include <QMessageBox>
-
 #include "wyntra/vcl/controls/Form.h"
 
-#include "qt/ControlHost.h"
-#include "qt/QtConvert.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -30,15 +25,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "vcl";
-    static char* argv[] = {name, nullptr};
-    // Never freed: widgets of forms still alive at exit must not outlive it.
-    new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The platform's standard dialog font is narrow; forms are laid out for its widths.
-    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
+    WidgetSet().Initialize();
 }
 
 void TApplication::FormCreated(TCustomForm* form) {
@@ -51,12 +38,11 @@ void TApplication::Run() {
     if (FMainForm) FMainForm->Show();
     if (FMainForm && std::getenv("VCL_QUIT_AFTER_FIRST_PAINT")) {
         // Start-up measurements end the process as soon as the main form has been painted.
-        while (FMainForm->PaintCount() == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (FMainForm->PaintCount() == 0) WidgetSet().ProcessMessages(true);
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    if (!FTerminated) QApplication::exec();
+    if (!FTerminated) WidgetSet().Run();
     FTerminated = true;
     // The forms go with the application, and what they own with them.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
@@ -64,13 +50,12 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     FTerminated = true;
-    QCoreApplication::quit();
+    WidgetSet().Terminate();
 }
 
 void TApplication::ProcessMessages() {
     Initialize();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    WidgetSet().ProcessMessages(false);
 }
 
 void TApplication::HandleException(TObject* sender) {
@@ -106,10 +91,7 @@ void TApplication::HandleException(TObject* sender) {
 
 void TApplication::ShowException(const Exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QWidget* parent = FMainForm ? FMainForm->Host() : nullptr;
-    QMessageBox::critical(parent, qt::ToQString(FTitle.empty() ? String("Fehler") : FTitle),
-                          qt::ToQString(e.Message()));
+    WidgetSet().ShowError(FTitle.empty() ? String("Fehler") : FTitle, e.Message(), FMainForm);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

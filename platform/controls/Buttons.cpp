@@ -1,12 +1,10 @@
 #include "wyntra/vcl/controls/Buttons.h"
 
-#include <QIcon>
-#include <QToolButton>
-
 #include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
 
-#include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "widgetset/StdHosts.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -15,8 +13,8 @@ namespace {
 using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
 using MouseMoveSig = void(TObject*, TShiftState, int, int);
 
-QToolButton* ButtonOf(const TControl* control) {
-    return static_cast<QToolButton*>(qt::InputWidgetOf(control));
+TSpeedButtonHost* ButtonOf(const TSpeedButton* button) {
+    return static_cast<TSpeedButtonHost*>(button->Host());
 }
 
 }  // namespace
@@ -57,20 +55,11 @@ void RegisterButtonControls() {
 
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TGraphicControl(owner), FGlyph(std::make_unique<TBitmap>()) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* button = new QToolButton;
-    button->setObjectName("SpeedButton");
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    host->SetInputWidget(button);
-    // clicked comes on a release over the enabled button, as the platform's click does.
-    QObject::connect(button, &QToolButton::clicked, host.get(),
-                     [h = host.get(), this] { h->Dispatch([this] { Click(); }); });
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateSpeedButtonHost(this));
     FGlyph->OnChange = TNotifyEvent(this, &TSpeedButton::GlyphChanged);
     SetClickEvents(false);
     SetBounds(Left(), Top(), 23, 22);
-    qt::ApplyFont(button, *Font());
+    Host()->SetFont(*Font());
 }
 
 TSpeedButton::~TSpeedButton() {
@@ -86,38 +75,29 @@ void TSpeedButton::SetNumGlyphs(int value) {
 void TSpeedButton::SetFlat(bool value) {
     if (value == FFlat) return;
     FFlat = value;
-    ButtonOf(this)->setAutoRaise(value);
+    ButtonOf(this)->SetFlat(value);
 }
 
 void TSpeedButton::Click() {
     TGraphicControl::Click();
 }
 
+void TSpeedButton::HandleClick() {
+    GuardMessage(this, [&] { Click(); });
+}
+
 void TSpeedButton::GlyphChanged(TObject*) {
-    QToolButton* button = ButtonOf(this);
-    QIcon icon;
-    if (!FGlyph->Empty()) {
-        int width = FGlyph->Width() / FNumGlyphs;
-        TColor transparent = FGlyph->TransparentColor();
-        icon.addPixmap(qt::ToQPixmap(*FGlyph, 0, width, transparent), QIcon::Normal);
-        if (FNumGlyphs >= 2)
-            icon.addPixmap(qt::ToQPixmap(*FGlyph, width, width, transparent), QIcon::Disabled);
-        button->setIconSize(QSize(width, FGlyph->Height()));
-    }
-    button->setIcon(icon);
+    ButtonOf(this)->SetGlyph(*FGlyph, FNumGlyphs);
 }
 
 void TSpeedButton::FontChanged() {
     TGraphicControl::FontChanged();
-    qt::ApplyFont(ButtonOf(this), *Font());
+    Host()->SetFont(*Font());
 }
 
 void TSpeedButton::TextChanged() {
     TGraphicControl::TextChanged();
-    QToolButton* button = ButtonOf(this);
-    button->setText(qt::ToQString(Caption()));
-    button->setToolButtonStyle(Caption().empty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
+    Host()->SetCaption(Caption());
 }
 
 }  // namespace vcl

@@ -2,27 +2,21 @@
 
 #include <algorithm>
 
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QTabBar>
-
 #include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
 
-#include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "widgetset/StdHosts.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
-
-using qt::ToQString;
 
 namespace {
 
 using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
 using MouseMoveSig = void(TObject*, TShiftState, int, int);
 
-QTabBar* TabBarOf(const TPageControl* control) {
-    TWidgetHost* host = TWidgetHost::Of(control);
-    return host ? host->findChild<QTabBar*>("TabBar", Qt::FindDirectChildrenOnly) : nullptr;
+TPageControlHost* TabsOf(const TPageControl* control) {
+    return static_cast<TPageControlHost*>(control->Host());
 }
 
 }  // namespace
@@ -147,39 +141,16 @@ void TTabSheet::TextChanged() {
 // ---- Page control -----------------------------------------------------------------------
 
 TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* tabs = new QTabBar;
-    tabs->setObjectName("TabBar");
-    tabs->setDrawBase(false);
-    tabs->setExpanding(false);
-    tabs->setUsesScrollButtons(true);
-    auto* pane = new TTabPaneWidget;
-    pane->setObjectName("TabPane");
-    pane->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Added last, lowered last: the pane lies under the tabs, the pages over both.
-    host->AddPart(tabs);
-    host->AddPart(pane);
-    host->OnLayout = [h = host.get(), tabs, pane] {
-        auto* control = dynamic_cast<TPageControl*>(h->Control());
-        if (!control) return;
-        int tabHeight = qt::TabBarHeight(*control->Font());
-        int overlap = h->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs);
-        tabs->setGeometry(0, 0, h->width(), tabHeight);
-        pane->setGeometry(0, tabHeight - overlap, h->width(), h->height() - tabHeight + overlap);
-    };
-    QObject::connect(tabs, &QTabBar::currentChanged, host.get(), [h = host.get(), this](int i) {
-        h->Dispatch([this, i] { UserSelected(i); });
-    });
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreatePageControlHost(this));
     SetBounds(Left(), Top(), 289, 193);
     SetParentColor(true);
     SetTabStop(true);
-    qt::ApplyFont(tabs, *Font());
+    Host()->SetFont(*Font());
 }
 
 TPageControl::~TPageControl() {
     BeginDestroy();
-    TWidgetHost::Of(this)->Release();
+    Host()->Detach();
     // The pages go with the controls below; they must not call back into a page control
     // that is half gone.
     for (TTabSheet* page : FPages) page->FPageControl = nullptr;
@@ -189,7 +160,7 @@ TPageControl::~TPageControl() {
 
 TRect TPageControl::DisplayRect() const {
     constexpr int frame = 4;
-    int tabHeight = qt::TabBarHeight(*Font());
+    int tabHeight = TabsOf(this)->TabBarHeight();
     TRect r = Rect(frame, tabHeight + frame, Width() - frame, Height() - frame);
     r.Right = std::max(r.Left, r.Right);
     r.Bottom = std::max(r.Top, r.Bottom);
@@ -199,10 +170,7 @@ TRect TPageControl::DisplayRect() const {
 void TPageControl::InsertPage(TTabSheet* page) {
     FPages.push_back(page);
     page->FPageControl = this;
-    if (QTabBar* tabs = TabBarOf(this)) {
-        QSignalBlocker block(tabs);
-        tabs->addTab(ToQString(page->Caption()));
-    }
+    TabsOf(this)->InsertTab(PageCount() - 1, page->Caption());
     page->SetBounds(0, 0, 0, 0);
     if (!FActivePage)
         SetActivePage(page);
@@ -216,10 +184,7 @@ void TPageControl::RemovePage(TTabSheet* page) {
     auto index = static_cast<int>(it - FPages.begin());
     FPages.erase(it);
     page->FPageControl = nullptr;
-    if (QTabBar* tabs = TabBarOf(this)) {
-        QSignalBlocker block(tabs);
-        tabs->removeTab(index);
-    }
+    TabsOf(this)->RemoveTab(index);
     if (page != FActivePage || DestroyingControl()) return;
     FActivePage = nullptr;
     if (!FPages.empty()) SetActivePage(FPages[std::size_t(std::min(index, PageCount() - 1))]);
@@ -230,16 +195,12 @@ void TPageControl::MovePage(TTabSheet* page, int index) {
     if (index < 0 || index >= PageCount() || index == from) return;
     FPages.erase(FPages.begin() + from);
     FPages.insert(FPages.begin() + index, page);
-    if (QTabBar* tabs = TabBarOf(this)) {
-        QSignalBlocker block(tabs);
-        tabs->moveTab(from, index);
-        tabs->setCurrentIndex(ActivePageIndex());
-    }
+    TabsOf(this)->MoveTab(from, index);
+    TabsOf(this)->SetCurrentTab(ActivePageIndex());
 }
 
 void TPageControl::PageCaptionChanged(TTabSheet* page) {
-    if (QTabBar* tabs = TabBarOf(this))
-        tabs->setTabText(page->PageIndex(), ToQString(page->Caption()));
+    TabsOf(this)->SetTabCaption(page->PageIndex(), page->Caption());
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
@@ -251,10 +212,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         page->SetVisible(true);
     }
     if (old) old->SetVisible(false);
-    if (QTabBar* tabs = TabBarOf(this)) {
-        QSignalBlocker block(tabs);
-        tabs->setCurrentIndex(ActivePageIndex());
-    }
+    TabsOf(this)->SetCurrentTab(ActivePageIndex());
 }
 
 int TPageControl::ActivePageIndex() const {
@@ -277,18 +235,17 @@ void TPageControl::GetChildren(const std::function<void(TComponent*)>& proc,
     }
 }
 
-void TPageControl::UserSelected(int index) {
-    TTabSheet* page = index >= 0 && index < PageCount() ? FPages[std::size_t(index)] : nullptr;
-    if (page == FActivePage) return;
-    if (!CanChange()) {
-        if (QTabBar* tabs = TabBarOf(this)) {
-            QSignalBlocker block(tabs);
-            tabs->setCurrentIndex(ActivePageIndex());
+void TPageControl::HandleTabSelected(int index) {
+    GuardMessage(this, [&] {
+        TTabSheet* page = index >= 0 && index < PageCount() ? FPages[std::size_t(index)] : nullptr;
+        if (page == FActivePage) return;
+        if (!CanChange()) {
+            TabsOf(this)->SetCurrentTab(ActivePageIndex());
+            return;
         }
-        return;
-    }
-    SetActivePage(page);
-    Change();
+        SetActivePage(page);
+        Change();
+    });
 }
 
 bool TPageControl::CanChange() {
@@ -309,10 +266,7 @@ void TPageControl::AlignControls(TControl* control, TRect& rect) {
 
 void TPageControl::FontChanged() {
     TWinControl::FontChanged();
-    if (TWidgetHost* host = TWidgetHost::Of(this)) {
-        qt::ApplyFont(TabBarOf(this), *Font());
-        if (host->OnLayout) host->OnLayout();
-    }
+    Host()->SetFont(*Font());
     Realign();
 }
 

@@ -4,8 +4,8 @@
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
-#include "qt/ControlHost.h"
-#include "qt/QtConvert.h"
+#include "widgetset/ControlHost.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -56,7 +56,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_uniqu
     Application()->Initialize();
     FFont->OnChange = TNotifyEvent(this, &TControl::FontObjectChanged);
     FCanvas.Font().Assign(FFont.get());
-    SetHost(std::make_unique<TControlHost>(this));
+    SetHost(WidgetSet().CreateControlHost(this));
 }
 
 TControl::~TControl() {
@@ -140,18 +140,17 @@ void TControl::RequestAlign() {
 
 void TControl::SyncHostGeometry() {
     if (!FHost) return;
-    if (IsWindow()) {
-        FHost->move(FLeft, FTop);
-        FHost->resize(ClientWidth(), ClientHeight());
-    } else {
-        FHost->setGeometry(FLeft, FTop, FWidth, FHeight);
-    }
+    // A window is placed by its frame and sized by its client area.
+    if (IsWindow())
+        FHost->SetGeometry(FLeft, FTop, ClientWidth(), ClientHeight());
+    else
+        FHost->SetGeometry(FLeft, FTop, FWidth, FHeight);
 }
 
 void TControl::SyncHostVisibility() {
     if (!FHost) return;
     // A control without a parent has no window: showing its widget would open a new one.
-    FHost->setVisible(FVisible && (FParent || IsWindow()));
+    FHost->SetVisible(FVisible && (FParent || IsWindow()));
 }
 
 void TControl::SetVisible(bool value) {
@@ -167,14 +166,14 @@ void TControl::SetVisible(bool value) {
 
 bool TControl::Showing() const {
     if (!FVisible) return false;
-    if (IsWindow()) return FHost && FHost->isVisible();
+    if (IsWindow()) return FHost && FHost->IsShown();
     return FParent && FParent->Showing();
 }
 
 void TControl::SetEnabled(bool value) {
     if (value == FEnabled) return;
     FEnabled = value;
-    if (FHost) FHost->setEnabled(value);
+    if (FHost) FHost->SetEnabled(value);
     EnabledChanged();
 }
 
@@ -236,13 +235,13 @@ void TControl::FontChanged() {
 void TControl::SetCaption(const String& value) {
     if (value == FCaption) return;
     FCaption = value;
-    if (FHost && IsWindow()) FHost->setWindowTitle(qt::ToQString(value));
+    if (FHost) FHost->SetCaption(value);
     TextChanged();
 }
 
 void TControl::SetHint(const String& value) {
     FHint = value;
-    if (FHost) FHost->setToolTip(FShowHint ? qt::ToQString(value) : QString());
+    if (FHost) FHost->SetToolTip(FShowHint ? value : String());
 }
 
 void TControl::SetShowHint(bool value) {
@@ -253,33 +252,7 @@ void TControl::SetShowHint(bool value) {
 void TControl::SetCursor(TCursor value) {
     if (value == FCursor) return;
     FCursor = value;
-    if (!FHost) return;
-    switch (value) {
-        case crHandPoint:
-            FHost->setCursor(Qt::PointingHandCursor);
-            break;
-        case crIBeam:
-            FHost->setCursor(Qt::IBeamCursor);
-            break;
-        case crCross:
-            FHost->setCursor(Qt::CrossCursor);
-            break;
-        case crHourGlass:
-            FHost->setCursor(Qt::WaitCursor);
-            break;
-        case crNo:
-            FHost->setCursor(Qt::ForbiddenCursor);
-            break;
-        case crSizeWE:
-            FHost->setCursor(Qt::SizeHorCursor);
-            break;
-        case crSizeNS:
-            FHost->setCursor(Qt::SizeVerCursor);
-            break;
-        default:
-            FHost->unsetCursor();
-            break;
-    }
+    if (FHost) FHost->SetCursor(value);
 }
 
 // ---- Repainting -----------------------------------------------------------------------
@@ -298,12 +271,12 @@ void TControl::InvalidateRect(const TRect& r) {
     TRect clipped = IntersectRect(r, Rect(0, 0, FWidth, FHeight));
     if (clipped.IsEmpty()) return;
     FPending.Add(clipped);
-    FHost->update(qt::ToQRect(clipped));
+    FHost->Invalidate(clipped);
 }
 
 void TControl::Update() {
     if (FPending.IsEmpty() || !FHost) return;
-    FHost->repaint(qt::ToQRegion(FPending));
+    FHost->PaintNow(FPending);
 }
 
 void TControl::Repaint() {
@@ -337,13 +310,11 @@ bool TControl::MouseCapture() const {
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
-    QPoint q = FHost->mapToGlobal(QPoint(p.X, p.Y));
-    return TPoint{q.x(), q.y()};
+    return FHost->ClientToScreen(p);
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
-    QPoint q = FHost->mapFromGlobal(QPoint(p.X, p.Y));
-    return TPoint{q.x(), q.y()};
+    return FHost->ScreenToClient(p);
 }
 
 TCustomForm* TControl::ParentForm() const {

@@ -3,7 +3,7 @@
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/StdWidgets.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -38,7 +38,7 @@ TColorDialog::TColorDialog(TComponent* owner) : TCommonDialog(owner) {}
 bool TColorDialog::Execute() {
     Application()->Initialize();
     TColor color = FColor;
-    if (!qt::RunColorDialog(color)) return false;
+    if (!WidgetSet().ExecuteColorDialog(color)) return false;
     FColor = color;
     return true;
 }

@@ -2,12 +2,10 @@
 
 #include <map>
 
-#include <QGuiApplication>
-
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/ControlHost.h"
+#include "widgetset/ControlHost.h"
 
 namespace vcl {
 
@@ -81,11 +79,11 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 bool TCustomForm::Active() const {
-    return Host() && Host()->isActiveWindow();
+    return Host() && Host()->IsActiveWindow();
 }
 
 void TCustomForm::Close() {
-    if (Host()) Host()->close();
+    if (Host()) Host()->CloseWindow();
 }
 
 void TCustomForm::HandleClose() {
@@ -99,7 +97,7 @@ void TCustomForm::HandleClose() {
 void TCustomForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     if (!Visible()) return;
-    Host()->activateWindow();
+    Host()->ActivateWindow();
     if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
 }
 

@@ -2,21 +2,13 @@
 // combo box.
 #include "wyntra/vcl/controls/StdCtrls.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QSignalBlocker>
-
 #include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
 
-#include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "widgetset/StdHosts.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
-
-using qt::FromQString;
-using qt::ToQString;
 
 namespace {
 
@@ -24,14 +16,10 @@ using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
 using MouseMoveSig = void(TObject*, TShiftState, int, int);
 using KeySig = void(TObject*, std::uint16_t&, TShiftState);
 
-template <class W>
-W* Input(const TControl* control) {
-    TWidgetHost* host = TWidgetHost::Of(control);
-    return host ? static_cast<W*>(host->InputWidget()) : nullptr;
-}
-
-void ApplyTabStop(QWidget* widget, bool tabStop) {
-    if (widget) widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+// The kind of host each control was made with.
+template <class Host>
+Host* HostOf(const TControl* control) {
+    return static_cast<Host*>(control->Host());
 }
 
 }  // namespace
@@ -378,66 +366,56 @@ void RegisterStdControls() {
 // ==== Edit =================================================================================
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* edit = new QLineEdit;
-    edit->setObjectName("Edit");
-    host->SetInputWidget(edit);
-    // textChanged also comes for the program's setText: exactly the platform's OnChange.
-    QObject::connect(edit, &QLineEdit::textChanged, host.get(),
-                     [h = host.get(), this] { h->Dispatch([this] { Change(); }); });
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateEditHost(this));
     SetOpaque(true);
     SetBounds(Left(), Top(), 121, 21);
-    TWinControl::SetTabStop(true);
-    ApplyTabStop(edit, true);
-    qt::ApplyFont(edit, *Font());
-    qt::ApplyBaseColor(edit, Color());
+    SetTabStop(true);
+    Host()->SetFont(*Font());
+    Host()->SetBaseColor(Color());
 }
 
 TCustomEdit::~TCustomEdit() {
-    TWidgetHost::Of(this)->Release();
+    Host()->Detach();
 }
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 
 String TCustomEdit::Text() const {
-    return FromQString(Input<QLineEdit>(this)->text());
+    return HostOf<TEditHost>(this)->Text();
 }
 
 void TCustomEdit::SetText(const String& value) {
-    Input<QLineEdit>(this)->setText(ToQString(value));
+    HostOf<TEditHost>(this)->SetText(value);
 }
 
 bool TCustomEdit::ReadOnly() const {
-    return Input<QLineEdit>(this)->isReadOnly();
+    return HostOf<TEditHost>(this)->ReadOnly();
 }
 
 void TCustomEdit::SetReadOnly(bool value) {
-    Input<QLineEdit>(this)->setReadOnly(value);
+    HostOf<TEditHost>(this)->SetReadOnly(value);
 }
 
 int TCustomEdit::MaxLength() const {
-    int length = Input<QLineEdit>(this)->maxLength();
-    return length == 32767 ? 0 : length;  // Qt's "no limit"
+    return HostOf<TEditHost>(this)->MaxLength();
 }
 
 void TCustomEdit::SetMaxLength(int value) {
-    Input<QLineEdit>(this)->setMaxLength(value <= 0 ? 32767 : value);
+    HostOf<TEditHost>(this)->SetMaxLength(value);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {
     if (value == FBorderStyle) return;
     FBorderStyle = value;
-    Input<QLineEdit>(this)->setFrame(value == TBorderStyle::bsSingle);
+    HostOf<TEditHost>(this)->SetFrame(value == TBorderStyle::bsSingle);
 }
 
 void TCustomEdit::SelectAll() {
-    Input<QLineEdit>(this)->selectAll();
+    HostOf<TEditHost>(this)->SelectAll();
 }
 
-void TCustomEdit::SetTabStop(bool value) {
-    TWinControl::SetTabStop(value);
-    ApplyTabStop(Input<QLineEdit>(this), value);
+void TCustomEdit::HandleChange() {
+    GuardMessage(this, [&] { Change(); });
 }
 
 void TCustomEdit::Change() {
@@ -446,12 +424,12 @@ void TCustomEdit::Change() {
 
 void TCustomEdit::FontChanged() {
     TWinControl::FontChanged();
-    qt::ApplyFont(Input<QLineEdit>(this), *Font());
+    Host()->SetFont(*Font());
 }
 
 void TCustomEdit::ColorChanged() {
     TWinControl::ColorChanged();
-    qt::ApplyBaseColor(Input<QLineEdit>(this), Color());
+    Host()->SetBaseColor(Color());
 }
 
 // ==== Check box and radio button ===========================================================
@@ -463,23 +441,21 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 }
 
 TButtonControl::~TButtonControl() {
-    if (TWidgetHost* host = TWidgetHost::Of(this)) host->Release();
+    Host()->Detach();
 }
 
-void TButtonControl::SetTabStop(bool value) {
-    TWinControl::SetTabStop(value);
-    ApplyTabStop(Input<QWidget>(this), value);
+void TButtonControl::HandleToggle() {
+    GuardMessage(this, [&] { Toggle(); });
 }
 
 void TButtonControl::FontChanged() {
     TWinControl::FontChanged();
-    if (auto* button = Input<QAbstractButton>(this)) qt::ApplyFont(button, *Font());
+    Host()->SetFont(*Font());
 }
 
 void TButtonControl::TextChanged() {
     TWinControl::TextChanged();
-    // Qt reads '&' as the accelerator mark, as the platform does.
-    if (auto* button = Input<QAbstractButton>(this)) button->setText(ToQString(Caption()));
+    Host()->SetCaption(Caption());
 }
 
 void TButtonControl::StateClick() {
@@ -487,15 +463,10 @@ void TButtonControl::StateClick() {
 }
 
 TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* box = new TCheckBoxWidget;
-    box->setObjectName("CheckBox");
-    host->SetInputWidget(box);
-    box->OnNextState = [h = host.get(), this] { h->Dispatch([this] { Toggle(); }); };
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateCheckBoxHost(this));
     SetBounds(Left(), Top(), 97, 17);
-    TButtonControl::SetTabStop(true);
-    qt::ApplyFont(box, *Font());
+    SetTabStop(true);
+    Host()->SetFont(*Font());
 }
 
 TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
@@ -503,13 +474,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
 void TCustomCheckBox::SetState(TCheckBoxState value) {
     if (value == FState) return;
     FState = value;
-    {
-        auto* box = Input<QCheckBox>(this);
-        QSignalBlocker block(box);
-        box->setCheckState(value == TCheckBoxState::cbChecked  ? Qt::Checked
-                           : value == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
-                                                               : Qt::Unchecked);
-    }
+    HostOf<TButtonHost>(this)->SetCheckState(value);
     StateClick();
 }
 
@@ -532,26 +497,18 @@ void TCustomCheckBox::Toggle() {
 }
 
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* button = new TRadioButtonWidget;
-    button->setObjectName("RadioButton");
-    // The group is the platform's (same parent), not Qt's (same widget parent).
-    button->setAutoExclusive(false);
-    host->SetInputWidget(button);
-    button->OnNextState = [h = host.get(), this] { h->Dispatch([this] { SetChecked(true); }); };
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateRadioButtonHost(this));
     SetBounds(Left(), Top(), 113, 17);
-    TButtonControl::SetTabStop(false);
-    qt::ApplyFont(button, *Font());
+    SetTabStop(false);
+    Host()->SetFont(*Font());
 }
 
 void TRadioButton::SetChecked(bool value) {
     if (value == FChecked) return;
     FChecked = value;
     auto show = [](TRadioButton* r) {
-        auto* button = Input<QRadioButton>(r);
-        QSignalBlocker block(button);
-        button->setChecked(r->FChecked);
+        HostOf<TButtonHost>(r)->SetCheckState(r->FChecked ? TCheckBoxState::cbChecked
+                                                          : TCheckBoxState::cbUnchecked);
     };
     show(this);
     if (!value) return;
@@ -568,17 +525,10 @@ void TRadioButton::SetChecked(bool value) {
 // ==== Group box ============================================================================
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* frame = new QGroupBox;
-    frame->setObjectName("GroupBox");
-    // The frame is only drawn: clicks belong to the group box control itself.
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    host->AddPart(frame);
-    host->OnLayout = [h = host.get(), frame] { frame->setGeometry(h->rect()); };
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateGroupBoxHost(this));
     SetBounds(Left(), Top(), 185, 105);
     SetParentColor(true);
-    qt::ApplyFont(frame, *Font());
+    Host()->SetFont(*Font());
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
@@ -592,33 +542,20 @@ void TCustomGroupBox::AdjustClientRect(TRect& rect) const {
 
 void TCustomGroupBox::FontChanged() {
     TCustomControl::FontChanged();
-    if (TWidgetHost* host = TWidgetHost::Of(this))
-        if (auto* frame = host->findChild<QGroupBox*>("GroupBox")) qt::ApplyFont(frame, *Font());
+    Host()->SetFont(*Font());
     Realign();
 }
 
 void TCustomGroupBox::TextChanged() {
     TCustomControl::TextChanged();
-    if (TWidgetHost* host = TWidgetHost::Of(this))
-        if (auto* frame = host->findChild<QGroupBox*>("GroupBox"))
-            frame->setTitle(ToQString(Caption()));
+    Host()->SetCaption(Caption());
 }
 
 // ==== Combo box ============================================================================
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TStrings>()) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* combo = new QComboBox;
-    combo->setObjectName("ComboBox");
-    // Entered texts stay out of the list: the items are the program's.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(8);
-    host->SetInputWidget(combo);
-    // activated is the user's choice only, also of the item already chosen.
-    QObject::connect(combo, &QComboBox::activated, host.get(),
-                     [h = host.get(), this] { h->Dispatch([this] { UserPicked(); }); });
-    SetHost(std::move(host));
+    SetHost(WidgetSet().CreateComboBoxHost(this));
     FItems->OnChange = TNotifyEvent(this, &TCustomComboBox::ItemsChanged);
     SetClickEvents(false);
     SetOpaque(true);
@@ -626,19 +563,19 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
     FStyle = TComboBoxStyle::csDropDownList;  // so that SetStyle does the work
     SetStyle(TComboBoxStyle::csDropDown);
     SetTabStop(true);
-    qt::ApplyFont(combo, *Font());
-    qt::ApplyBaseColor(combo, Color());
+    Host()->SetFont(*Font());
+    Host()->SetBaseColor(Color());
 }
 
 TCustomComboBox::~TCustomComboBox() {
-    TWidgetHost::Of(this)->Release();
+    Host()->Detach();
 }
 
 TComboBox::TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
 
 int TCustomComboBox::ItemIndex() const {
     if (Loading() && FLoadedIndex) return *FLoadedIndex;
-    return Input<QComboBox>(this)->currentIndex();
+    return HostOf<TComboBoxHost>(this)->ItemIndex();
 }
 
 void TCustomComboBox::SetItemIndex(int value) {
@@ -647,9 +584,7 @@ void TCustomComboBox::SetItemIndex(int value) {
         return;
     }
     if (value < -1 || value >= FItems->Count()) return;
-    auto* combo = Input<QComboBox>(this);
-    QSignalBlocker block(combo);
-    combo->setCurrentIndex(value);
+    HostOf<TComboBoxHost>(this)->SetItemIndex(value);
 }
 
 void TCustomComboBox::Loaded() {
@@ -663,30 +598,21 @@ void TCustomComboBox::Loaded() {
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
     if (value == FStyle) return;
     FStyle = value;
-    auto* combo = Input<QComboBox>(this);
-    bool editable = value == TComboBoxStyle::csDropDown || value == TComboBoxStyle::csSimple;
-    if (editable == combo->isEditable()) return;
-    QSignalBlocker block(combo);
-    combo->setEditable(editable);
-    if (!editable) return;
-    // textEdited is the user's typing only, not the program's or a picked item's text.
-    TWidgetHost* host = TWidgetHost::Of(this);
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, host,
-                     [host, this] { host->Dispatch([this] { Change(); }); });
+    HostOf<TComboBoxHost>(this)->SetEditable(value == TComboBoxStyle::csDropDown ||
+                                             value == TComboBoxStyle::csSimple);
 }
 
 String TCustomComboBox::Text() const {
-    auto* combo = Input<QComboBox>(this);
-    if (combo->isEditable()) return FromQString(combo->currentText());
-    int index = combo->currentIndex();
+    auto* host = HostOf<TComboBoxHost>(this);
+    if (host->Editable()) return host->EditText();
+    int index = host->ItemIndex();
     return index >= 0 && index < FItems->Count() ? FItems->Strings(index) : String();
 }
 
 void TCustomComboBox::SetText(const String& value) {
-    auto* combo = Input<QComboBox>(this);
-    if (combo->isEditable()) {
-        QSignalBlocker block(combo);
-        combo->setEditText(ToQString(value));
+    auto* host = HostOf<TComboBoxHost>(this);
+    if (host->Editable()) {
+        host->SetEditText(value);
         return;
     }
     SetItemIndex(FItems->IndexOf(value));
@@ -697,50 +623,39 @@ void TCustomComboBox::SetItemHeight(int value) {
 }
 
 int TCustomComboBox::DropDownCount() const {
-    return Input<QComboBox>(this)->maxVisibleItems();
+    return HostOf<TComboBoxHost>(this)->DropDownCount();
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
-    if (value > 0) Input<QComboBox>(this)->setMaxVisibleItems(value);
+    if (value > 0) HostOf<TComboBoxHost>(this)->SetDropDownCount(value);
 }
 
 void TCustomComboBox::SetCtl3D(bool value) {
     TWinControl::SetCtl3D(value);
-    Input<QComboBox>(this)->setFrame(value);
-}
-
-void TCustomComboBox::SetTabStop(bool value) {
-    TWinControl::SetTabStop(value);
-    ApplyTabStop(Input<QComboBox>(this), value);
+    HostOf<TComboBoxHost>(this)->SetFrame(value);
 }
 
 bool TCustomComboBox::DroppedDown() const {
-    auto* combo = Input<QComboBox>(this);
-    return combo->view() && combo->view()->isVisible();
+    return HostOf<TComboBoxHost>(this)->DroppedDown();
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
-    auto* combo = Input<QComboBox>(this);
-    if (value)
-        combo->showPopup();
-    else
-        combo->hidePopup();
+    HostOf<TComboBoxHost>(this)->SetDroppedDown(value);
 }
 
 void TCustomComboBox::ItemsChanged(TObject*) {
-    auto* combo = Input<QComboBox>(this);
-    QSignalBlocker block(combo);
-    int index = combo->currentIndex();
-    QString text = combo->isEditable() ? combo->currentText() : QString();
-    combo->clear();
-    for (const String& item : FItems->Items()) combo->addItem(ToQString(item));
-    combo->setCurrentIndex(index < FItems->Count() ? index : -1);
-    if (combo->isEditable()) combo->setEditText(text);
+    HostOf<TComboBoxHost>(this)->SetItems(FItems->Items());
 }
 
-void TCustomComboBox::UserPicked() {
-    Click();
-    Change();
+void TCustomComboBox::HandlePick() {
+    GuardMessage(this, [&] {
+        Click();
+        Change();
+    });
+}
+
+void TCustomComboBox::HandleEdit() {
+    GuardMessage(this, [&] { Change(); });
 }
 
 void TCustomComboBox::Change() {
@@ -749,12 +664,12 @@ void TCustomComboBox::Change() {
 
 void TCustomComboBox::FontChanged() {
     TWinControl::FontChanged();
-    qt::ApplyFont(Input<QComboBox>(this), *Font());
+    Host()->SetFont(*Font());
 }
 
 void TCustomComboBox::ColorChanged() {
     TWinControl::ColorChanged();
-    qt::ApplyBaseColor(Input<QComboBox>(this), Color());
+    Host()->SetBaseColor(Color());
 }
 
 }  // namespace vcl

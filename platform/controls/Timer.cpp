@@ -3,7 +3,8 @@
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/TimerHost.h"
+#include "widgetset/TimerHost.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -22,7 +23,7 @@ void RegisterTimerClasses() {
     RegisterClass(TTimer::StaticClass());
 }
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FHost(std::make_unique<TTimerHost>(this)) {
+TTimer::TTimer(TComponent* owner) : TComponent(owner), FHost(WidgetSet().CreateTimerHost(this)) {
     UpdateTimer();
 }
 

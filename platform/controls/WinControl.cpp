@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include <QApplication>
-
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 
-#include "qt/ControlHost.h"
+#include "widgetset/ControlHost.h"
 
 namespace vcl {
 
@@ -44,7 +42,7 @@ void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     control->FParent = this;
     if (control->Host()) {
-        control->Host()->setParent(Host());
+        control->Host()->SetParentHost(Host());
         control->SyncHostGeometry();
         control->SyncHostVisibility();
     }
@@ -62,13 +60,12 @@ void TWinControl::RemoveControl(TControl* control) {
                 form->FActiveControl = nullptr;
     std::erase(FControls, control);
     control->FParent = nullptr;
-    if (QWidget* host = control->Host()) {
-        // A control that leaves takes the focus with it; Qt would hand it to a sibling, whose
-        // OnEnter would then run in the middle of the removal.
-        QWidget* focused = QApplication::focusWidget();
-        if (focused && (focused == host || host->isAncestorOf(focused))) focused->clearFocus();
-        host->hide();
-        host->setParent(nullptr);
+    if (TControlHost* host = control->Host()) {
+        // A control that leaves takes the focus with it; the backend would hand it to a
+        // sibling, whose OnEnter would then run in the middle of the removal.
+        host->DropFocus();
+        host->SetVisible(false);
+        host->SetParentHost(nullptr);
     }
     if (DestroyingControl()) return;
     if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
@@ -191,7 +188,7 @@ void TWinControl::FontChanged() {
 
 void TWinControl::SetTabStop(bool value) {
     FTabStop = value;
-    if (Host()) Host()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    if (Host()) Host()->SetFocusPolicy(value ? TFocusPolicy::fpTabAndClick : TFocusPolicy::fpClick);
 }
 
 bool TWinControl::CanFocus() const {
@@ -208,11 +205,11 @@ void TWinControl::SetFocus() {
         throw EInvalidOperation(
             "Ein deaktiviertes oder unsichtbares Fenster kann nicht den Fokus erhalten");
     if (form != this) form->FActiveControl = this;
-    if (Host()) Host()->setFocus(Qt::OtherFocusReason);
+    if (Host()) Host()->SetFocus();
 }
 
 bool TWinControl::Focused() const {
-    return Host() && Host()->hasFocus();
+    return Host() && Host()->HasFocus();
 }
 
 bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {

@@ -12,32 +12,20 @@
 
 #include "qt/QtConvert.h"
 
-namespace vcl {
-
-using namespace qt;
+namespace vcl::qt {
 
 // ---- Widget host ------------------------------------------------------------------------
 
-TWidgetHost::TWidgetHost(TControl* control) : TControlHost(control) {}
+TWidgetHost::TWidgetHost(TControl* control) : THostWidget(control) {}
 
 TWidgetHost::~TWidgetHost() {
     // The parts' signals call into the control, which is gone by now.
-    Detach();
+    DetachControl();
     for (QPointer<QWidget>& part : FParts)
         if (part) {
             part->blockSignals(true);
             delete part.data();
         }
-}
-
-void TWidgetHost::Release() {
-    Detach();
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
-}
-
-TWidgetHost* TWidgetHost::Of(const TControl* control) {
-    return control ? dynamic_cast<TWidgetHost*>(control->Host()) : nullptr;
 }
 
 void TWidgetHost::SetInputWidget(QWidget* widget) {
@@ -61,7 +49,7 @@ void TWidgetHost::AddPart(QWidget* widget) {
 }
 
 void TWidgetHost::resizeEvent(QResizeEvent* event) {
-    TControlHost::resizeEvent(event);
+    THostWidget::resizeEvent(event);
     if (OnLayout)
         OnLayout();
     else if (FInput)
@@ -73,14 +61,14 @@ void TWidgetHost::keyPressEvent(QKeyEvent* event) {
     if (FInput)
         event->accept();
     else
-        TControlHost::keyPressEvent(event);
+        THostWidget::keyPressEvent(event);
 }
 
 void TWidgetHost::keyReleaseEvent(QKeyEvent* event) {
     if (FInput)
         event->accept();
     else
-        TControlHost::keyReleaseEvent(event);
+        THostWidget::keyReleaseEvent(event);
 }
 
 bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
@@ -141,10 +129,10 @@ void TTabPaneWidget::paintEvent(QPaintEvent*) {
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
 }
 
-namespace qt {
+// ---- Helpers ----------------------------------------------------------------------------
 
 QWidget* InputWidgetOf(const TControl* control) {
-    TWidgetHost* host = TWidgetHost::Of(control);
+    auto* host = dynamic_cast<TWidgetHost*>(WidgetOf(control));
     return host ? host->InputWidget() : nullptr;
 }
 
@@ -222,5 +210,4 @@ QColorDialog* ExecutingColorDialog() {
     return Executing().data();
 }
 
-}  // namespace qt
-}  // namespace vcl
+}  // namespace vcl::qt

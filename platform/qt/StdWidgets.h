@@ -1,5 +1,5 @@
-// Qt's own widgets behind the standard controls. Backend-internal: only .cpp files and tests
-// include it.
+// Qt's own widgets behind the standard controls. Backend-internal: only backend sources and
+// tests include it.
 #pragma once
 
 #include <functional>
@@ -15,18 +15,19 @@
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/graphics/Bitmap.h"
 
-#include "qt/ControlHost.h"
+#include "qt/HostWidget.h"
+#include "widgetset/StdHosts.h"
 
 class QColorDialog;
 
-namespace vcl {
+namespace vcl::qt {
 
-// A control host that shows Qt widgets instead of painting. Two ways to use it:
+// A control's widget that shows Qt widgets instead of painting. Two ways to use it:
 // - SetInputWidget: one widget fills the host and takes the input in the control's name;
 //   focus, keys and mouse messages reach the control from it.
 // - AddPart: widgets drawn under the child controls (a group box frame, a tab bar); the host
 //   keeps its own input, and OnLayout places the parts on every resize.
-class TWidgetHost : public TControlHost {
+class TWidgetHost : public THostWidget {
 public:
     explicit TWidgetHost(TControl* control);
     ~TWidgetHost() override;
@@ -36,19 +37,12 @@ public:
     QWidget* InputWidget() const { return FInput; }
     std::function<void()> OnLayout;
 
-    // Runs a message for the control unless the control is going away; whatever it raises
-    // goes to the application.
+    // Passes a widget's signal on to the control's entry point unless the control is going
+    // away. The entry points hand whatever they raise to the application.
     template <class F>
-    void Dispatch(F&& body) {
-        if (TControl* control = Control()) GuardMessage(control, std::forward<F>(body));
+    void Forward(F&& body) {
+        if (Control()) body();
     }
-
-    // For the destructor of a control: no more messages reach it, and the focus it holds
-    // goes nowhere rather than on to a sibling that would hear of it.
-    void Release();
-
-    // The host of a control made with one, else nullptr.
-    static TWidgetHost* Of(const TControl* control);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,7 +88,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-namespace qt {
+// The host of a standard control: a TWidgetHost that carries out the kind's interface.
+template <class Interface>
+class TStdHost : public THost<Interface, TWidgetHost> {
+public:
+    using THost<Interface, TWidgetHost>::THost;
+    void SetFont(const TFont& font) override;
+    void SetBaseColor(TColor color) override;
+    // The input widget decides whether the Tab key reaches the control.
+    void SetFocusPolicy(TFocusPolicy policy) override {
+        SetFocusPolicyOf(this, policy);
+        if (QWidget* input = this->InputWidget()) SetFocusPolicyOf(input, policy);
+    }
+};
 
 // The widget that takes a standard control's input (the line edit of an edit, the check box
 // of a check box), for tests and backend code; nullptr for other controls.
@@ -105,17 +111,33 @@ QWidget* InputWidgetOf(const TControl* control);
 void ApplyFont(QWidget* widget, const TFont& font);
 void ApplyBaseColor(QWidget* widget, TColor color);
 
+template <class Interface>
+void TStdHost<Interface>::SetFont(const TFont& font) {
+    if (QWidget* input = this->InputWidget()) ApplyFont(input, font);
+}
+
+template <class Interface>
+void TStdHost<Interface>::SetBaseColor(TColor color) {
+    if (QWidget* input = this->InputWidget()) ApplyBaseColor(input, color);
+}
+
 // A piece of a bitmap, pixels of the transparent colour left out.
 QPixmap ToQPixmap(const TBitmap& bitmap, int left, int width, TColor transparent);
 
 // The height of a tab bar with one tab in this font.
 int TabBarHeight(const TFont& font);
 
-// Shows Qt's colour chooser preset with color and waits for the user. On confirmation stores
-// the chosen colour and returns true.
-bool RunColorDialog(TColor& color);
-// The colour chooser that RunColorDialog shows now, else nullptr: tests answer it.
+// The colour chooser that the widget set shows now, else nullptr: tests answer it.
 QColorDialog* ExecutingColorDialog();
 
-}  // namespace qt
-}  // namespace vcl
+// The hosts of the standard controls.
+std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit);
+std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box);
+std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button);
+std::unique_ptr<TControlHost> MakeGroupBoxHost(TCustomGroupBox* box);
+std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
+std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
+std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);
+bool RunColorDialog(TColor& color);
+
+}  // namespace vcl::qt

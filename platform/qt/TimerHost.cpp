@@ -8,11 +8,11 @@
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Timer.h"
 
-namespace vcl {
+namespace vcl::qt {
 
-TTimerHost::TTimerHost(TTimer* timer) : FTimer(timer) {}
+TQtTimer::TQtTimer(TTimer* timer) : FTimer(timer) {}
 
-TTimerHost::~TTimerHost() {
+TQtTimer::~TQtTimer() {
     *FAlive = false;
     if (!FQTimer) return;
     FQTimer->stop();
@@ -25,7 +25,7 @@ TTimerHost::~TTimerHost() {
     }
 }
 
-void TTimerHost::Start(unsigned interval) {
+void TQtTimer::Start(unsigned interval) {
     if (!FQTimer) {
         if (!QCoreApplication::instance()) Application()->Initialize();
         FQTimer = new QTimer;
@@ -36,19 +36,19 @@ void TTimerHost::Start(unsigned interval) {
     FQTimer->start(static_cast<int>(std::min<unsigned>(interval, 0x7FFFFFFF)));
 }
 
-void TTimerHost::Stop() {
+void TQtTimer::Stop() {
     if (FQTimer) FQTimer->stop();
 }
 
-bool TTimerHost::Active() const {
+bool TQtTimer::Active() const {
     return FQTimer && FQTimer->isActive();
 }
 
-void TTimerHost::Timeout() {
+void TQtTimer::Timeout() {
     std::shared_ptr<bool> alive = FAlive;
     FInTimeout = true;
     FTimer->Tick();
     if (*alive) FInTimeout = false;
 }
 
-}  // namespace vcl
+}  // namespace vcl::qt

@@ -3,23 +3,26 @@
 
 #include <memory>
 
+#include "widgetset/TimerHost.h"
+
 class QTimer;
 
 namespace vcl {
-
 class TTimer;
+}
 
-class TTimerHost {
+namespace vcl::qt {
+
+class TQtTimer final : public TTimerHost {
 public:
-    explicit TTimerHost(TTimer* timer);
-    ~TTimerHost();
-    TTimerHost(const TTimerHost&) = delete;
-    TTimerHost& operator=(const TTimerHost&) = delete;
+    explicit TQtTimer(TTimer* timer);
+    ~TQtTimer() override;
+    TQtTimer(const TQtTimer&) = delete;
+    TQtTimer& operator=(const TQtTimer&) = delete;
 
-    // (Re)starts the count: the next tick comes interval milliseconds from now.
-    void Start(unsigned interval);
-    void Stop();
-    bool Active() const;
+    void Start(unsigned interval) override;
+    void Stop() override;
+    bool Active() const override;
 
 private:
     void Timeout();
@@ -31,4 +34,4 @@ private:
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
-}  // namespace vcl
+}  // namespace vcl::qt

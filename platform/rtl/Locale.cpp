@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include <QLocale>
-#include <QString>
+#include "widgetset/WidgetSet.h"
 
 namespace vcl {
 
@@ -21,14 +20,7 @@ TFormatSettings English() {
     };
 }
 
-// The calendar appends its own "." to abbreviations; CLDR often already ends them with one.
-String Abbreviation(const QString& name) {
-    String text = name.toStdString();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
-// "de_DE.UTF-8@euro" -> "de_DE": QLocale knows neither the codeset nor the modifier.
+// "de_DE.UTF-8@euro" -> "de_DE": locale data knows neither the codeset nor the modifier.
 String BareLocaleName(const String& name) {
     return name.substr(0, name.find_first_of(".@"));
 }
@@ -46,24 +38,7 @@ String EnvironmentLocaleName() {
 TFormatSettings FormatSettingsForLocale(const String& localeName) {
     const String bare = BareLocaleName(localeName);
     if (bare.empty() || bare == "C" || bare == "POSIX") return English();
-
-    // Stand-alone forms: the names appear on their own (headings, titles), and languages that
-    // inflect month names use the nominative there.
-    const QLocale locale(QString::fromStdString(bare));
-    TFormatSettings settings;
-    for (int day = 0; day < 7; ++day) {
-        // QLocale counts Monday as 1 and Sunday as 7; the lists start on Sunday.
-        const int qtDay = day == 0 ? 7 : day;
-        settings.ShortDayNames[day] =
-            Abbreviation(locale.standaloneDayName(qtDay, QLocale::ShortFormat));
-    }
-    for (int month = 1; month <= 12; ++month) {
-        settings.ShortMonthNames[month - 1] =
-            Abbreviation(locale.standaloneMonthName(month, QLocale::ShortFormat));
-        settings.LongMonthNames[month - 1] =
-            locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
-    }
-    return settings;
+    return WidgetSet().LocaleNames(bare);
 }
 
 const TFormatSettings& FormatSettings() {

@@ -94,7 +94,7 @@ TEST_F(SpeedButtonTest, MouseMessagesReachTheControlOnce) {
 TEST_F(SpeedButtonTest, TakesNoFocus) {
     auto* edit = new TEdit(form.get());
     edit->SetParent(form.get());
-    form->Host()->activateWindow();
+    qt::WidgetOf(form.get())->activateWindow();
     edit->SetFocus();
     test::Settle();
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(12, 12));
@@ -131,9 +131,9 @@ TEST_F(SpeedButtonTest, ShowsTheImageOfItsState) {
 
 TEST_F(SpeedButtonTest, HintsOnlyWhenShown) {
     button->SetHint("Create Calendar");
-    EXPECT_TRUE(button->Host()->toolTip().isEmpty());
+    EXPECT_TRUE(qt::WidgetOf(button)->toolTip().isEmpty());
     button->SetShowHint(true);
-    EXPECT_EQ(button->Host()->toolTip(), "Create Calendar");
+    EXPECT_EQ(qt::WidgetOf(button)->toolTip(), "Create Calendar");
 }
 
 TEST_F(SpeedButtonTest, FlatOnlyWhenAsked) {

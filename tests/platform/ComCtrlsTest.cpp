@@ -44,7 +44,7 @@ protected:
         test::Settle();
     }
 
-    QTabBar* Tabs() { return pages->Host()->findChild<QTabBar*>("TabBar"); }
+    QTabBar* Tabs() { return qt::WidgetOf(pages)->findChild<QTabBar*>("TabBar"); }
     void ClickTab(int index) {
         QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center());
         test::Settle();
@@ -53,7 +53,7 @@ protected:
     void ExpectShown(TTabSheet* active) {
         for (TTabSheet* sheet : sheets) {
             EXPECT_EQ(sheet->Visible(), sheet == active) << sheet->Caption();
-            EXPECT_EQ(sheet->Host()->isVisible(), sheet == active) << sheet->Caption();
+            EXPECT_EQ(qt::WidgetOf(sheet)->isVisible(), sheet == active) << sheet->Caption();
         }
         // Qt's tab bar always marks a tab; without an active page it means nothing.
         if (active) {
@@ -112,14 +112,14 @@ TEST_F(PageControlTest, ChildrenOfAPageLiveOnThatPage) {
     label->SetParent(sheets[0]);
     label->SetBounds(24, 16, 115, 13);
     test::Settle();
-    EXPECT_EQ(group->Host()->parentWidget(), sheets[1]->Host());
+    EXPECT_EQ(qt::WidgetOf(group)->parentWidget(), qt::WidgetOf(sheets[1]));
     TPoint sheetOrigin = sheets[1]->ClientToScreen(TPoint{0, 0});
     EXPECT_EQ(group->ClientToScreen(TPoint{0, 0}), (TPoint{sheetOrigin.X + 8, sheetOrigin.Y + 8}));
     EXPECT_FALSE(group->Showing());
     EXPECT_TRUE(label->Showing());
     pages->SetActivePage(sheets[1]);
     test::Settle();
-    EXPECT_TRUE(group->Host()->isVisible());
+    EXPECT_TRUE(qt::WidgetOf(group)->isVisible());
     EXPECT_FALSE(label->Showing());
 }
 

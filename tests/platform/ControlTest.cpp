@@ -7,7 +7,7 @@
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
-#include "qt/ControlHost.h"
+#include "qt/HostWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -200,7 +200,7 @@ TEST_F(ControlTest, MouseMessagesArriveInThePlatformsOrder) {
 TEST_F(ControlTest, FocusAndKeys) {
     auto* a = NewProbe(form);
     auto* b = NewProbe(form);
-    QApplication::setActiveWindow(form->Host());
+    QApplication::setActiveWindow(qt::WidgetOf(form));
     Settle();
     ASSERT_TRUE(a->CanFocus());
     a->SetFocus();
@@ -261,7 +261,7 @@ TEST_F(ControlTest, TabMovesTheFocusAmongTabStops) {
     auto* b = NewProbe(form);
     a->SetTabStop(true);
     b->SetTabStop(true);
-    QApplication::setActiveWindow(form->Host());
+    QApplication::setActiveWindow(qt::WidgetOf(form));
     a->SetFocus();
     a->Log.clear();
     test::Key(a, Qt::Key_Tab);

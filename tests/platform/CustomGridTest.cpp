@@ -12,7 +12,7 @@
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/Timer.h"
 
-#include "qt/ControlHost.h"
+#include "qt/HostWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -135,7 +135,7 @@ protected:
             grid->Log.push_back("up");
         };
         form->Show();
-        QApplication::setActiveWindow(form->Host());
+        QApplication::setActiveWindow(qt::WidgetOf(form));
         Settle();
         grid->Log.clear();
     }

@@ -294,7 +294,7 @@ TEST_F(LabelTest, AltAndTheAcceleratorFocusTheFocusControl) {
         label->SetFocusControl(target);
         target->SetVisible(true);
         c.setup();
-        form->Host()->activateWindow();
+        qt::WidgetOf(form.get())->activateWindow();
         typing->SetFocus();
         test::Settle();
         auto* line = static_cast<QLineEdit*>(qt::InputWidgetOf(typing));

@@ -229,12 +229,12 @@ TEST_F(StdCtrlsTest, GroupBoxHoldsItsChildrenInsideIt) {
     aligned->SetAlign(TAlign::alClient);
     test::Settle();
 
-    EXPECT_EQ(combo->Host()->parentWidget(), group->Host());
-    EXPECT_EQ(label->Host()->parentWidget(), group->Host());
+    EXPECT_EQ(qt::WidgetOf(combo)->parentWidget(), qt::WidgetOf(group));
+    EXPECT_EQ(qt::WidgetOf(label)->parentWidget(), qt::WidgetOf(group));
     TPoint origin = group->ClientToScreen(TPoint{0, 0});
     TPoint at = combo->ClientToScreen(TPoint{0, 0});
     EXPECT_EQ(at, (TPoint{origin.X + 96, origin.Y + 16}));
-    EXPECT_EQ(group->Host()->findChild<QGroupBox*>("GroupBox")->title(), "Color attributes");
+    EXPECT_EQ(qt::WidgetOf(group)->findChild<QGroupBox*>("GroupBox")->title(), "Color attributes");
 
     // Aligned children keep clear of the caption and the frame.
     EXPECT_GT(aligned->Top(), 1);
@@ -354,7 +354,7 @@ TEST_F(StdCtrlsTest, WidgetsFollowEnabledVisibleFontAndColour) {
         EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0))
             << c->ClassName();
         c->SetBounds(3, 4, 70, 30);
-        EXPECT_EQ(c->Host()->geometry(), QRect(3, 4, 70, 30)) << c->ClassName();
+        EXPECT_EQ(qt::WidgetOf(c)->geometry(), QRect(3, 4, 70, 30)) << c->ClassName();
         EXPECT_EQ(w->geometry(), QRect(0, 0, 70, 30)) << c->ClassName();
         c->SetEnabled(false);
         EXPECT_FALSE(w->isEnabled()) << c->ClassName();
@@ -376,7 +376,7 @@ TEST_F(StdCtrlsTest, FocusAndKeysReachTheControl) {
     edit->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
         seen.push_back("key " + IntToStr(key));
     };
-    form->Host()->activateWindow();
+    qt::WidgetOf(form.get())->activateWindow();
     edit->SetFocus();
     test::Settle();
     EXPECT_TRUE(edit->Focused());

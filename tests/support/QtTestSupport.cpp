@@ -6,7 +6,7 @@
 
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/ControlHost.h"
+#include "qt/HostWidget.h"
 
 namespace vcl::test {
 
@@ -24,7 +24,7 @@ void InstallExceptionRecorder() {
 namespace {
 
 QWidget* WidgetOf(TControl* c) {
-    return c->Host();
+    return qt::WidgetOf(c);
 }
 
 void SendMouse(TControl* c, QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,

@@ -29,6 +29,8 @@ class TSpeedButton : public TGraphicControl {
 
     // Fires OnClick, as a release of the left button over the enabled button does.
     void Click() override;
+    // The backend's entry point: the user clicked the button.
+    void HandleClick();
 
 protected:
     void FontChanged() override;

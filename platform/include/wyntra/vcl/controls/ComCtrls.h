@@ -66,6 +66,9 @@ class TPageControl : public TWinControl {
     TTabChangingEvent OnChanging;
     TNotifyEvent OnChange;
 
+    // The backend's entry point: the user chose the tab of this index.
+    void HandleTabSelected(int index);
+
 protected:
     virtual bool CanChange();
     virtual void Change();
@@ -78,7 +81,6 @@ private:
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
     void PageCaptionChanged(TTabSheet* page);
-    void UserSelected(int index);
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;

@@ -80,10 +80,11 @@ class TCustomEdit : public TWinControl {
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
     void SelectAll();
-    // Also decides whether the Tab key reaches the edit.
-    void SetTabStop(bool value);
 
     TNotifyEvent OnChange;
+
+    // The backend's entry point: the text has changed, by the user or the program.
+    void HandleChange();
 
 protected:
     // Fires OnChange; not while the edit is being read from a form.
@@ -112,9 +113,13 @@ class TButtonControl : public TWinControl {
 
     virtual bool Checked() const = 0;
     virtual void SetChecked(bool value) = 0;
-    void SetTabStop(bool value);
+
+    // The backend's entry point: the user clicked the button.
+    void HandleToggle();
 
 protected:
+    // The state the user's click leads to.
+    virtual void Toggle() = 0;
     void FontChanged() override;
     void TextChanged() override;
     // Click of a state change: not while the control is being read from a form.
@@ -138,7 +143,7 @@ class TCustomCheckBox : public TButtonControl {
 
 protected:
     // The user toggles: unchecked, checked, grayed if allowed, unchecked again.
-    virtual void Toggle();
+    void Toggle() override;
 
 private:
     TCheckBoxState FState = TCheckBoxState::cbUnchecked;
@@ -162,6 +167,10 @@ class TRadioButton : public TButtonControl {
     // Checking unchecks the siblings silently and then fires this button's OnClick, for the
     // user's click and the program's call alike. Unchecking fires nothing.
     void SetChecked(bool value) override;
+
+protected:
+    // The user's click checks the button.
+    void Toggle() override { SetChecked(true); }
 
 private:
     bool FChecked = false;
@@ -216,7 +225,6 @@ class TCustomComboBox : public TWinControl {
     void SetDropDownCount(int value);
     // Without the 3-D look the box is drawn flat.
     void SetCtl3D(bool value);
-    void SetTabStop(bool value);
     bool DroppedDown() const;
     void SetDroppedDown(bool value);
 
@@ -226,6 +234,10 @@ class TCustomComboBox : public TWinControl {
     // the text by the user in the editable styles. The program's changes fire nothing.
     TNotifyEvent OnChange;
 
+    // The backend's entry points: the user picked an item, or edited the text.
+    void HandlePick();
+    void HandleEdit();
+
 protected:
     virtual void Change();
     void FontChanged() override;
@@ -233,7 +245,6 @@ protected:
 
 private:
     void ItemsChanged(TObject*);
-    void UserPicked();
 
     std::unique_ptr<TStrings> FItems;
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;

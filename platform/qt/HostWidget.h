@@ -1,0 +1,100 @@
+// The Qt widget behind a control: it turns Qt's events into the control's messages, shows
+// what the control paints and carries out the host interface. Backend-internal.
+#pragma once
+
+#include <QWidget>
+
+#include "widgetset/ControlHost.h"
+
+namespace vcl::qt {
+
+class THostWidget : public QWidget {
+public:
+    explicit THostWidget(TControl* control);
+
+    // The control the widget stands for; nullptr once the control is going away.
+    TControl* Control() const { return FControl; }
+    // True from a press on the widget until the last button is released.
+    bool Captured() const { return FCaptured; }
+    void DetachControl();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TControl* FControl;
+    bool FCaptured = false;
+};
+
+// The widget behind a host, or nullptr.
+QWidget* WidgetOf(const TControlHost* host);
+// The widget behind a control: for tests and for backend code that needs it.
+QWidget* WidgetOf(const TControl* control);
+
+// The parts of the host interface every kind of host carries out the same way.
+void SetGeometryOf(QWidget* widget, int left, int top, int width, int height);
+void SetCursorOf(QWidget* widget, TCursor cursor);
+void DropFocusWithin(QWidget* widget);
+void SetFocusPolicyOf(QWidget* widget, TFocusPolicy policy);
+
+// Carries out a host interface (TControlHost or one of its kinds) on a widget class derived
+// from THostWidget; the kind's own operations are left to the class derived from this.
+template <class Interface, class Widget = THostWidget>
+class THost : public Widget, public Interface {
+public:
+    using Widget::Widget;
+
+    void Detach() override { this->DetachControl(); }
+    void SetParentHost(TControlHost* parent) override { this->setParent(WidgetOf(parent)); }
+    void SetGeometry(int left, int top, int width, int height) override {
+        SetGeometryOf(this, left, top, width, height);
+    }
+    void SetVisible(bool visible) override { this->setVisible(visible); }
+    bool IsShown() const override { return this->isVisible(); }
+    void SetEnabled(bool enabled) override { this->setEnabled(enabled); }
+    void SetToolTip(const String& text) override { this->setToolTip(QString::fromStdString(text)); }
+    void SetCaption(const String& caption) override {
+        if (this->isWindow()) this->setWindowTitle(QString::fromStdString(caption));
+    }
+    void SetCursor(TCursor cursor) override { SetCursorOf(this, cursor); }
+    void Invalidate(const TRect& r) override { this->update(r.Left, r.Top, r.Width(), r.Height()); }
+    void PaintNow(const TRegion& region) override;
+    bool Captured() const override { return Widget::Captured(); }
+    TPoint ClientToScreen(TPoint p) const override {
+        QPoint q = this->mapToGlobal(QPoint(p.X, p.Y));
+        return TPoint{q.x(), q.y()};
+    }
+    TPoint ScreenToClient(TPoint p) const override {
+        QPoint q = this->mapFromGlobal(QPoint(p.X, p.Y));
+        return TPoint{q.x(), q.y()};
+    }
+    void SetFocusPolicy(TFocusPolicy policy) override { SetFocusPolicyOf(this, policy); }
+    void SetFocus() override { this->setFocus(Qt::OtherFocusReason); }
+    bool HasFocus() const override { return this->hasFocus(); }
+    void DropFocus() override { DropFocusWithin(this); }
+    bool IsActiveWindow() const override { return this->isActiveWindow(); }
+    void ActivateWindow() override { this->activateWindow(); }
+    void CloseWindow() override { this->close(); }
+};
+
+void RepaintNow(QWidget* widget, const TRegion& region);
+
+template <class Interface, class Widget>
+void THost<Interface, Widget>::PaintNow(const TRegion& region) {
+    RepaintNow(this, region);
+}
+
+}  // namespace vcl::qt

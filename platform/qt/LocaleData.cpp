@@ -1,0 +1,42 @@
+// The names of days and months from Qt's locale data (CLDR).
+#include "qt/LocaleData.h"
+
+#include <QLocale>
+#include <QString>
+
+#include "wyntra/vcl/rtl/Locale.h"
+
+namespace vcl::qt {
+
+namespace {
+
+// The calendar appends its own "." to abbreviations; CLDR often already ends them with one.
+String Abbreviation(const QString& name) {
+    String text = name.toStdString();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+TFormatSettings LocaleNames(const String& localeName) {
+    // Stand-alone forms: the names appear on their own (headings, titles), and languages that
+    // inflect month names use the nominative there.
+    const QLocale locale(QString::fromStdString(localeName));
+    TFormatSettings settings;
+    for (int day = 0; day < 7; ++day) {
+        // QLocale counts Monday as 1 and Sunday as 7; the lists start on Sunday.
+        const int qtDay = day == 0 ? 7 : day;
+        settings.ShortDayNames[day] =
+            Abbreviation(locale.standaloneDayName(qtDay, QLocale::ShortFormat));
+    }
+    for (int month = 1; month <= 12; ++month) {
+        settings.ShortMonthNames[month - 1] =
+            Abbreviation(locale.standaloneMonthName(month, QLocale::ShortFormat));
+        settings.LongMonthNames[month - 1] =
+            locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
+    }
+    return settings;
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,11 @@
+// Locale names from Qt's locale data. Backend-internal.
+#pragma once
+
+#include "wyntra/vcl/rtl/Locale.h"
+
+namespace vcl::qt {
+
+// The names of days and months of a locale given by language and territory ("de_DE").
+TFormatSettings LocaleNames(const String& localeName);
+
+}  // namespace vcl::qt

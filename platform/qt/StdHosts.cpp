@@ -1,0 +1,301 @@
+// The hosts of the standard controls: each shows one of Qt's widgets and passes the user's
+// actions to the control's entry points.
+//
+// Index: edit · check box and radio button · group box · combo box · page control ·
+// speed button.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+
+#include "qt/QtConvert.h"
+#include "qt/StdWidgets.h"
+
+namespace vcl::qt {
+
+namespace {
+
+// ==== Edit ===================================================================================
+
+class TEditWidgetHost final : public TStdHost<TEditHost> {
+public:
+    explicit TEditWidgetHost(TCustomEdit* edit) : TStdHost(edit), FEdit(new QLineEdit) {
+        FEdit->setObjectName("Edit");
+        SetInputWidget(FEdit);
+        // textChanged also comes for the program's setText: exactly the platform's OnChange.
+        QObject::connect(FEdit, &QLineEdit::textChanged, this,
+                         [this, edit] { Forward([edit] { edit->HandleChange(); }); });
+    }
+
+    String Text() const override { return FromQString(FEdit->text()); }
+    void SetText(const String& text) override { FEdit->setText(ToQString(text)); }
+    bool ReadOnly() const override { return FEdit->isReadOnly(); }
+    void SetReadOnly(bool value) override { FEdit->setReadOnly(value); }
+    int MaxLength() const override {
+        int length = FEdit->maxLength();
+        return length == QtNoLimit ? 0 : length;
+    }
+    void SetMaxLength(int value) override { FEdit->setMaxLength(value <= 0 ? QtNoLimit : value); }
+    void SetFrame(bool value) override { FEdit->setFrame(value); }
+    void SelectAll() override { FEdit->selectAll(); }
+
+private:
+    static constexpr int QtNoLimit = 32767;
+    QLineEdit* FEdit;
+};
+
+// ==== Check box and radio button ============================================================
+
+template <class Widget>
+class TButtonWidgetHost final : public TStdHost<TButtonHost> {
+public:
+    TButtonWidgetHost(TButtonControl* control, const char* name)
+        : TStdHost(control), FButton(new Widget) {
+        FButton->setObjectName(name);
+        SetInputWidget(FButton);
+        FButton->OnNextState = [this, control] { Forward([control] { control->HandleToggle(); }); };
+    }
+
+    void SetCaption(const String& caption) override {
+        // Qt reads '&' as the accelerator mark, as the platform does.
+        FButton->setText(ToQString(caption));
+    }
+    void SetCheckState(TCheckBoxState state) override {
+        QSignalBlocker block(FButton);
+        FButton->setCheckState(state == TCheckBoxState::cbChecked  ? Qt::Checked
+                               : state == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked);
+    }
+
+protected:
+    Widget* FButton;
+};
+
+// QRadioButton has no check state of its own; it takes checked or not.
+class TRadioWidget : public TRadioButtonWidget {
+public:
+    TRadioWidget() {
+        // The group is the platform's (same parent), not Qt's (same widget parent).
+        setAutoExclusive(false);
+    }
+    void setCheckState(Qt::CheckState state) { setChecked(state == Qt::Checked); }
+};
+
+// ==== Group box =============================================================================
+
+class TGroupBoxWidgetHost final : public TStdHost<TControlHost> {
+public:
+    explicit TGroupBoxWidgetHost(TCustomGroupBox* box) : TStdHost(box), FFrame(new QGroupBox) {
+        FFrame->setObjectName("GroupBox");
+        // The frame is only drawn: clicks belong to the group box control itself.
+        FFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        AddPart(FFrame);
+        OnLayout = [this] { FFrame->setGeometry(rect()); };
+    }
+
+    void SetCaption(const String& caption) override { FFrame->setTitle(ToQString(caption)); }
+    void SetFont(const TFont& font) override { ApplyFont(FFrame, font); }
+
+private:
+    QGroupBox* FFrame;
+};
+
+// ==== Combo box =============================================================================
+
+class TComboBoxWidgetHost final : public TStdHost<TComboBoxHost> {
+public:
+    explicit TComboBoxWidgetHost(TCustomComboBox* box)
+        : TStdHost(box), FBox(box), FCombo(new QComboBox) {
+        FCombo->setObjectName("ComboBox");
+        // Entered texts stay out of the list: the items are the program's.
+        FCombo->setInsertPolicy(QComboBox::NoInsert);
+        FCombo->setMaxVisibleItems(8);
+        SetInputWidget(FCombo);
+        // activated is the user's choice only, also of the item already chosen.
+        QObject::connect(FCombo, &QComboBox::activated, this,
+                         [this] { Forward([this] { FBox->HandlePick(); }); });
+    }
+
+    void SetItems(const std::vector<String>& items) override {
+        QSignalBlocker block(FCombo);
+        int index = FCombo->currentIndex();
+        QString text = FCombo->isEditable() ? FCombo->currentText() : QString();
+        FCombo->clear();
+        for (const String& item : items) FCombo->addItem(ToQString(item));
+        FCombo->setCurrentIndex(index < static_cast<int>(items.size()) ? index : -1);
+        if (FCombo->isEditable()) FCombo->setEditText(text);
+    }
+    int ItemIndex() const override { return FCombo->currentIndex(); }
+    void SetItemIndex(int index) override {
+        QSignalBlocker block(FCombo);
+        FCombo->setCurrentIndex(index);
+    }
+    bool Editable() const override { return FCombo->isEditable(); }
+    void SetEditable(bool value) override {
+        if (value == FCombo->isEditable()) return;
+        QSignalBlocker block(FCombo);
+        FCombo->setEditable(value);
+        if (!value) return;
+        // textEdited is the user's typing only, not the program's or a picked item's text.
+        QObject::connect(FCombo->lineEdit(), &QLineEdit::textEdited, this,
+                         [this] { Forward([this] { FBox->HandleEdit(); }); });
+    }
+    String EditText() const override { return FromQString(FCombo->currentText()); }
+    void SetEditText(const String& text) override {
+        QSignalBlocker block(FCombo);
+        FCombo->setEditText(ToQString(text));
+    }
+    int DropDownCount() const override { return FCombo->maxVisibleItems(); }
+    void SetDropDownCount(int value) override { FCombo->setMaxVisibleItems(value); }
+    void SetFrame(bool value) override { FCombo->setFrame(value); }
+    bool DroppedDown() const override { return FCombo->view() && FCombo->view()->isVisible(); }
+    void SetDroppedDown(bool value) override {
+        if (value)
+            FCombo->showPopup();
+        else
+            FCombo->hidePopup();
+    }
+
+private:
+    TCustomComboBox* FBox;
+    QComboBox* FCombo;
+};
+
+// ==== Page control ==========================================================================
+
+class TPageControlWidgetHost final : public TStdHost<TPageControlHost> {
+public:
+    explicit TPageControlWidgetHost(TPageControl* pages)
+        : TStdHost(pages), FTabs(new QTabBar), FPane(new TTabPaneWidget) {
+        FTabs->setObjectName("TabBar");
+        FTabs->setDrawBase(false);
+        FTabs->setExpanding(false);
+        FTabs->setUsesScrollButtons(true);
+        FPane->setObjectName("TabPane");
+        FPane->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Added last, lowered last: the pane lies under the tabs, the pages over both.
+        AddPart(FTabs);
+        AddPart(FPane);
+        OnLayout = [this] { Layout(); };
+        QObject::connect(FTabs, &QTabBar::currentChanged, this, [this, pages](int i) {
+            Forward([pages, i] { pages->HandleTabSelected(i); });
+        });
+    }
+
+    void InsertTab(int index, const String& caption) override {
+        QSignalBlocker block(FTabs);
+        FTabs->insertTab(index, ToQString(caption));
+    }
+    void RemoveTab(int index) override {
+        QSignalBlocker block(FTabs);
+        FTabs->removeTab(index);
+    }
+    void MoveTab(int from, int to) override {
+        QSignalBlocker block(FTabs);
+        FTabs->moveTab(from, to);
+    }
+    void SetTabCaption(int index, const String& caption) override {
+        FTabs->setTabText(index, ToQString(caption));
+    }
+    void SetCurrentTab(int index) override {
+        QSignalBlocker block(FTabs);
+        FTabs->setCurrentIndex(index);
+    }
+    int TabBarHeight() const override { return qt::TabBarHeight(FFont); }
+    void SetFont(const TFont& font) override {
+        FFont.Assign(&font);
+        ApplyFont(FTabs, font);
+        Layout();
+    }
+
+private:
+    void Layout() {
+        int tabHeight = TabBarHeight();
+        int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, FTabs);
+        FTabs->setGeometry(0, 0, width(), tabHeight);
+        FPane->setGeometry(0, tabHeight - overlap, width(), height() - tabHeight + overlap);
+    }
+
+    QTabBar* FTabs;
+    TTabPaneWidget* FPane;
+    TFont FFont;
+};
+
+// ==== Speed button ==========================================================================
+
+class TSpeedButtonWidgetHost final : public TStdHost<TSpeedButtonHost> {
+public:
+    explicit TSpeedButtonWidgetHost(TSpeedButton* button)
+        : TStdHost(button), FButton(new QToolButton) {
+        FButton->setObjectName("SpeedButton");
+        FButton->setFocusPolicy(Qt::NoFocus);
+        FButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        SetInputWidget(FButton);
+        // clicked comes on a release over the enabled button, as the platform's click does.
+        QObject::connect(FButton, &QToolButton::clicked, this,
+                         [this, button] { Forward([button] { button->HandleClick(); }); });
+    }
+
+    void SetGlyph(const TBitmap& glyph, int numGlyphs) override {
+        QIcon icon;
+        if (!glyph.Empty()) {
+            int width = glyph.Width() / numGlyphs;
+            TColor transparent = glyph.TransparentColor();
+            icon.addPixmap(ToQPixmap(glyph, 0, width, transparent), QIcon::Normal);
+            if (numGlyphs >= 2)
+                icon.addPixmap(ToQPixmap(glyph, width, width, transparent), QIcon::Disabled);
+            FButton->setIconSize(QSize(width, glyph.Height()));
+        }
+        FButton->setIcon(icon);
+    }
+    void SetFlat(bool value) override { FButton->setAutoRaise(value); }
+    void SetCaption(const String& caption) override {
+        FButton->setText(ToQString(caption));
+        FButton->setToolButtonStyle(caption.empty() ? Qt::ToolButtonIconOnly
+                                                    : Qt::ToolButtonTextBesideIcon);
+    }
+
+private:
+    QToolButton* FButton;
+};
+
+}  // namespace
+
+std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit) {
+    return std::make_unique<TEditWidgetHost>(edit);
+}
+
+std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box) {
+    return std::make_unique<TButtonWidgetHost<TCheckBoxWidget>>(box, "CheckBox");
+}
+
+std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button) {
+    return std::make_unique<TButtonWidgetHost<TRadioWidget>>(button, "RadioButton");
+}
+
+std::unique_ptr<TControlHost> MakeGroupBoxHost(TCustomGroupBox* box) {
+    return std::make_unique<TGroupBoxWidgetHost>(box);
+}
+
+std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box) {
+    return std::make_unique<TComboBoxWidgetHost>(box);
+}
+
+std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages) {
+    return std::make_unique<TPageControlWidgetHost>(pages);
+}
+
+std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button) {
+    return std::make_unique<TSpeedButtonWidgetHost>(button);
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,94 @@
+// The Qt widget set: QApplication's loop, QWidgets behind controls, QTimer behind timers and
+// Qt's standard dialogs.
+#include "widgetset/WidgetSet.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+
+#include "qt/HostWidget.h"
+#include "qt/LocaleData.h"
+#include "qt/QtConvert.h"
+#include "qt/StdWidgets.h"
+#include "qt/TimerHost.h"
+
+namespace vcl::qt {
+
+namespace {
+
+class TQtWidgetSet final : public TWidgetSet {
+public:
+    void Initialize() override {
+        if (QCoreApplication::instance()) return;
+        static int argc = 1;
+        static char name[] = "vcl";
+        static char* argv[] = {name, nullptr};
+        // Never freed: widgets of forms still alive at exit must not outlive it.
+        new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The platform's standard dialog font is narrow; forms are laid out for its widths.
+        QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
+    }
+
+    void Run() override { QApplication::exec(); }
+    void Terminate() override { QCoreApplication::quit(); }
+
+    void ProcessMessages(bool wait) override {
+        if (wait) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return;
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    void ShowError(const String& title, const String& message, TControl* window) override {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        QMessageBox::critical(WidgetOf(window), ToQString(title), ToQString(message));
+    }
+
+    std::unique_ptr<TControlHost> CreateControlHost(TControl* control) override {
+        return std::make_unique<THost<TControlHost>>(control);
+    }
+    std::unique_ptr<TEditHost> CreateEditHost(TCustomEdit* edit) override {
+        return MakeEditHost(edit);
+    }
+    std::unique_ptr<TButtonHost> CreateCheckBoxHost(TCustomCheckBox* box) override {
+        return MakeCheckBoxHost(box);
+    }
+    std::unique_ptr<TButtonHost> CreateRadioButtonHost(TRadioButton* button) override {
+        return MakeRadioButtonHost(button);
+    }
+    std::unique_ptr<TControlHost> CreateGroupBoxHost(TCustomGroupBox* box) override {
+        return MakeGroupBoxHost(box);
+    }
+    std::unique_ptr<TComboBoxHost> CreateComboBoxHost(TCustomComboBox* box) override {
+        return MakeComboBoxHost(box);
+    }
+    std::unique_ptr<TPageControlHost> CreatePageControlHost(TPageControl* pages) override {
+        return MakePageControlHost(pages);
+    }
+    std::unique_ptr<TSpeedButtonHost> CreateSpeedButtonHost(TSpeedButton* button) override {
+        return MakeSpeedButtonHost(button);
+    }
+    std::unique_ptr<TTimerHost> CreateTimerHost(TTimer* timer) override {
+        return std::make_unique<TQtTimer>(timer);
+    }
+
+    bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }
+
+    TFormatSettings LocaleNames(const String& locale) override { return qt::LocaleNames(locale); }
+};
+
+}  // namespace
+
+}  // namespace vcl::qt
+
+namespace vcl {
+
+TWidgetSet& WidgetSet() {
+    static qt::TQtWidgetSet widgetSet;
+    return widgetSet;
+}
+
+}  // namespace vcl
