@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Week numbers over the whole date range, beside a direct ISO 8601 computation, and the cell
 // map of the calendar grid.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start to first paint: the demo program beside the smallest Qt window program, each started
 // as a process of its own and ended by its first paint (offscreen).
 #include <benchmark/benchmark.h>

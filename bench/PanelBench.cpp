@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full repaint of a 320 x 240 calendar beside Qt's QCalendarWidget at the same size, both
 // rendered offscreen into an image, and the memory each additional calendar costs.
 #include <benchmark/benchmark.h>

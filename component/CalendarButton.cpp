@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCalendarButton.
 #include "wyntra/calendar/WyCalendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TWyCalendarColors.
 #include "wyntra/calendar/WyCalendar.h"
 

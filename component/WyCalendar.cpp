@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TWyCalendar: the calendar panel and its themed cell painting.
 //
 // Index

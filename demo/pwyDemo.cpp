@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pwyDemo: shows the demo form until it is closed.
 #include "wyntra/vcl/controls/Application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uWydemo.h"
 
 #include <utility>

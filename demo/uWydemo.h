@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's main form: creates and frees a calendar and edits its caption, colours, view
 // and options.
 #pragma once

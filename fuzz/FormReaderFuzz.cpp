@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the form reader: any input must either read or raise EReadError, leave no component
 // of a failed read behind, and whatever reads must write a text that reads back and, once
 // declared defaults have settled, writes again to the same text.

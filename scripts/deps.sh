@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the tests and the demo need. As root it runs
 # apt-get itself; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail

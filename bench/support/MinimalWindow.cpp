@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest Qt window program that shows some text: a window of the demo's size with one
 // line in it, ended once it has been painted. DemoStartBench starts it beside pwyDemo. (A
 // window without any text would skip loading the font database, which every real form pays.)

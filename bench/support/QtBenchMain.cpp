@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of the benchmarks that build controls: Qt runs headless, the platform is started.
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/classes/FormWriter.h"
 
 #include <cstdint>

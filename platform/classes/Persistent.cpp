@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/classes/Persistent.h"
 
 #include "wyntra/vcl/classes/Properties.h"

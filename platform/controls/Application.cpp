@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Application.h"
 
 #include <cstdio>

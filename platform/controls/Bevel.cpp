@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Bevel.h"
 
 #include "wyntra/vcl/classes/Properties.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/ComCtrls.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
 
 TPageControl::~TPageControl() {
     BeginDestroy();
-    Host()->Detach();
+    if (Host()) Host()->Detach();
     // The pages go with the controls below; they must not call back into a page control
     // that is half gone.
     for (TTabSheet* page : FPages) page->FPageControl = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Control.h"
 
 #include "wyntra/vcl/controls/Application.h"
@@ -61,12 +62,20 @@ TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_uniqu
 
 TControl::~TControl() {
     BeginDestroy();
-    FHost->Detach();
+    if (FHost) FHost->Detach();
     if (FParent) FParent->RemoveControl(this);
     FHost.reset();
 }
 
+void TControl::HandleHostDestroyed() {
+    // The backend is already tearing the window down: nothing may touch it any more.
+    (void)FHost.release();
+    delete this;
+}
+
 void TControl::SetHost(std::unique_ptr<TControlHost> host) {
+    // The host made by a base class's constructor goes without a word to the control.
+    if (FHost) FHost->Detach();
     FHost = std::move(host);
     SyncHostGeometry();
     SyncHostVisibility();

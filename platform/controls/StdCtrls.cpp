@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Index: string list · published classes · edit · check box and radio button · group box ·
 // combo box.
 #include "wyntra/vcl/controls/StdCtrls.h"
@@ -375,7 +376,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
 }
 
 TCustomEdit::~TCustomEdit() {
-    Host()->Detach();
+    if (Host()) Host()->Detach();
 }
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
@@ -441,7 +442,7 @@ TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
 }
 
 TButtonControl::~TButtonControl() {
-    Host()->Detach();
+    if (Host()) Host()->Detach();
 }
 
 void TButtonControl::HandleToggle() {
@@ -568,7 +569,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
 }
 
 TCustomComboBox::~TCustomComboBox() {
-    Host()->Detach();
+    if (Host()) Host()->Detach();
 }
 
 TComboBox::TComboBox(TComponent* owner) : TCustomComboBox(owner) {}

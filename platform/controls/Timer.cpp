@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Timer.h"
 
 #include "wyntra/vcl/classes/Properties.h"

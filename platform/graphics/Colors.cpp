@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/graphics/Colors.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/graphics/Font.h"
 
 #include <cmath>

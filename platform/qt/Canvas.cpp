@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/graphics/Canvas.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a canvas draws on during one paint. Backend-internal.
 #pragma once
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "qt/HostWidget.h"
+
+#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +22,11 @@ THostWidget::THostWidget(TControl* control) : FControl(control) {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(dynamic_cast<TWinControl*>(control) ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+THostWidget::~THostWidget() {
+    // Deleted by Qt (with a Qt parent) while the control still had it.
+    if (TControl* control = std::exchange(FControl, nullptr)) control->HandleHostDestroyed();
 }
 
 void THostWidget::DetachControl() {

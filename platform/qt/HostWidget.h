@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt widget behind a control: it turns Qt's events into the control's messages, shows
 // what the control paints and carries out the host interface. Backend-internal.
 #pragma once
@@ -11,6 +12,7 @@ namespace vcl::qt {
 class THostWidget : public QWidget {
 public:
     explicit THostWidget(TControl* control);
+    ~THostWidget() override;
 
     // The control the widget stands for; nullptr once the control is going away.
     TControl* Control() const { return FControl; }

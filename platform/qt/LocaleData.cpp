@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of days and months from Qt's locale data (CLDR).
 #include "qt/LocaleData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locale names from Qt's locale data. Backend-internal.
 #pragma once
 

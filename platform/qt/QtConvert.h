@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between the platform's values and Qt's. Backend-internal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hosts of the standard controls: each shows one of Qt's widgets and passes the user's
 // actions to the control's entry points.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own widgets behind the standard controls. Backend-internal: only backend sources and
 // tests include it.
 #pragma once

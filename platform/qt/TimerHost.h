@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt timer behind a TTimer. Backend-internal.
 #pragma once
 

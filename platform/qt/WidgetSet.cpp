@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt widget set: QApplication's loop, QWidgets behind controls, QTimer behind timers and
 // Qt's standard dialogs.
 #include "widgetset/WidgetSet.h"

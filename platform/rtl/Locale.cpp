@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wyntra/vcl/rtl/Locale.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window-system object behind a control, as the controls see it. A backend implements
 // it (platform/qt); nothing here knows which toolkit does the work.
 #pragma once

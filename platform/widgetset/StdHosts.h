@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit widgets behind the standard controls, one interface per kind. Each host shows
 // the toolkit's own widget; the control keeps the platform's rules (what fires when, which
 // state comes next) and hears of the user's actions through its Handle... entry points.

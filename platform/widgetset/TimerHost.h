@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The backend's timer behind a TTimer. Its ticks reach the timer's Tick.
 #pragma once
 

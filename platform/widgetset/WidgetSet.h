@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The backend: it makes the window-system objects behind controls and timers, runs the
 // message loop and shows the standard dialogs. The program is linked with one widget set
 // (platform/qt), which WidgetSet() returns.

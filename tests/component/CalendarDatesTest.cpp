@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date arithmetic, week numbers and the cell map of the calendar grid.
 #include <gtest/gtest.h>
 

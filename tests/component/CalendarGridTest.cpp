@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar grid: construction, layout, the selected date, views and input.
 #include <gtest/gtest.h>
 

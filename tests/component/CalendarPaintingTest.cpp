@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
 #include <cstdlib>
 #include <gtest/gtest.h>

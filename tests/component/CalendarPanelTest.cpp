@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar panel with its colour scheme and title-bar buttons.
 #include <gtest/gtest.h>
 

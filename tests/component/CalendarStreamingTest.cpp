@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar's published properties through form files.
 #include <gtest/gtest.h>
 

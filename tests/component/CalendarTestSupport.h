@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixtures for calendar tests: a shown form, a fixed "today" and English day and month names.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives pwyDemo in a real X server with real input (xdotool) and checks what it shows from
 # screenshots: colours of cells, frames and indicators, never text rendering.
 # Usage: DemoEndToEnd.sh path/to/pwyDemo [screenshot-dir]

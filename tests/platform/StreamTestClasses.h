@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small component classes for the form writer and reader tests: one property of every kind,
 // a root with published fields and handlers, parented and unparented children, and a count
 // of live instances to catch what a failed read leaves behind.

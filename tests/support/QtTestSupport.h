@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for tests that drive controls through Qt: real input events, screenshots and the
 // record of exceptions that reached the application.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry: Qt runs headless, and exceptions that reach the application are recorded
 // instead of being shown in a message box.
 #include <cstdlib>

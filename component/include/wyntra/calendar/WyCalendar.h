@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Wyntra calendar: a month and year calendar grid, its colour scheme, the title-bar
 // buttons and the calendar panel that puts them together.
 //

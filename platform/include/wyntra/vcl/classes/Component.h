@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Components: named objects owned by another component and freed with it.
 #pragma once
 

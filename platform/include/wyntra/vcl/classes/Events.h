@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event properties: a handler bound to an object, as the platform's "method of object".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The syntax of form descriptions: text to a tree of objects and property assignments.
 // Raises EReadError (classes/FormReader.h) for anything that is not well formed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading form descriptions (the text written by FormWriter) into components.
 //
 //   object Form1: TForm1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing components as form descriptions: the text that ReadComponent (FormReader.h) reads
 // back into the same state.
 #pragma once

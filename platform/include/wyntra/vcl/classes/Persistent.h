@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Objects with published properties that can copy themselves from another object.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Published properties: what form streaming reads and writes of an object.
 //
 // A class declares its published members in its StaticClass() with a TClassBuilder:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A set of enumeration values held as a bit word, bit n for the value with ordinal n.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the message loop, the main form and the last stop for exceptions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bevels: 3-D boxes, frames and lines that set off parts of a form.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed buttons: small picture buttons for tool bars that never take the focus.
 #pragma once
 

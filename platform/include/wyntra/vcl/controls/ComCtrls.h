@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page controls: tabs over a stack of pages, one page shown at a time.
 #pragma once
 

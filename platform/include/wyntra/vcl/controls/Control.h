@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: components with a place on a parent, shown through the backend.
 #pragma once
 
@@ -159,6 +160,9 @@ class TControl : public TComponent {
     void HandlePaint(const TRegion& region, TCanvasSurface* surface);
     void HandleResize(int clientWidth, int clientHeight);
     void HandleMove(int left, int top);
+    // The backend's window went away under the control (a toolkit parent of it was
+    // destroyed): the control is freed with it, as a child window is with its parent.
+    void HandleHostDestroyed();
     TControlHost* Host() const { return FHost.get(); }
 
 protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grid base: rows and columns of cells, leading ones fixed, a current cell that moves
 // through an overridable veto, and painting that hands each visible cell to a draw hook.
 #pragma once

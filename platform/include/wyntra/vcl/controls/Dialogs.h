@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Common dialogs: non-visual components that show one of the backend's standard dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels: a caption drawn in the control's font on its parent, sized to the text by default.
 #pragma once
 

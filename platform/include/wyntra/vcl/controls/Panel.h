@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panels: windowed containers with 3-D bevels, an optional border and a centred caption.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard controls on the backend's own widgets: edit, check box, radio button, group box
 // and combo box, with a small string list for the combo box's items.
 #pragma once

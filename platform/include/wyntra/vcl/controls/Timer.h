@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer whose ticks arrive on the user-interface thread.
 #pragma once
 

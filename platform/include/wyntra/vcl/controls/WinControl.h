@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windowed controls: they hold child controls, lay out the aligned ones and take the focus.
 #pragma once
 

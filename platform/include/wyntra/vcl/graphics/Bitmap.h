@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmaps: a grid of colours that programs draw pixel by pixel, without a backend.
 #pragma once
 

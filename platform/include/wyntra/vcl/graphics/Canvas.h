@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing surface with a font, a brush and a pen that persist from draw to draw.
 #pragma once
 

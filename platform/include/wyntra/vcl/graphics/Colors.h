@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours: red in the lowest byte; a top byte of $80 names a system colour by its index.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font description shared by controls and canvases; tells its owner when it changes.
 #pragma once
 

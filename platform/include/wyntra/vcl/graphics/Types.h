@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Points, rectangles and regions in pixels. A rectangle's left and top edges are inside it,
 // its right and bottom edges outside.
 #pragma once

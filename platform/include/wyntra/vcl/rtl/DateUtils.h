@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date serial and the platform's date operations.
 #pragma once
 

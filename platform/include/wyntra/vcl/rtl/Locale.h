@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale's names of days and months, as the calendar shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time library basics: the string type, the exception classes and text helpers.
 #pragma once
 

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# Installation and the CMake package: find_package(WyntraCalendar 0.2 REQUIRED) gives
+# Wyntra::vcl (the platform) and Wyntra::calendar (the calendar). cpack -G DEB packs the
+# same files.
+include(CMakePackageConfigHelpers)
+
+set(WY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WyntraCalendar)
+
+install(TARGETS vcl_core vcl wycalendar
+  EXPORT WyntraCalendarTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
+                  ${PROJECT_SOURCE_DIR}/component/include/
+                  ${PROJECT_BINARY_DIR}/include/
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT WyntraCalendarTargets
+  NAMESPACE Wyntra::
+  FILE WyntraCalendarTargets.cmake
+  DESTINATION ${WY_CMAKE_DIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/WyntraCalendarConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/WyntraCalendarConfig.cmake
+  INSTALL_DESTINATION ${WY_CMAKE_DIR})
+# 0.x: a minor release may change the interface.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/WyntraCalendarConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/WyntraCalendarConfig.cmake
+              ${PROJECT_BINARY_DIR}/WyntraCalendarConfigVersion.cmake
+  DESTINATION ${WY_CMAKE_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

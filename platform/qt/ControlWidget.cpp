@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// A platform control in a Qt widget tree: the widget holds a form of its own that is no
+// window, only a child widget, and the form holds the hosted control.
+#include "wyntra/qt/ControlWidget.h"
+
+#include <QResizeEvent>
+
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Form.h"
+
+#include "qt/HostWidget.h"
+
+namespace wyntra {
+
+// The form behind a ControlWidget. Its widget is a child of the ControlWidget, so it is
+// shown, sized and activated with the Qt window around it.
+class ControlWidgetRoot final : public vcl::TCustomForm {
+public:
+    explicit ControlWidgetRoot(ControlWidget* widget) : TCustomForm(nullptr), FWidget(widget) {
+        QWidget* host = vcl::qt::WidgetOf(this);
+        host->setParent(widget);
+        host->setObjectName("ControlWidgetRoot");
+        SetBounds(0, 0, widget->width(), widget->height());
+        SetVisible(true);
+    }
+
+    ~ControlWidgetRoot() override {
+        if (FWidget) FWidget->m_root = nullptr;
+    }
+
+    void Forget() { FWidget = nullptr; }
+
+protected:
+    // The Qt window around the widget decides about activation.
+    void VisibleChanged() override { TWinControl::VisibleChanged(); }
+
+private:
+    ControlWidget* FWidget;
+};
+
+ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent) {
+    vcl::Application()->Initialize();
+    m_root = new ControlWidgetRoot(this);
+}
+
+ControlWidget::~ControlWidget() {
+    // Before QWidget frees the children: the form takes its widget and the hosted control's
+    // with it.
+    if (auto* root = static_cast<ControlWidgetRoot*>(m_root)) {
+        root->Forget();
+        m_root = nullptr;
+        delete root;
+    }
+}
+
+void ControlWidget::setControl(vcl::TControl* control) {
+    if (!m_root || !control) return;
+    m_hint = QSize(control->Width(), control->Height());
+    control->SetParent(m_root);
+    control->SetAlign(vcl::TAlign::alClient);
+    updateGeometry();
+}
+
+vcl::TControl* ControlWidget::control() const {
+    return m_root && m_root->ControlCount() > 0 ? m_root->Controls(0) : nullptr;
+}
+
+vcl::TWinControl* ControlWidget::container() const {
+    return m_root;
+}
+
+QSize ControlWidget::sizeHint() const {
+    return control() ? m_hint : QWidget::sizeHint();
+}
+
+void ControlWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_root)
+        vcl::GuardMessage(m_root, [&] {
+            m_root->SetBounds(0, 0, event->size().width(), event->size().height());
+        });
+}
+
+}  // namespace wyntra
