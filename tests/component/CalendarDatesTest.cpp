@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Date arithmetic, week numbers and the cell map of the calendar grid.
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "CalendarTestSupport.h"
 
@@ -183,16 +184,47 @@ TEST_F(CalendarCellMap, RulesAgreeForEveryMonthAndStartOfWeek) {
     }
 }
 
+namespace {
+
+struct TodayCase {
+    int ty, tm, td;  // today
+    int sy, sm, sd;  // the selected date
+    TCalendarView view;
+    int col, row;  // the cell that stands for today
+    bool today;
+};
+
+}  // namespace
+
 TEST_F(CalendarCellMap, TodayIsADayCellOfTheShownMonth) {
-    Today = Ymd(2021, 3, 15);
+    using enum TCalendarView;
+    // Monday first, no week numbers.
+    const TodayCase cases[] = {
+        {2021, 3, 30, 2021, 3, 1, cvMonthView, 1, 6, true},
+        {2021, 3, 30, 2021, 4, 1, cvMonthView, 1, 1, false},  // a trailing day of April's view
+        {2021, 4, 1, 2021, 3, 1, cvMonthView, 3, 6, false},   // a trailing day of March's view
+        {2021, 3, 30, 2021, 3, 30, cvYearView, 2, 1, false},  // March, a month cell
+    };
     TCalendarGrid* g = NewGrid(Ymd(2021, 3, 1), TDayOfWeek::Monday, false);
-    EXPECT_TRUE(g->IsTodayCell(0, 4));
-    EXPECT_FALSE(g->IsTodayCell(1, 4));
-    g->SetSelectedDate(Ymd(2021, 4, 1));  // April shows no 15 March among its days
-    for (int row = 1; row <= 6; ++row)
-        for (int col = 0; col < 7; ++col) EXPECT_FALSE(g->IsTodayCell(col, row));
+    for (const TodayCase& c : cases) {
+        Today = Ymd(c.ty, c.tm, c.td);
+        g->SetCalendarView(c.view);
+        g->SetSelectedDate(Ymd(c.sy, c.sm, c.sd));
+        ASSERT_EQ(g->CellToDate(c.col, c.row), Today) << c.sm << "-" << c.sd;
+        EXPECT_EQ(g->IsTodayCell(c.col, c.row), c.today) << c.sm << "-" << c.sd;
+    }
 }
 
+TEST_F(CalendarCellMap, WeekNumberFollowsTheSelectedDate) {
+    TCalendarGrid* g = NewGrid(Today, TDayOfWeek::Sunday, true);
+    for (const WeekCase& c : WeekTable) {
+        g->SetSelectedDate(Ymd(c.y, c.m, c.d));
+        EXPECT_EQ(g->WeekNumber(), c.week) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
+// At the ends of the range the cells beyond it show nothing: painting them and pressing on them
+// raise nothing; only asking for their date does.
 TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedForTheirDate) {
     TCalendarGrid* first = NewGrid(Ymd(1, 1, 1), TDayOfWeek::Sunday, true);
     // 1 January 0001 is a Monday: row 1 holds the Sunday before it.
@@ -202,6 +234,20 @@ TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedF
     EXPECT_THROW(first->CellToDate(1, 1), vcl::EConvertError);
     TCalendarGrid* last = NewGrid(Ymd(9999, 12, 31), TDayOfWeek::Sunday, true);
     EXPECT_EQ(last->GetCellCaption(7, 6), "");
-    EXPECT_NO_THROW(last->Repaint());
+    EXPECT_EQ(last->GetCellCaption(0, 6), "");
+
+    for (TCalendarGrid* g : {first, last}) {
+        const int paints = g->PaintCount();
+        g->Repaint();
+        EXPECT_EQ(g->PaintCount(), paints + 1);
+        EXPECT_EQ(g->LastPaintRegion().Bounds(), g->ClientRect());
+    }
+    // A press and release on 31 December 0000 and on 1 January 10000.
+    for (auto [g, col, row] : {std::tuple{first, 1, 1}, std::tuple{last, 7, 5}}) {
+        const TDateTime before = g->SelectedDate();
+        const vcl::TRect r = g->CellRect(col, row);
+        vcl::test::Click(g, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        EXPECT_EQ(g->SelectedDate(), before);
+    }
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
 }

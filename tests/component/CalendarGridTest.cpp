@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calendar grid: construction, layout, the selected date, views and input.
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 #include "CalendarTestSupport.h"
 
@@ -73,6 +77,41 @@ protected:
     static QPoint CellCenter(TCalendarGrid* g, int col, int row) {
         vcl::TRect r = g->CellRect(col, row);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+
+    // Changes for tables of cases, by property or by real input.
+    using Action = std::function<void(TSpyGrid*)>;
+    static Action SetDayTo(int v) {
+        return [=](TSpyGrid* g) { g->SetDay(v); };
+    }
+    static Action SetMonthTo(int v) {
+        return [=](TSpyGrid* g) { g->SetMonth(v); };
+    }
+    static Action SetYearTo(int v) {
+        return [=](TSpyGrid* g) { g->SetYear(v); };
+    }
+    static Action SelectDate(int y, int m, int d) {
+        return [=](TSpyGrid* g) { g->SetSelectedDate(Ymd(y, m, d)); };
+    }
+    static Action StepMonthBy(int step) {
+        return [=](TSpyGrid* g) { g->StepMonth(step); };
+    }
+    static Action ClickOn(int col, int row) {
+        return [=](TSpyGrid* g) { vcl::test::Click(g, CellCenter(g, col, row)); };
+    }
+    static Action DoubleClickOn(int col, int row) {
+        return [=](TSpyGrid* g) { vcl::test::DoubleClick(g, CellCenter(g, col, row)); };
+    }
+    static Action PressKey(int qtKey) {
+        return [=](TSpyGrid* g) { vcl::test::Key(g, qtKey); };
+    }
+    // A grid in a view on a date, painted and settled.
+    TSpyGrid* NewGridOn(TCalendarView view, int y, int m, int d) {
+        TSpyGrid* g = NewGrid();
+        g->SetCalendarView(view);
+        g->SetSelectedDate(Ymd(y, m, d));
+        vcl::test::Settle();
+        return g;
     }
 
     EventCounter Changes, ViewChanges;
@@ -168,19 +207,21 @@ TEST_F(CalendarGridTest, SettingAPropertyToItsValueChangesNothing) {
 }
 
 TEST_F(CalendarGridTest, ViewSwitchFiresOnceAfterLayoutAndPlacement) {
-    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
-    int colAtEvent = -1;
+    // 15 July 2021 lies at (2, 2) of the year view and at (5, 3) of the month view, away from
+    // the cells where the new layout alone leaves the current cell.
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 7, 15));
+    // Column count, column and row of the current cell when the handler runs.
+    std::vector<std::tuple<int, int, int>> seen;
     g->OnViewChange = [&](vcl::TObject* sender) {
         EXPECT_EQ(sender, g);
-        EXPECT_EQ(g->ColCount(), 4);
-        colAtEvent = g->Col();
-        ++ViewChanges.Count;
+        seen.emplace_back(g->ColCount(), g->Col(), g->Row());
     };
     g->SetCalendarView(TCalendarView::cvYearView);
-    EXPECT_EQ(ViewChanges.Count, 1);
-    EXPECT_EQ(colAtEvent, 0);
+    g->SetCalendarView(TCalendarView::cvMonthView);
+    const std::vector<std::tuple<int, int, int>> expected{{4, 2, 2}, {8, 5, 3}};
+    EXPECT_EQ(seen, expected);
     EXPECT_EQ(Changes.Count, 0);
-    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+    EXPECT_EQ(g->SelectedDate(), Ymd(2021, 7, 15));
 }
 
 TEST_F(CalendarGridTest, TogglingWeekNumbersKeepsTheSelectedDay) {
@@ -244,6 +285,92 @@ TEST_F(CalendarGridTest, HandlersSeeTheNewDateInPlace) {
     EXPECT_EQ(Changes.Count, 1);
 }
 
+// What a change handler finds when it runs: the new date placed on the current cell, with a
+// fresh month offset, and the repaint done (an update) or still pending (an invalidate).
+namespace {
+
+enum class Placement { Painted, Pending };
+
+struct HandlerCase {
+    const char* name;
+    TCalendarView view;
+    int y, m, d;
+    std::function<void(TSpyGrid*)> act;
+    bool viewEvent;  // the handler sits on OnViewChange, not on OnChange
+    Placement placement;
+};
+
+struct HandlerSight {
+    int col, row, offset;
+    bool cellHoldsDate = false;
+    bool pendingEmpty = false;
+    bool pendingWhole = false;
+    bool cellPainted = false;
+};
+
+}  // namespace
+
+TEST_F(CalendarGridTest, HandlersFindTheChangeCompleteWhenTheyRun) {
+    using enum TCalendarView;
+    using enum Placement;
+    const HandlerCase cases[] = {
+        {"whole date, same month", cvMonthView, 2021, 1, 15, SelectDate(2021, 1, 20), false,
+         Painted},
+        {"whole date, another month", cvMonthView, 2021, 1, 15, SelectDate(2021, 3, 10), false,
+         Pending},
+        {"whole date, year view", cvYearView, 2021, 1, 15, SelectDate(2021, 7, 10), false, Pending},
+        {"month step", cvMonthView, 2021, 1, 15, StepMonthBy(1), false, Pending},
+        {"right arrow, year view", cvYearView, 2021, 1, 15, PressKey(Qt::Key_Right), false,
+         Pending},
+        {"left arrow on the 1st", cvMonthView, 2021, 5, 1, PressKey(Qt::Key_Left), false, Pending},
+        {"Month, month view", cvMonthView, 2021, 1, 15, SetMonthTo(3), false, Pending},
+        {"Year", cvMonthView, 2021, 1, 15, SetYearTo(2022), false, Pending},
+        // 27 December 2020, a trailing day.
+        {"trailing-day click", cvMonthView, 2021, 1, 15, ClickOn(1, 1), false, Pending},
+        // February from 31 March: first the day, then the month.
+        {"month click, year view", cvYearView, 2021, 3, 31, ClickOn(1, 1), false, Painted},
+        // March, from July.
+        {"double-click on a month", cvYearView, 2021, 7, 15, DoubleClickOn(2, 1), true, Pending},
+    };
+    for (const HandlerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSpyGrid* g = NewGridOn(c.view, c.y, c.m, c.d);
+        g->SetFocus();
+        std::vector<HandlerSight> seen;
+        auto look = [&seen, g](vcl::TObject*) {
+            const int col = g->Col(), row = g->Row();
+            HandlerSight s{col, row, g->FirstDayOffset()};
+            if (g->CalendarView() == cvMonthView)
+                s.cellHoldsDate = g->GetCellType(col, row) == TTypeOfCell::tcDay &&
+                                  g->CellToDate(col, row) == g->SelectedDate();
+            else
+                s.cellHoldsDate = row >= 1 && row <= 3 && (row - 1) * 4 + col + 1 == g->Month();
+            s.pendingEmpty = g->PendingRegion().IsEmpty();
+            s.pendingWhole = g->PendingRegion().Bounds() == g->ClientRect();
+            s.cellPainted = g->LastPaintRegion().Intersects(g->CellRect(col, row));
+            seen.push_back(s);
+        };
+        (c.viewEvent ? g->OnViewChange : g->OnChange) = look;
+        c.act(g);
+
+        ASSERT_FALSE(seen.empty());
+        ASSERT_NE(g->SelectedDate(), Ymd(c.y, c.m, c.d));
+        for (const HandlerSight& s : seen) {
+            EXPECT_TRUE(s.cellHoldsDate) << "current cell (" << s.col << ", " << s.row << ")";
+            if (c.placement == Painted) {
+                EXPECT_TRUE(s.pendingEmpty);
+                EXPECT_TRUE(s.cellPainted);
+            } else {
+                EXPECT_TRUE(s.pendingWhole);
+            }
+        }
+        EXPECT_EQ(seen.back().col, g->Col());
+        EXPECT_EQ(seen.back().row, g->Row());
+        EXPECT_EQ(seen.back().offset, g->FirstDayOffset());
+        delete g;
+    }
+}
+
 struct StepCase {
     int y, m, d, step, ey, em, ed;
 };
@@ -292,6 +419,65 @@ TEST_F(CalendarGridTest, ADayChangeRepaintsExactlyTheOldAndTheNewCell) {
     EXPECT_EQ(g->PendingRegion().Bounds(), g->ClientRect());
     vcl::test::Settle();
     EXPECT_EQ(g->Drawn.size(), 56u);
+}
+
+// Which cells a change repaints at once, or whether it leaves the whole grid for the next
+// paint cycle. Cells are (column, row) of the month view with week numbers and Sunday first, or
+// of the year view.
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+struct RepaintCase {
+    const char* name;
+    TCalendarView view;
+    int y, m, d;
+    std::function<void(TSpyGrid*)> act;
+    Cells atOnce;  // empty: the whole grid, later
+};
+
+}  // namespace
+
+TEST_F(CalendarGridTest, EachChangeRepaintsAsMuchAsItMust) {
+    using enum TCalendarView;
+    const Cells whole;
+    const Cells jan15and20{{4, 4}, {6, 3}}, julAndMar{{2, 1}, {2, 2}}, julAndFeb{{1, 1}, {2, 2}};
+    const RepaintCase cases[] = {
+        {"Day, month view", cvMonthView, 2021, 1, 15, SetDayTo(20), jan15and20},
+        {"Day, year view", cvYearView, 2021, 7, 15, SetDayTo(20), Cells{{2, 2}}},
+        {"Month, year view", cvYearView, 2021, 7, 15, SetMonthTo(3), julAndMar},
+        {"month click, year view", cvYearView, 2021, 7, 15, ClickOn(1, 1), julAndFeb},
+        {"Month, month view", cvMonthView, 2021, 1, 15, SetMonthTo(3), whole},
+        {"Year, month view", cvMonthView, 2021, 1, 15, SetYearTo(2022), whole},
+        {"Year, year view", cvYearView, 2021, 7, 15, SetYearTo(2022), whole},
+        {"date, same month, month view", cvMonthView, 2021, 1, 15, SelectDate(2021, 1, 20),
+         jan15and20},
+        {"date, another month, month view", cvMonthView, 2021, 1, 15, SelectDate(2021, 2, 15),
+         whole},
+        {"date, same month, year view", cvYearView, 2021, 7, 15, SelectDate(2021, 7, 20), whole},
+        {"date, another month, year view", cvYearView, 2021, 7, 15, SelectDate(2021, 3, 15), whole},
+        {"month step, month view", cvMonthView, 2021, 1, 15, StepMonthBy(1), whole},
+        {"month step, year view", cvYearView, 2021, 7, 15, StepMonthBy(-1), whole},
+        {"trailing-day click", cvMonthView, 2021, 1, 15, ClickOn(1, 1), whole},
+    };
+    for (const RepaintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSpyGrid* g = NewGridOn(c.view, c.y, c.m, c.d);
+        g->Drawn.clear();
+        c.act(g);
+        ASSERT_NE(g->SelectedDate(), Ymd(c.y, c.m, c.d));
+        if (c.atOnce.empty()) {
+            EXPECT_TRUE(g->Drawn.empty());
+            EXPECT_EQ(g->PendingRegion().Bounds(), g->ClientRect());
+            vcl::test::Settle();
+            EXPECT_EQ(g->Drawn.size(), std::size_t(g->ColCount() * g->RowCount()));
+        } else {
+            std::sort(g->Drawn.begin(), g->Drawn.end());
+            EXPECT_EQ(g->Drawn, c.atOnce);
+            EXPECT_TRUE(g->PendingRegion().IsEmpty());
+        }
+        delete g;
+    }
 }
 
 TEST_F(CalendarGridTest, EveryCallerReachesTheVirtualOperations) {
@@ -382,6 +568,37 @@ TEST_F(CalendarGridTest, TheReleaseOfASwitchingDoubleClickNeverJumps) {
     g->MouseToCell(p.x(), p.y(), col, row);
     ASSERT_TRUE(g->IsTrailingCell(col, row));
     EXPECT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+}
+
+TEST_F(CalendarGridTest, AfterASwitchingDoubleClickTrailingDaysJumpAgain) {
+    TSpyGrid* g = NewGrid();
+    g->SetSelectedDate(Ymd(2021, 3, 15));
+    vcl::test::DoubleClick(g, CellCenter(g, 0, 1));  // January
+    ASSERT_EQ(g->CalendarView(), TCalendarView::cvMonthView);
+    ASSERT_EQ(g->SelectedDate(), Ymd(2021, 1, 15));
+    Changes.Count = 0;
+    vcl::test::Click(g, CellCenter(g, 1, 1));  // 27 December 2020
+    EXPECT_EQ(g->SelectedDate(), Ymd(2020, 12, 27));
+    EXPECT_EQ(Changes.Count, 1);
+}
+
+// A double-click in the month view ends as a single click on the same cell would.
+TEST_F(CalendarGridTest, DoubleClickInTheMonthViewOnlySelects) {
+    // Days of January 2021 on cells that, read as year-view cells, would name July, May and
+    // December: 1 January (6, 1), 3 January (1, 2), 13 January (4, 3).
+    const std::pair<int, int> cells[] = {{6, 1}, {1, 2}, {4, 3}};
+    for (auto [col, row] : cells) {
+        TSpyGrid* single = NewMonthGrid(Ymd(2021, 1, 20));
+        vcl::test::Click(single, CellCenter(single, col, row));
+        TSpyGrid* dbl = NewMonthGrid(Ymd(2021, 1, 20));
+        vcl::test::DoubleClick(dbl, CellCenter(dbl, col, row));
+        EXPECT_EQ(dbl->SelectedDate(), single->SelectedDate()) << col << ", " << row;
+        EXPECT_EQ(dbl->CalendarView(), TCalendarView::cvMonthView);
+        EXPECT_EQ(Changes.Count, 1);
+        EXPECT_EQ(ViewChanges.Count, 0);
+        delete single;
+        delete dbl;
+    }
 }
 
 TEST_F(CalendarGridTest, ArrowAndKeypadKeys) {
