@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar grid's own painting, without a draw handler, checked on rendered pixels.
 #include <algorithm>
 #include <cmath>
