@@ -3,6 +3,8 @@
 // window, only a child widget, and the form holds the hosted control.
 #include "wyntra/qt/ControlWidget.h"
 
+#include <vector>
+
 #include <QResizeEvent>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -59,6 +61,25 @@ void ControlWidget::setControl(vcl::TControl* control) {
     control->SetParent(m_root);
     control->SetAlign(vcl::TAlign::alClient);
     updateGeometry();
+    FollowInTabOrder();
+}
+
+void ControlWidget::FollowInTabOrder() {
+    // Qt appends widgets that join a window to the end of its focus chain; the hosted
+    // controls belong where this widget sits, in their own order.
+    // Qt orders only widgets that take the focus: this one does for the moment.
+    QWidget* root = vcl::qt::WidgetOf(m_root);
+    std::vector<QWidget*> hosted;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (root->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) hosted.push_back(w);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = this;
+    for (QWidget* w : hosted) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    setFocusPolicy(policy);
 }
 
 vcl::TControl* ControlWidget::control() const {

@@ -50,6 +50,7 @@ protected:
 
 private:
     friend class ControlWidgetRoot;
+    void FollowInTabOrder();
     vcl::TWinControl* m_root = nullptr;
     QSize m_hint;
 };
