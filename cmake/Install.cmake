@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: MIT
 # Installation and the CMake package: find_package(WyntraCalendar 0.2 REQUIRED) gives
 # Wyntra::vcl (the platform) and Wyntra::calendar (the calendar). cpack -G DEB packs the
-# same files.
+# same files (see Package.cmake).
 include(CMakePackageConfigHelpers)
 
 set(WY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WyntraCalendar)
+
+# Shared libraries find each other next to themselves, wherever the prefix is; Qt comes
+# from the system's library path.
+set_target_properties(vcl wycalendar PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS vcl_core vcl wycalendar
   EXPORT WyntraCalendarTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
                   ${PROJECT_SOURCE_DIR}/component/include/
                   ${PROJECT_BINARY_DIR}/include/
@@ -33,3 +36,5 @@ install(FILES ${PROJECT_BINARY_DIR}/WyntraCalendarConfig.cmake
               ${PROJECT_BINARY_DIR}/WyntraCalendarConfigVersion.cmake
   DESTINATION ${WY_CMAKE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
