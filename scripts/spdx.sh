@@ -23,6 +23,6 @@ while IFS= read -r file; do
     missing=1
   fi
 done < <(git ls-files --cached --others --exclude-standard \
-           '*.cpp' '*.h' '*.in' '*.cmake' 'CMakeLists.txt' '*.sh' '*.py' '.ci/run' \
+           '*.cpp' '*.h' '*.in' '*.cmake' '*CMakeLists.txt' '*.sh' '*.py' '.ci/run' \
          | grep -v '^fuzz/corpus/')
 exit $missing
