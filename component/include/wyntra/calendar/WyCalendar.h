@@ -3,6 +3,7 @@
 // buttons and the calendar panel that puts them together.
 //
 // Index
+//
 //   Calendar types ......... TDayOfWeek, TCalOption/TCalendarOptions, TCalendarView, TTypeOfCell
 //   TCalendarGrid .......... date model, cell map, layout of both views, input and painting
 //   TWyCalendarColors ...... the thirteen-colour scheme
