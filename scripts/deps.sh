@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages the build, the tests and the demo need. As root it runs
+# Installs the Debian packages that the build, the tests, the demo, the Debian package
+# (dpkg-dev and file work out its dependencies) and the API reference need. As root it runs
 # apt-get itself; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-dejavu-extra
+  doxygen dpkg-dev file
 )
 
 missing=()
