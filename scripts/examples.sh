@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs a build of the libraries into a temporary prefix, builds the examples against it
-# the way an application does (find_package, outside this project's CMake tree) and runs
-# them: qt-app through its end-to-end test in its own Xvfb, native-app headless until its
-# form's first paint.
+# Installs a build of the libraries into a fresh prefix, <build>/examples/prefix, builds the
+# examples against it the way an application does (find_package, outside this project's
+# CMake tree) and runs them: qt-app through its end-to-end test in its own Xvfb, native-app
+# headless until its form's first paint.
 # Usage: scripts/examples.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-
+prefix=$(cd "$build" && pwd)/examples/prefix
+rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for example in qt-app native-app; do
   cmake -S "examples/$example" -B "$build/examples/$example" -G Ninja \

@@ -35,6 +35,11 @@ window=""
 for _ in $(seq 100); do
   window=$(xdotool search --name "Wyntra Calendar in Qt" 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "FAIL: the example ended at start:"
+    cat "$shots/qt-app.err"
+    exit 1
+  fi
   sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: the example's window did not appear"; exit 1; }
@@ -66,6 +71,19 @@ measure() {
   GRID_L=$((CAL_L + 8 + gw - 7 * (CELL_W + 1)))
   GRID_T=$((CAL_T + 23))
 }
+# Measures again until the calendar has the size given (or any size above 150 x 150), for at
+# most five seconds: the window paints on its own time.
+measure_until() {  # name [width height]
+  for _ in $(seq 25); do
+    measure "$1"
+    if [ $# -eq 3 ]; then
+      [ "$CAL_W" -eq "$2" ] && [ "$CAL_H" -eq "$3" ] && return
+    else
+      [ "$CAL_W" -gt 150 ] && [ "$CAL_H" -gt 150 ] && return
+    fi
+    sleep 0.2
+  done
+}
 # Clicks the middle of a day cell: col 1..7 (Sunday first), row 1..6.
 click_day() {
   xdotool mousemove $((X + GRID_L + (CELL_W + 1) * ($1 - 1) + CELL_W / 2)) \
@@ -93,7 +111,7 @@ next_line
 
 # 2. Clicks on days of the shown month's third and fourth weeks write them into the field.
 # A click on the day already selected changes nothing and prints nothing.
-measure start
+measure_until start
 [ "$CAL_W" -gt 150 ] && [ "$CAL_H" -gt 150 ] || fail "calendar found: $CAL_W x $CAL_H"
 click_day 2 3
 next_line
@@ -115,8 +133,7 @@ expect_date "$week_later" "$(date -d "$monday + 8 days" +%F)" "a week below"
 # with it (a click on the new layout picks the right day).
 before_w=$CAL_W before_h=$CAL_H
 xdotool windowsize "$window" $((WIDTH + 200)) $((HEIGHT + 160))
-sleep 0.8
-measure resized
+measure_until resized $((before_w + 200)) $((before_h + 160))
 [ "$CAL_W" -eq $((before_w + 200)) ] && [ "$CAL_H" -eq $((before_h + 160)) ] &&
   echo "ok   calendar follows the window: $CAL_W x $CAL_H" ||
   fail "calendar follows the window: $before_w x $before_h became $CAL_W x $CAL_H"
