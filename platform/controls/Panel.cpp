@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Panel.h"
 
+#include <algorithm>
+
 #include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
@@ -134,6 +136,7 @@ void TCustomPanel::SetBevelInner(TBevelCut value) {
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
+    value = std::min(value, MaxControlExtent);
     if (value < 1 || value == FBevelWidth) return;
     FBevelWidth = value;
     FrameChanged();

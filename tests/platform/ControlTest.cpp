@@ -272,3 +272,45 @@ TEST_F(ControlTest, TabMovesTheFocusAmongTabStops) {
     test::Key(b, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(a->Focused());
 }
+
+TEST_F(ControlTest, ExtremeGeometryIsClampedToWhatTheBackendHolds) {
+    constexpr int M = MaxControlExtent;
+    struct Case {
+        int left, top, width, height;
+        TRect expected;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, Rect(M, M, 2 * M, 2 * M)},
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, Rect(-M, -M, -M, -M)},
+        {-M, M, M, 0, Rect(-M, M, 0, M)},
+        {M + 1, -M - 1, M + 1, 5, Rect(M, -M, 2 * M, -M + 5)},
+    };
+    auto* p = NewProbe(form);
+    for (const Case& c : cases) {
+        p->SetBounds(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(p->BoundsRect(), c.expected);
+        const QRect shown = qt::WidgetOf(p)->geometry();
+        EXPECT_EQ(shown.x(), c.expected.Left);
+        EXPECT_EQ(shown.width(), c.expected.Width());
+    }
+    p->SetBounds(0, 0, 10, 10);
+    p->SetWidth(INT32_MAX);
+    p->SetLeft(INT32_MAX);
+    EXPECT_EQ(p->BoundsRect(), Rect(M, 0, 2 * M, 10));
+
+    // The size message holds 16 bits: a larger size saturates rather than wraps.
+    p->Sizes.clear();
+    p->SetBounds(0, 0, 70000, 10);
+    ASSERT_EQ(p->Sizes.size(), 1u);
+    EXPECT_EQ(p->Sizes[0].Width, 0xFFFF);
+
+    // Alignment inside the largest parent, with the widest border, stays inside int.
+    p->SetBorderWidth(INT32_MAX);
+    EXPECT_EQ(p->BorderWidth(), M);
+    p->SetBounds(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX);
+    auto* child = NewProbe(p, TAlign::alClient);
+    EXPECT_EQ(child->BoundsRect(), Rect(M, M, M, M));
+    p->SetBorderWidth(0);
+    EXPECT_EQ(child->BoundsRect(), Rect(0, 0, M, M));
+    Settle();
+}
