@@ -154,7 +154,7 @@ void TControl::HandleMove(int left, int top) {
 }
 
 void TControl::SetAlign(TAlign value) {
-    if (value == FAlign) return;
+    if (value == FAlign || !InEnumRange(value, TAlign::alClient)) return;
     FAlign = value;
     RequestAlign();
 }

@@ -274,6 +274,7 @@ void TCustomGrid::SetGridLineWidth(int value) {
 }
 
 void TCustomGrid::SetOptions(TGridOptions value) {
+    value = value * TGridOptions::UpTo(TGridOption::goDrawFocusSelected);
     if (value == FOptions) return;
     FOptions = value;
     if (!value.Contains(TGridOption::goRangeSelect)) FAnchor = FCurrent;
@@ -281,13 +282,13 @@ void TCustomGrid::SetOptions(TGridOptions value) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+    if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
     Invalidate();
 }
 
 void TCustomGrid::SetScrollBars(TScrollStyle value) {
-    FScrollBars = value;
+    if (InEnumRange(value, TScrollStyle::ssBoth)) FScrollBars = value;
 }
 
 void TCustomGrid::SetFixedColor(TColor value) {

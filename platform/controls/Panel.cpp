@@ -118,19 +118,19 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
 TPanel::TPanel(TComponent* owner) : TCustomPanel(owner) {}
 
 void TCustomPanel::SetAlignment(TAlignment value) {
-    if (value == FAlignment) return;
+    if (value == FAlignment || !InEnumRange(value, TAlignment::taCenter)) return;
     FAlignment = value;
     Invalidate();
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut value) {
-    if (value == FBevelOuter) return;
+    if (value == FBevelOuter || !InEnumRange(value, TBevelCut::bvSpace)) return;
     FBevelOuter = value;
     FrameChanged();
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut value) {
-    if (value == FBevelInner) return;
+    if (value == FBevelInner || !InEnumRange(value, TBevelCut::bvSpace)) return;
     FBevelInner = value;
     FrameChanged();
 }
@@ -143,7 +143,7 @@ void TCustomPanel::SetBevelWidth(int value) {
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+    if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
     FrameChanged();
 }

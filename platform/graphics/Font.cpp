@@ -92,6 +92,7 @@ void TFont::SetColor(TColor color) {
 }
 
 void TFont::SetStyle(TFontStyles style) {
+    style = style * TFontStyles::UpTo(TFontStyle::fsStrikeOut);
     if (style == FStyle) return;
     FStyle = style;
     Changed();
@@ -104,7 +105,7 @@ void TFont::SetCharset(TFontCharset charset) {
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
-    if (pitch == FPitch) return;
+    if (pitch == FPitch || !InEnumRange(pitch, TFontPitch::fpFixed)) return;
     FPitch = pitch;
     Changed();
 }

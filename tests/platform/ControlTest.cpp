@@ -4,11 +4,20 @@
 #include <QApplication>
 
 #include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
 #include "wyntra/vcl/controls/Control.h"
+#include "wyntra/vcl/controls/Dialogs.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+#include "wyntra/vcl/controls/Timer.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include "qt/HostWidget.h"
+#include "support/EnumChecks.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -313,4 +322,33 @@ TEST_F(ControlTest, ExtremeGeometryIsClampedToWhatTheBackendHolds) {
     p->SetBorderWidth(0);
     EXPECT_EQ(child->BoundsRect(), Rect(0, 0, M, M));
     Settle();
+}
+
+TEST_F(ControlTest, EveryPublishedEnumerationAndSetIgnoresValuesThatNameNothing) {
+    auto* pages = new TPageControl(form);
+    pages->SetParent(form);
+    auto* sheet = new TTabSheet(form);
+    sheet->SetPageControl(pages);
+    TComponent* components[] = {
+        form,
+        pages,
+        sheet,
+        new TPanel(form),
+        new TLabel(form),
+        new TBevel(form),
+        new TEdit(form),
+        new TCheckBox(form),
+        new TRadioButton(form),
+        new TGroupBox(form),
+        new TComboBox(form),
+        new TSpeedButton(form),
+        new TTimer(form),
+        new TColorDialog(form),
+    };
+    for (TComponent* c : components) {
+        if (auto* control = dynamic_cast<TControl*>(c);
+            control && control != form && !control->Parent())
+            control->SetParent(form);
+        EXPECT_EQ(test::OutOfRangeValuesTaken(*c), std::vector<std::string>{}) << c->ClassName();
+    }
 }

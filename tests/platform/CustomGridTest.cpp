@@ -359,6 +359,20 @@ TEST_F(CustomGridTest, HugeSizesAreClampedAndTheGeometryStaysInsideInt) {
     grid->Repaint();
 }
 
+TEST_F(CustomGridTest, StylesAndOptionsThatNameNothingAreIgnored) {
+    grid->SetBorderStyle(TBorderStyle::bsSingle);
+    grid->SetScrollBars(TScrollStyle::ssNone);
+    Settle();
+    grid->SetBorderStyle(static_cast<TBorderStyle>(2));
+    grid->SetBorderStyle(static_cast<TBorderStyle>(-1));
+    grid->SetScrollBars(static_cast<TScrollStyle>(4));
+    EXPECT_EQ(grid->BorderStyle(), TBorderStyle::bsSingle);
+    EXPECT_EQ(grid->ScrollBars(), TScrollStyle::ssNone);
+    EXPECT_TRUE(grid->PendingRegion().IsEmpty());
+    grid->SetOptions(TGridOptions::FromBits(0xFFFF));
+    EXPECT_EQ(grid->Options().Bits(), 0x3F);
+}
+
 TEST_F(CustomGridTest, CellsAtPointsAndRectangles) {
     struct Case {
         int x, y;
