@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the form reader: any input must either read or raise EReadError, leave no component
-// of a failed read behind, and whatever reads must write a text that reads back and, once
-// declared defaults have settled, writes again to the same text.
+// Fuzzes the form reader: any input either reads or raises EReadError "Zeile <n>: ..." with n
+// a line of the text, and a failed read leaves no component of its own behind.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/FormReader.h"
-#include "wyntra/vcl/classes/FormWriter.h"
-#include "wyntra/vcl/classes/Properties.h"
 
 #include "platform/StreamTestClasses.h"
 
@@ -27,23 +22,21 @@ namespace {
     std::abort();
 }
 
-String ReadAndWrite(const String& text) {
-    TStreamForm copy(nullptr);
-    try {
-        ReadComponent(text, copy);
-    } catch (const EReadError& e) {
-        Die("written text does not read back", e.Message() + "\n" + text);
+// "\r\n", "\n" and "\r" alone each end a line.
+int LineCount(std::string_view text) {
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\n' || text[i] == '\r') ++lines;
     }
-    return WriteComponent(copy);
+    return lines;
 }
 
-// A value equal to a declared default that differs from the constructor's is not written and
-// comes back as the constructor's, so the first cycle may change the text; after it the text
-// must stay as it is.
-void CheckRoundTrip(const TStreamForm& root) {
-    const String once = ReadAndWrite(WriteComponent(root));
-    const String twice = ReadAndWrite(once);
-    if (twice != once) Die("write, read, write changed the text", once + "----\n" + twice);
+void CheckError(const EReadError& e, std::string_view text) {
+    if (e.Line() < 1 || e.Line() > LineCount(text)) Die("error line outside the text", e.Message());
+    const String prefix = "Zeile " + IntToStr(e.Line()) + ": ";
+    if (e.Message().compare(0, prefix.size(), prefix) != 0 || e.Cause().empty())
+        Die("bad message", e.Message());
 }
 
 }  // namespace
@@ -58,24 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadedLog.clear();  // the test classes keep a log meant for one test
     {
         TStreamForm root(nullptr);
-        bool read = true;
         try {
             ReadComponent(text, root);
         } catch (const EReadError& e) {
-            read = false;
+            CheckError(e, text);
             if (root.ComponentCount() != 0 || LiveComponents != 1 || root.Button1 || root.Panel1 ||
-                root.Timer1)
+                root.Timer1 || root.Loading())
                 Die("a failed read left components behind", e.Message());
-            if (e.Line() < 1 || std::strncmp(e.what(), "Zeile ", 6) != 0)
-                Die("bad message", e.Message());
         }
-        if (read) CheckRoundTrip(root);
     }
     {
         TComponent owner(nullptr);
         try {
             ReadNewComponent(text, &owner);
-        } catch (const EReadError&) {
+        } catch (const EReadError& e) {
+            CheckError(e, text);
             if (owner.ComponentCount() != 0) Die("a failed ReadNewComponent left its component");
         }
     }

@@ -42,6 +42,13 @@ String Shorten(std::string_view text) {
     return String(text.substr(0, limit)) + "...";
 }
 
+// The length of the line break at text[pos]: "\r\n", "\n" and "\r" alone each end a line.
+std::size_t LineBreakAt(std::string_view text, std::size_t pos) {
+    if (text[pos] == '\n') return 1;
+    if (text[pos] != '\r') return 0;
+    return pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+}
+
 String DescribeChar(unsigned char c) {
     if (c > 0x20 && c < 0x7F) return "'" + String(1, char(c)) + "'";
     return "#" + IntToStr(c);
@@ -102,24 +109,31 @@ private:
     void CheckLineLengths() const {
         int line = 1;
         std::size_t start = 0;
-        for (std::size_t i = 0; i <= FText.size(); ++i) {
-            if (i < FText.size() && FText[i] != '\n') continue;
+        for (std::size_t i = 0; i <= FText.size();) {
+            const std::size_t lineBreak = i < FText.size() ? LineBreakAt(FText, i) : 1;
+            if (lineBreak == 0) {
+                ++i;
+                continue;
+            }
             if (i - start > MaxFormLineLength)
                 Fail(line, "Zeile zu lang (mehr als " + IntToStr(std::int64_t(MaxFormLineLength)) +
                                " Bytes)");
             ++line;
-            start = i + 1;
+            i += lineBreak;
+            start = i;
         }
     }
 
     void SkipBlanks() {
         while (FPos < FText.size()) {
-            char c = FText[FPos];
-            if (c == '\n')
+            if (std::size_t lineBreak = LineBreakAt(FText, FPos)) {
                 ++FLine;
-            else if (c != ' ' && c != '\t' && c != '\r')
+                FPos += lineBreak;
+            } else if (FText[FPos] == ' ' || FText[FPos] == '\t') {
+                ++FPos;
+            } else {
                 return;
-            ++FPos;
+            }
         }
     }
 
@@ -247,9 +261,7 @@ public:
 
     std::unique_ptr<TFormObject> Parse() {
         if (!IsKeyword("object")) Fail(FToken.Line, "'object' erwartet");
-        int line = FToken.Line;
-        Advance();
-        auto root = ParseHeader(line);
+        auto root = ParseHeader();
 
         // An explicit stack: nesting depth must not turn into recursion depth.
         struct TFrame {
@@ -265,14 +277,15 @@ public:
                 if (stack.size() >= std::size_t(MaxFormNesting))
                     Fail(FToken.Line, "Verschachtelung zu tief (mehr als " +
                                           IntToStr(MaxFormNesting) + " Ebenen)");
-                line = FToken.Line;
-                Advance();
-                auto child = ParseHeader(line);
+                auto child = ParseHeader();
                 TFormObject* raw = child.get();
                 stack.back().InChildren = true;
                 stack.back().Object->Children.push_back(std::move(child));
                 stack.push_back({raw, false});
             } else if (FToken.Kind == TTokenKind::Ident && !stack.back().InChildren) {
+                if (++FPropertyCount > MaxFormProperties)
+                    Fail(FToken.Line,
+                         "Zu viele Eigenschaften (mehr als " + IntToStr(MaxFormProperties) + ")");
                 stack.back().Object->Properties.push_back(ParseProperty());
             } else {
                 // Properties come before nested objects.
@@ -300,16 +313,25 @@ private:
         return name;
     }
 
-    // After 'object': "Name: TClass" or just "TClass".
-    std::unique_ptr<TFormObject> ParseHeader(int line) {
+    // At 'object': "object Name: TClass" or "object TClass". A keyword is no class name, so
+    // that a missing one is reported on its own line, not where the 'end' it took is missed.
+    std::unique_ptr<TFormObject> ParseHeader() {
         auto object = std::make_unique<TFormObject>();
-        object->Line = line;
+        object->Line = FToken.Line;
+        if (++FObjectCount > MaxFormObjects)
+            Fail(FToken.Line, "Zu viele Objekte (mehr als " + IntToStr(MaxFormObjects) + ")");
+        Advance();
         String first = ExpectIdent();
         if (IsSymbol(':')) {
+            const int line = FToken.Line;
             Advance();
+            if (FToken.Kind != TTokenKind::Ident || IsKeyword("object") || IsKeyword("end"))
+                Fail(line, "Klassenname erwartet");
             object->Name = std::move(first);
             object->ClassName = ExpectIdent();
         } else {
+            if (SameText(first, "object") || SameText(first, "end"))
+                Fail(object->Line, "Klassenname erwartet");
             object->ClassName = std::move(first);
         }
         return object;
@@ -394,6 +416,9 @@ private:
 
     TLexer FLexer;
     TToken FToken;
+    // Counted while parsing, so that an oversized text is refused before anything is built.
+    int FObjectCount = 0;
+    int FPropertyCount = 0;
 };
 
 }  // namespace

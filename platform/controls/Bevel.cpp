@@ -44,13 +44,13 @@ TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TBevel::SetShape(TBevelShape value) {
-    if (value == FShape) return;
+    if (value == FShape || !InEnumRange(value, TBevelShape::bsSpacer)) return;
     FShape = value;
     Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle value) {
-    if (value == FStyle) return;
+    if (value == FStyle || !InEnumRange(value, TBevelStyle::bsRaised)) return;
     FStyle = value;
     Invalidate();
 }

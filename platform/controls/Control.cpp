@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Control.h"
 
+#include <algorithm>
+
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
@@ -9,6 +11,18 @@
 #include "widgetset/WidgetSet.h"
 
 namespace vcl {
+
+namespace {
+
+int ClampPosition(int value) {
+    return std::clamp(value, -MaxControlExtent, MaxControlExtent);
+}
+
+int ClampSize(int value) {
+    return std::clamp(value, 0, MaxControlExtent);
+}
+
+}  // namespace
 
 const TEnumInfo AlignInfo{"TAlign",
                           {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
@@ -92,8 +106,10 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(0, width);
-    height = std::max(0, height);
+    left = ClampPosition(left);
+    top = ClampPosition(top);
+    width = ClampSize(width);
+    height = ClampSize(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     bool resized = width != FWidth || height != FHeight;
     TRect before = BoundsRect();
@@ -111,8 +127,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     }
     if (resized) {
         TRect client = ClientRect();
-        TWMSize message{0, static_cast<std::uint16_t>(std::max(0, client.Width())),
-                        static_cast<std::uint16_t>(std::max(0, client.Height()))};
+        TWMSize message{0, static_cast<std::uint16_t>(std::clamp(client.Width(), 0, 0xFFFF)),
+                        static_cast<std::uint16_t>(std::clamp(client.Height(), 0, 0xFFFF))};
         WMSize(message);
         Invalidate();
     }
@@ -133,12 +149,12 @@ void TControl::HandleResize(int clientWidth, int clientHeight) {
 }
 
 void TControl::HandleMove(int left, int top) {
-    FLeft = left;
-    FTop = top;
+    FLeft = ClampPosition(left);
+    FTop = ClampPosition(top);
 }
 
 void TControl::SetAlign(TAlign value) {
-    if (value == FAlign) return;
+    if (value == FAlign || !InEnumRange(value, TAlign::alClient)) return;
     FAlign = value;
     RequestAlign();
 }

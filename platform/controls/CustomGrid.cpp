@@ -80,9 +80,11 @@ struct TCustomGrid::TAxis {
         ForShown([&](int i, int pos) { end = pos + Sizes[i] + Line; });
         return std::min(end, Limit);
     }
+    // Fixed items past Limit are not added: many of them, each of the largest size, would
+    // overflow, and where they end makes no difference.
     int ScrollStart() const {
         int pos = Origin;
-        for (int i = 0; i < Fixed; ++i) pos += Sizes[i] + Line;
+        for (int i = 0; i < Fixed && pos < Limit; ++i) pos += Sizes[i] + Line;
         return pos;
     }
     // Scrollable items shown in full when the first is `first`.
@@ -227,13 +229,13 @@ void TCustomGrid::ResetCurrent() {
 }
 
 void TCustomGrid::SetDefaultColWidth(int value) {
-    FDefaultColWidth = std::max(0, value);
+    FDefaultColWidth = std::clamp(value, 0, MaxControlExtent);
     std::fill(FColWidths.begin(), FColWidths.end(), FDefaultColWidth);
     Invalidate();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int value) {
-    FDefaultRowHeight = std::max(0, value);
+    FDefaultRowHeight = std::clamp(value, 0, MaxControlExtent);
     std::fill(FRowHeights.begin(), FRowHeights.end(), FDefaultRowHeight);
     Invalidate();
 }
@@ -245,7 +247,7 @@ int TCustomGrid::ColWidths(int index) const {
 
 void TCustomGrid::SetColWidths(int index, int value) {
     if (index < 0 || index >= FColCount) GridIndexError();
-    value = std::max(0, value);
+    value = std::clamp(value, 0, MaxControlExtent);
     if (value == FColWidths[std::size_t(index)]) return;
     FColWidths[std::size_t(index)] = value;
     Invalidate();
@@ -258,20 +260,21 @@ int TCustomGrid::RowHeights(int index) const {
 
 void TCustomGrid::SetRowHeights(int index, int value) {
     if (index < 0 || index >= FRowCount) GridIndexError();
-    value = std::max(0, value);
+    value = std::clamp(value, 0, MaxControlExtent);
     if (value == FRowHeights[std::size_t(index)]) return;
     FRowHeights[std::size_t(index)] = value;
     Invalidate();
 }
 
 void TCustomGrid::SetGridLineWidth(int value) {
-    value = std::max(0, value);
+    value = std::clamp(value, 0, MaxControlExtent);
     if (value == FGridLineWidth) return;
     FGridLineWidth = value;
     Invalidate();
 }
 
 void TCustomGrid::SetOptions(TGridOptions value) {
+    value = value * TGridOptions::UpTo(TGridOption::goDrawFocusSelected);
     if (value == FOptions) return;
     FOptions = value;
     if (!value.Contains(TGridOption::goRangeSelect)) FAnchor = FCurrent;
@@ -279,13 +282,13 @@ void TCustomGrid::SetOptions(TGridOptions value) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+    if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
     Invalidate();
 }
 
 void TCustomGrid::SetScrollBars(TScrollStyle value) {
-    FScrollBars = value;
+    if (InEnumRange(value, TScrollStyle::ssBoth)) FScrollBars = value;
 }
 
 void TCustomGrid::SetFixedColor(TColor value) {

@@ -132,7 +132,7 @@ TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
 TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
 
 void TCustomLabel::SetAlignment(TAlignment value) {
-    if (value == FAlignment) return;
+    if (value == FAlignment || !InEnumRange(value, TAlignment::taCenter)) return;
     FAlignment = value;
     Invalidate();
 }
@@ -144,7 +144,7 @@ void TCustomLabel::SetAutoSize(bool value) {
 }
 
 void TCustomLabel::SetLayout(TTextLayout value) {
-    if (value == FLayout) return;
+    if (value == FLayout || !InEnumRange(value, TTextLayout::tlBottom)) return;
     FLayout = value;
     Invalidate();
 }

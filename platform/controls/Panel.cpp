@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Panel.h"
 
+#include <algorithm>
+
 #include "wyntra/vcl/classes/Properties.h"
 
 namespace vcl {
@@ -116,31 +118,32 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
 TPanel::TPanel(TComponent* owner) : TCustomPanel(owner) {}
 
 void TCustomPanel::SetAlignment(TAlignment value) {
-    if (value == FAlignment) return;
+    if (value == FAlignment || !InEnumRange(value, TAlignment::taCenter)) return;
     FAlignment = value;
     Invalidate();
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut value) {
-    if (value == FBevelOuter) return;
+    if (value == FBevelOuter || !InEnumRange(value, TBevelCut::bvSpace)) return;
     FBevelOuter = value;
     FrameChanged();
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut value) {
-    if (value == FBevelInner) return;
+    if (value == FBevelInner || !InEnumRange(value, TBevelCut::bvSpace)) return;
     FBevelInner = value;
     FrameChanged();
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
+    value = std::min(value, MaxControlExtent);
     if (value < 1 || value == FBevelWidth) return;
     FBevelWidth = value;
     FrameChanged();
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+    if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
     FrameChanged();
 }

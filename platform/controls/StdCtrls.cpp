@@ -406,7 +406,7 @@ void TCustomEdit::SetMaxLength(int value) {
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+    if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
     HostOf<TEditHost>(this)->SetFrame(value == TBorderStyle::bsSingle);
 }
@@ -473,7 +473,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
 TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
 
 void TCustomCheckBox::SetState(TCheckBoxState value) {
-    if (value == FState) return;
+    if (value == FState || !InEnumRange(value, TCheckBoxState::cbGrayed)) return;
     FState = value;
     HostOf<TButtonHost>(this)->SetCheckState(value);
     StateClick();
@@ -597,7 +597,7 @@ void TCustomComboBox::Loaded() {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
-    if (value == FStyle) return;
+    if (value == FStyle || !InEnumRange(value, TComboBoxStyle::csOwnerDrawVariable)) return;
     FStyle = value;
     HostOf<TComboBoxHost>(this)->SetEditable(value == TComboBoxStyle::csDropDown ||
                                              value == TComboBoxStyle::csSimple);

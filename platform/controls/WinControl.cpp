@@ -90,7 +90,7 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
 // ---- Alignment ------------------------------------------------------------------------
 
 void TWinControl::SetBorderWidth(int value) {
-    value = std::max(0, value);
+    value = std::clamp(value, 0, MaxControlExtent);
     if (value == FBorderWidth) return;
     FBorderWidth = value;
     Realign();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/graphics/Font.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
@@ -69,6 +70,7 @@ void TFont::SetName(const String& name) {
 }
 
 void TFont::SetHeight(int height) {
+    height = std::clamp(height, -MaxHeight, MaxHeight);
     if (height == FHeight) return;
     FHeight = height;
     Changed();
@@ -79,7 +81,8 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int size) {
-    SetHeight(-static_cast<int>(std::lround(double(size) * ScreenPixelsPerInch / 72)));
+    const double height = -double(size) * ScreenPixelsPerInch / 72;
+    SetHeight(static_cast<int>(std::lround(std::clamp<double>(height, -MaxHeight, MaxHeight))));
 }
 
 void TFont::SetColor(TColor color) {
@@ -89,6 +92,7 @@ void TFont::SetColor(TColor color) {
 }
 
 void TFont::SetStyle(TFontStyles style) {
+    style = style * TFontStyles::UpTo(TFontStyle::fsStrikeOut);
     if (style == FStyle) return;
     FStyle = style;
     Changed();
@@ -101,7 +105,7 @@ void TFont::SetCharset(TFontCharset charset) {
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
-    if (pitch == FPitch) return;
+    if (pitch == FPitch || !InEnumRange(pitch, TFontPitch::fpFixed)) return;
     FPitch = pitch;
     Changed();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
+#include "support/EnumChecks.h"
 
 using namespace wy;
 using namespace wy::test;
@@ -74,6 +75,38 @@ TEST_F(CalendarPanelTest, ColourWritesReactStoreAndRepaint) {
     EXPECT_EQ(c->Color(), vcl::clMaroon);
     EXPECT_EQ(c->Grid()->Color(), vcl::clMaroon);
     EXPECT_EQ(c->TitlePanel()->Color(), vcl::clMaroon);
+}
+
+TEST_F(CalendarPanelTest, ValuesThatNameNothingAreIgnored) {
+    TWyCalendar* c = NewCalendar();
+    // The view's setter is checked with the views.
+    for (auto taken = vcl::test::OutOfRangeValuesTaken(*c); const std::string& name : taken)
+        EXPECT_EQ(name, "ViewStyle");
+    for (auto taken = vcl::test::OutOfRangeValuesTaken(*c->Grid()); const std::string& name : taken)
+        EXPECT_EQ(name, "CalendarView");
+    for (vcl::TControl* part : {static_cast<vcl::TControl*>(c->TitlePanel()),
+                                static_cast<vcl::TControl*>(c->TitleButton())})
+        EXPECT_EQ(vcl::test::OutOfRangeValuesTaken(*part), std::vector<std::string>{})
+            << part->Name();
+    c->SetStartOfWeek(static_cast<TDayOfWeek>(7));
+    EXPECT_EQ(c->GetStartOfWeek(), TDayOfWeek::Sunday);
+    c->SetOptions(TCalendarOptions::FromBits(0xF000));
+    EXPECT_EQ(c->GetOptions().Bits(), 0);
+
+    // A colour index outside 0..12 stores nothing and reaches no part, yet still repaints.
+    std::vector<TColor> before;
+    for (int i = 0; i < TWyCalendarColors::Count; ++i)
+        before.push_back(c->Colors()->ColorByIndex(i));
+    for (int index : {-1, 13, INT32_MIN, INT32_MAX}) {
+        vcl::test::Settle();
+        c->Colors()->SetColorByIndex(index, vcl::clYellow);
+        EXPECT_FALSE(c->PendingRegion().IsEmpty()) << index;
+    }
+    for (int i = 0; i < TWyCalendarColors::Count; ++i)
+        EXPECT_EQ(c->Colors()->ColorByIndex(i), before[std::size_t(i)]) << i;
+    EXPECT_NE(c->Color(), vcl::clYellow);
+    EXPECT_NE(c->Grid()->FixedColor(), vcl::clYellow);
+    EXPECT_NE(c->NextButton()->FlyByColor(), vcl::clYellow);
 }
 
 TEST_F(CalendarPanelTest, CopyingASchemeTakesOnlyItsColours) {

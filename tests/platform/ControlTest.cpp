@@ -4,11 +4,20 @@
 #include <QApplication>
 
 #include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
 #include "wyntra/vcl/controls/Control.h"
+#include "wyntra/vcl/controls/Dialogs.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+#include "wyntra/vcl/controls/Timer.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include "qt/HostWidget.h"
+#include "support/EnumChecks.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -271,4 +280,75 @@ TEST_F(ControlTest, TabMovesTheFocusAmongTabStops) {
     EXPECT_TRUE(a->Log.empty());  // the form's key, not the control's
     test::Key(b, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(a->Focused());
+}
+
+TEST_F(ControlTest, ExtremeGeometryIsClampedToWhatTheBackendHolds) {
+    constexpr int M = MaxControlExtent;
+    struct Case {
+        int left, top, width, height;
+        TRect expected;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, Rect(M, M, 2 * M, 2 * M)},
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, Rect(-M, -M, -M, -M)},
+        {-M, M, M, 0, Rect(-M, M, 0, M)},
+        {M + 1, -M - 1, M + 1, 5, Rect(M, -M, 2 * M, -M + 5)},
+    };
+    auto* p = NewProbe(form);
+    for (const Case& c : cases) {
+        p->SetBounds(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(p->BoundsRect(), c.expected);
+        const QRect shown = qt::WidgetOf(p)->geometry();
+        EXPECT_EQ(shown.x(), c.expected.Left);
+        EXPECT_EQ(shown.width(), c.expected.Width());
+    }
+    p->SetBounds(0, 0, 10, 10);
+    p->SetWidth(INT32_MAX);
+    p->SetLeft(INT32_MAX);
+    EXPECT_EQ(p->BoundsRect(), Rect(M, 0, 2 * M, 10));
+
+    // The size message holds 16 bits: a larger size saturates rather than wraps.
+    p->Sizes.clear();
+    p->SetBounds(0, 0, 70000, 10);
+    ASSERT_EQ(p->Sizes.size(), 1u);
+    EXPECT_EQ(p->Sizes[0].Width, 0xFFFF);
+
+    // Alignment inside the largest parent, with the widest border, stays inside int.
+    p->SetBorderWidth(INT32_MAX);
+    EXPECT_EQ(p->BorderWidth(), M);
+    p->SetBounds(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX);
+    auto* child = NewProbe(p, TAlign::alClient);
+    EXPECT_EQ(child->BoundsRect(), Rect(M, M, M, M));
+    p->SetBorderWidth(0);
+    EXPECT_EQ(child->BoundsRect(), Rect(0, 0, M, M));
+    Settle();
+}
+
+TEST_F(ControlTest, EveryPublishedEnumerationAndSetIgnoresValuesThatNameNothing) {
+    auto* pages = new TPageControl(form);
+    pages->SetParent(form);
+    auto* sheet = new TTabSheet(form);
+    sheet->SetPageControl(pages);
+    TComponent* components[] = {
+        form,
+        pages,
+        sheet,
+        new TPanel(form),
+        new TLabel(form),
+        new TBevel(form),
+        new TEdit(form),
+        new TCheckBox(form),
+        new TRadioButton(form),
+        new TGroupBox(form),
+        new TComboBox(form),
+        new TSpeedButton(form),
+        new TTimer(form),
+        new TColorDialog(form),
+    };
+    for (TComponent* c : components) {
+        if (auto* control = dynamic_cast<TControl*>(c);
+            control && control != form && !control->Parent())
+            control->SetParent(form);
+        EXPECT_EQ(test::OutOfRangeValuesTaken(*c), std::vector<std::string>{}) << c->ClassName();
+    }
 }

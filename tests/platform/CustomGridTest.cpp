@@ -338,6 +338,41 @@ TEST_F(CustomGridTest, DefaultSizeDiscardsIndividualSizesEvenWhenUnchanged) {
     EXPECT_EQ(Message([&] { grid->SetRowHeights(5, 3); }), indexError);
 }
 
+TEST_F(CustomGridTest, HugeSizesAreClampedAndTheGeometryStaysInsideInt) {
+    grid->SetGridLineWidth(INT32_MAX);
+    grid->SetDefaultColWidth(INT32_MAX);
+    grid->SetDefaultRowHeight(INT32_MAX);
+    EXPECT_EQ(grid->GridLineWidth(), MaxControlExtent);
+    EXPECT_EQ(grid->DefaultColWidth(), MaxControlExtent);
+    EXPECT_EQ(grid->DefaultRowHeight(), MaxControlExtent);
+    grid->SetColWidths(1, INT32_MAX);
+    EXPECT_EQ(grid->ColWidths(1), MaxControlExtent);
+    // Many fixed columns of the largest width, far more than the grid shows.
+    grid->SetColCount(300);
+    grid->SetFixedCols(299);
+    grid->SetRowCount(300);
+    grid->SetFixedRows(299);
+    EXPECT_EQ(grid->VisibleColCount(), 1);
+    EXPECT_EQ(grid->VisibleRowCount(), 1);
+    EXPECT_EQ(grid->CellRect(0, 0), Rect(0, 0, MaxControlExtent, MaxControlExtent));
+    EXPECT_EQ(grid->MouseCoord(10, 10), (TGridCoord{0, 0}));
+    grid->Repaint();
+}
+
+TEST_F(CustomGridTest, StylesAndOptionsThatNameNothingAreIgnored) {
+    grid->SetBorderStyle(TBorderStyle::bsSingle);
+    grid->SetScrollBars(TScrollStyle::ssNone);
+    Settle();
+    grid->SetBorderStyle(static_cast<TBorderStyle>(2));
+    grid->SetBorderStyle(static_cast<TBorderStyle>(-1));
+    grid->SetScrollBars(static_cast<TScrollStyle>(4));
+    EXPECT_EQ(grid->BorderStyle(), TBorderStyle::bsSingle);
+    EXPECT_EQ(grid->ScrollBars(), TScrollStyle::ssNone);
+    EXPECT_TRUE(grid->PendingRegion().IsEmpty());
+    grid->SetOptions(TGridOptions::FromBits(0xFFFF));
+    EXPECT_EQ(grid->Options().Bits(), 0x3F);
+}
+
 TEST_F(CustomGridTest, CellsAtPointsAndRectangles) {
     struct Case {
         int x, y;

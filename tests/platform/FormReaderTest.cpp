@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "wyntra/vcl/classes/FormParser.h"
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/classes/FormWriter.h"
 
@@ -299,6 +300,32 @@ TEST_F(FormReaderTest, NestingIsLimited) {
     // One level more is refused: see the bad input table.
 }
 
+// A top object holding count objects in all, each nested one on two lines.
+std::string Flat(int count) {
+    std::string text = "object Form1: TStreamForm\n";
+    for (int i = 1; i < count; ++i) text += "  object TStreamTimer\n  end\n";
+    return text + "end\n";
+}
+
+// A top object with count property assignments, one a line from line 2.
+std::string Assignments(int count) {
+    std::string text = "object Form1: TStreamForm\n";
+    for (int i = 0; i < count; ++i) text += "  Caption = 'x'\n";
+    return text + "end\n";
+}
+
+TEST_F(FormReaderTest, ObjectsAndPropertiesUpToTheLimitsAreRead) {
+    EXPECT_EQ(form::ParseForm(Flat(MaxFormObjects))->Children.size(),
+              std::size_t(MaxFormObjects - 1));
+    TStreamForm busy(nullptr);
+    ReadComponent(Assignments(MaxFormProperties), busy);
+    EXPECT_EQ(busy.Caption, "x");
+    // One more is refused by the parser, before any component exists; the bad input table
+    // checks line and message.
+    EXPECT_THROW(form::ParseForm(Flat(MaxFormObjects + 1)), EReadError);
+    EXPECT_THROW(form::ParseForm(Assignments(MaxFormProperties + 1)), EReadError);
+}
+
 // Each bad line goes into the innermost of three objects already created, so a failure must
 // also free what was built before it.
 std::string WithBadLine(const std::string& line) {
@@ -395,11 +422,17 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
         {WithBadLine("Options = [poShowTitle,]"), 8, "Bezeichner erwartet"},
         {WithBadLine("Items.Strings = (abc)"), 8, "Zeichenkette erwartet"},
         {WithBadLine("Caption = @"), 8, "Ungültiges Zeichen '@'"},
+        {WithBadLine("Caption = 'a'\rCount = 'x'"), 9, "Ungültiger Eigenschaftswert für Count"},
         {WithBadLine("\x01"), 8, "Ungültiges Zeichen #1"},
         // Structure
         {"", 1, "'object' erwartet"},
         {"inherited Form1: TStreamForm\nend\n", 1, "'object' erwartet"},
         {"object : TStreamForm\nend\n", 1, "Bezeichner erwartet"},
+        {WithBadLine("object Label2:\nend"), 8, "Klassenname erwartet"},
+        {WithBadLine("object\nend"), 8, "Klassenname erwartet"},
+        {WithBadLine("object Label2: end"), 8, "Klassenname erwartet"},
+        {WithBadLine("object Label2: object"), 8, "Klassenname erwartet"},
+        {"object Form1:", 1, "Klassenname erwartet"},
         {"object Form1: TStreamForm\n  object Button1: TStreamProbe\n    Count = 1\n", 3,
          "'end' erwartet"},
         {"object Form1: TStreamForm\n  object Button1: TStreamProbe\n  end\n\n\n", 3,
@@ -408,8 +441,16 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
         {"object Form1: TStreamForm\nend\nend\n", 3, "Text nach dem letzten 'end'"},
         {Nested(MaxFormNesting + 1), MaxFormNesting + 1,
          "Verschachtelung zu tief (mehr als 256 Ebenen)"},
+        {Flat(MaxFormObjects + 1), 2 * MaxFormObjects, "Zu viele Objekte (mehr als 10000)"},
+        {Assignments(MaxFormProperties + 1), MaxFormProperties + 2,
+         "Zu viele Eigenschaften (mehr als 100000)"},
         {"object Form1: TStreamForm\n  Caption = '" + longLine + "'\nend\n", 2,
          "Zeile zu lang (mehr als 1048576 Bytes)"},
+        {"object Form1: TStreamForm\r\r  Caption = '" + longLine + "'\rend\r", 3,
+         "Zeile zu lang (mehr als 1048576 Bytes)"},
+        {"object Form1: TStreamForm\n  Caption = '" + longLine.substr(20) + "'\r" + longLine +
+             "y\r\n",
+         3, "Zeile zu lang"},
         {std::string("object Form1: TStreamForm\n\0\0\0\0", 30), 2, "Ungültiges Zeichen #0"},
         {"\x89PNG\r\n\x1A\n", 1, "Ungültiges Zeichen #137"},
     };
@@ -435,3 +476,39 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
 }
 
 }  // namespace
+
+TEST_F(FormReaderTest, ErrorLinesAreRightForEveryLineEnd) {
+    const BadInput cases[] = {
+        {WithBadLine("Count = 'x'"), 8, "Ungültiger Eigenschaftswert für Count"},  // reading
+        {WithBadLine("Caption = 'open"), 8, "Zeichenkette nicht abgeschlossen"},   // scanning
+        {WithBadLine("Caption = 'a' +"), 9, "Zeichenkette erwartet"},              // parsing
+        {WithBadLine("object Label2:\nend"), 8, "Klassenname erwartet"},
+        {"object Form1: TStreamForm\n  object Button1: TStreamProbe\n  end\n\n\n", 3,
+         "'end' erwartet"},
+    };
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        for (const BadInput& c : cases) {
+            std::string text;
+            for (char ch : c.text) text += ch == '\n' ? std::string(lineEnd) : std::string(1, ch);
+            SCOPED_TRACE(::testing::PrintToString(text));
+            TStreamForm form(nullptr);
+            try {
+                ReadComponent(text, form);
+                ADD_FAILURE() << "no error";
+            } catch (const EReadError& e) {
+                EXPECT_EQ(e.Line(), c.line);
+                EXPECT_NE(e.Cause().find(c.cause), std::string::npos) << e.Message();
+            }
+        }
+    }
+    // "\n\r" is two line ends, "\r\n" one.
+    TStreamForm form(nullptr);
+    try {
+        ReadComponent("object Form1: TStreamForm\n\r\r\n  Count = 1\nend\n", form);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Line(), 4);
+    }
+    ReadComponent("object Form1: TStreamForm\r  Caption = 'a' +\r    'b'\rend\r", form);
+    EXPECT_EQ(form.Caption, "ab");
+}

@@ -104,6 +104,39 @@ TEST_F(PanelTest, BevelWidthBelowOneIsIgnored) {
     EXPECT_EQ(panel->BevelWidth(), 1);
 }
 
+TEST_F(PanelTest, ExtremeSizesFromAFormFileAreClampedBeforeLayoutAndPainting) {
+    RegisterPanelClasses();
+    constexpr int M = MaxControlExtent;
+    std::unique_ptr<TComponent> read(
+        ReadNewComponent("object Outer: TPanel\n"
+                         "  Left = -2147483648\n"
+                         "  Top = 2147483647\n"
+                         "  Width = 2147483647\n"
+                         "  Height = 2147483647\n"
+                         "  BevelInner = bvRaised\n"
+                         "  BevelWidth = 2147483647\n"
+                         "  BorderWidth = 2147483647\n"
+                         "  BorderStyle = bsSingle\n"
+                         "  object Inner: TPanel\n"
+                         "    Align = alClient\n"
+                         "  end\n"
+                         "end\n",
+                         nullptr));
+    auto* outer = dynamic_cast<TPanel*>(read.get());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->BoundsRect(), Rect(-M, M, 0, 2 * M));
+    EXPECT_EQ(outer->BevelWidth(), M);
+    EXPECT_EQ(outer->BorderWidth(), M);
+    ASSERT_EQ(outer->ControlCount(), 1);
+    EXPECT_TRUE(outer->Controls(0)->BoundsRect().IsEmpty());
+
+    // The widest frame still lays out and paints on a parent.
+    outer->SetBounds(0, 0, 300, 200);
+    outer->SetParent(form.get());
+    test::Settle();
+    EXPECT_TRUE(outer->Controls(0)->BoundsRect().IsEmpty());
+}
+
 TEST_F(PanelTest, PaintsBackgroundAndBothBevels) {
     const TColor face = RGB(0x20, 0x80, 0x40), hi = Shown(clBtnHighlight), sh = Shown(clBtnShadow);
     ASSERT_NE(hi, sh);

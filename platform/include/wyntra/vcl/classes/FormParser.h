@@ -46,8 +46,9 @@ struct TFormObject {
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& codePoint);
 void AppendUtf8(String& out, char32_t codePoint);
 
-// Parses one top object and nothing after it but white space. Nesting is limited to
-// MaxFormNesting levels and lines to MaxFormLineLength bytes.
+// Parses one top object and nothing after it but white space. Lines end in "\r\n", "\n" or
+// "\r" alone and hold at most MaxFormLineLength bytes; nesting, objects and properties are
+// limited as FormReader.h says.
 std::unique_ptr<TFormObject> ParseForm(std::string_view text);
 
 }  // namespace vcl::form

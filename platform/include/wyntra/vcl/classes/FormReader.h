@@ -36,8 +36,13 @@ private:
     String FCause;
 };
 
-// Objects nested deeper than this (the top object is level 1) are refused.
+// Texts beyond these limits are refused while they are parsed, before any component is
+// created: objects nested deeper than MaxFormNesting (the top object is level 1), more than
+// MaxFormObjects objects (the top object included), more than MaxFormProperties property
+// assignments in all.
 inline constexpr int MaxFormNesting = 256;
+inline constexpr int MaxFormObjects = 10000;
+inline constexpr int MaxFormProperties = 100000;
 // Longer lines, in bytes without the line break, are refused.
 inline constexpr std::size_t MaxFormLineLength = std::size_t(1) << 20;
 

@@ -4,8 +4,17 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 namespace vcl {
+
+// Whether value is one of its enumeration's values, the ordinals 0 to last. Setters ignore
+// anything else, such as a number a careless caller cast to the enumeration.
+template <class E>
+constexpr bool InEnumRange(E value, E last) {
+    const auto ordinal = static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
+    return ordinal >= 0 && ordinal <= static_cast<long long>(last);
+}
 
 template <class E, class Word = std::uint32_t>
 class TSet {
@@ -18,6 +27,11 @@ public:
         TSet s;
         s.FBits = bits;
         return s;
+    }
+    // Every value from ordinal 0 to last; a set multiplied by it loses the bits that name no
+    // value.
+    static constexpr TSet UpTo(E last) {
+        return FromBits(static_cast<Word>((Word(2) << static_cast<unsigned>(last)) - 1));
     }
 
     constexpr Word Bits() const { return FBits; }

@@ -52,7 +52,13 @@ extern const TEnumInfo AlignmentInfo;
 extern const TEnumInfo TextLayoutInfo;
 const TIdentMap& CursorIdents();
 
-// The size message: the new client size, sent on every change of it.
+// The largest size the backend can hold (Qt's widget size limit). Sizes are clamped to
+// 0..MaxControlExtent and positions to -MaxControlExtent..MaxControlExtent on the way in, so
+// that position + size, and the sums that layout and painting make of them, stay inside int.
+inline constexpr int MaxControlExtent = (1 << 24) - 1;
+
+// The size message: the new client size, sent on every change of it. The fields hold 16 bits;
+// a larger client size arrives as 65535.
 struct TWMSize {
     int SizeType = 0;
     std::uint16_t Width = 0;

@@ -30,6 +30,9 @@ class TFont : public TPersistent {
     VCL_CLASS(TFont, TPersistent)
 
     static constexpr int ScreenPixelsPerInch = 96;
+    // Heights are clamped to -MaxHeight..MaxHeight pixels, sizes to the points that make them
+    // (-3072..3072): no screen needs more, and every conversion of the height stays in int.
+    static constexpr int MaxHeight = 4096;
 
     TFont() = default;
     void Assign(const TPersistent* source) override;
