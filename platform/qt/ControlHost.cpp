@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
@@ -49,6 +50,11 @@ void TControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
 void TControlHost::mouseMoveEvent(QMouseEvent* e) {
     if (!FControl) return;
     QPoint p = e->position().toPoint();
+    // While a button holds the mouse, Qt keeps enter and leave back until the release; the
+    // platform tells a control at once when the pointer crosses its edge.
+    QPointer<TControlHost> alive(this);
+    if (FCaptured) SetMouseInside(rect().contains(p));
+    if (!alive || !FControl) return;
     FControl->HandleMouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
@@ -61,11 +67,21 @@ void TControlHost::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TControlHost::enterEvent(QEnterEvent*) {
-    if (FControl) FControl->HandleMouseEnter();
+    SetMouseInside(true);
 }
 
+// After a release outside, Qt sends the leave that the control has already had.
 void TControlHost::leaveEvent(QEvent*) {
-    if (FControl) FControl->HandleMouseLeave();
+    SetMouseInside(false);
+}
+
+void TControlHost::SetMouseInside(bool inside) {
+    if (!FControl || inside == FMouseInside) return;
+    FMouseInside = inside;
+    if (inside)
+        FControl->HandleMouseEnter();
+    else
+        FControl->HandleMouseLeave();
 }
 
 void TControlHost::resizeEvent(QResizeEvent*) {

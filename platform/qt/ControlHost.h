@@ -38,8 +38,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tells the control when the pointer enters or leaves it, once for each crossing.
+    void SetMouseInside(bool inside);
+
     TControl* FControl;
     bool FCaptured = false;
+    bool FMouseInside = false;
 };
 
 }  // namespace vcl

@@ -245,21 +245,38 @@ TEST_F(CalendarPanelTest, HoldingAnArrowRepeatsItsClick) {
     EXPECT_EQ(next->Font()->Color(), vcl::clWhite);
 }
 
-TEST_F(CalendarPanelTest, ALeaveDuringAHoldStopsTheRepetition) {
+TEST_F(CalendarPanelTest, SlidingOffAHeldArrowStopsTheRepetitionAtOnce) {
     TWyCalendar* c = NewCalendar();
     TCalendarButton* prev = c->PrevButton();
     int clicks = 0;
     prev->OnClick = [&](vcl::TObject*) { ++clicks; };
-    vcl::test::Press(prev, Middle(prev));
+    const QPoint on = Middle(prev), off = on + QPoint(0, 40);  // off: over the grid
+    vcl::test::WindowMove(prev, on);
+    vcl::test::WindowPress(prev, on);
+    EXPECT_EQ(prev->Font()->Color(), vcl::clRed);
     prev->RepeatTimer()->Tick();
-    vcl::test::Leave(prev);
+    EXPECT_EQ(clicks, 1);
+
+    vcl::test::WindowMove(prev, off);
+    EXPECT_TRUE(prev->MouseCapture());
     EXPECT_FALSE(prev->RepeatTimer()->Running());
-    vcl::test::Enter(prev);  // still held: the clicks resume at 100 ms
+    EXPECT_EQ(prev->Font()->Color(), vcl::clWhite);
+
+    vcl::test::WindowMove(prev, on);  // back while held: the clicks resume at 100 ms
+    EXPECT_EQ(prev->Font()->Color(), vcl::clRed);
     EXPECT_TRUE(prev->RepeatTimer()->Running());
     EXPECT_EQ(prev->RepeatTimer()->Interval(), 100u);
     prev->RepeatTimer()->Tick();
     EXPECT_EQ(clicks, 2);
-    vcl::test::Release(prev, Middle(prev));
+
+    // Released off the arrow: no click, and the leave that Qt sends then changes nothing.
+    vcl::test::WindowMove(prev, off);
+    vcl::test::WindowRelease(prev, off);
+    vcl::test::Settle();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(prev->MouseCapture());
+    EXPECT_FALSE(prev->RepeatTimer()->Running());
+    EXPECT_EQ(prev->Font()->Color(), vcl::clWhite);
 }
 
 TEST_F(CalendarPanelTest, ButtonsWithoutTimerOrOwnEnabledState) {

@@ -197,6 +197,23 @@ TEST_F(ControlTest, MouseMessagesArriveInThePlatformsOrder) {
     EXPECT_EQ(p->Log, expected);
 }
 
+TEST_F(ControlTest, AHeldButtonStillHearsThePointerCrossTheEdge) {
+    auto* p = NewProbe(form);
+    p->SetBounds(20, 20, 40, 30);
+    const QPoint in(10, 10), out(10, 60);
+    test::WindowMove(p, in);
+    p->Log.clear();
+    test::WindowPress(p, in);
+    test::WindowMove(p, out);
+    test::WindowMove(p, in);
+    test::WindowMove(p, out);
+    EXPECT_TRUE(p->MouseCapture());
+    test::WindowRelease(p, out);
+    Settle();
+    std::vector<std::string> expected{"down", "leave", "enter", "leave", "up"};
+    EXPECT_EQ(p->Log, expected);
+}
+
 TEST_F(ControlTest, FocusAndKeys) {
     auto* a = NewProbe(form);
     auto* b = NewProbe(form);

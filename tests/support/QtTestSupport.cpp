@@ -1,8 +1,11 @@
 #include "support/QtTestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 #include "wyntra/vcl/controls/Application.h"
 
@@ -75,6 +78,42 @@ void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m) {
     QApplication::sendEvent(WidgetOf(c), &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, m);
     QApplication::sendEvent(WidgetOf(c), &release);
+}
+
+namespace {
+
+QWindow* WindowOf(TControl* c) {
+    return WidgetOf(c)->window()->windowHandle();
+}
+
+QPoint InWindow(TControl* c, QPoint p) {
+    return WidgetOf(c)->mapTo(WidgetOf(c)->window(), p);
+}
+
+}  // namespace
+
+void WindowPress(TControl* c, QPoint p) {
+    QTest::mousePress(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void WindowRelease(TControl* c, QPoint p) {
+    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+// The platform moves the pointer: it tells the windows it leaves and enters, as a real
+// pointer does, and the move carries the buttons held.
+void WindowMove(TControl* c, QPoint p) {
+    QCursor::setPos(WidgetOf(c)->mapToGlobal(p));
+    QCoreApplication::processEvents();
+}
+
+void WindowClick(TControl* c, QPoint p) {
+    QTest::mouseClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void WindowDoubleClick(TControl* c, QPoint p) {
+    QTest::mouseDClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
 }
 
 void Settle() {
