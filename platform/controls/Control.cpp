@@ -101,13 +101,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         }
     }
     if (resized) {
-        TRect client = ClientRect();
-        TWMSize message{0, static_cast<std::uint16_t>(std::max(0, client.Width())),
-                        static_cast<std::uint16_t>(std::max(0, client.Height()))};
-        WMSize(message);
+        SendSizeMessage();
         Invalidate();
     }
     if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SendSizeMessage() {
+    TRect client = ClientRect();
+    TWMSize message{0, static_cast<std::uint16_t>(std::max(0, client.Width())),
+                    static_cast<std::uint16_t>(std::max(0, client.Height()))};
+    WMSize(message);
 }
 
 void TControl::WMSize(TWMSize&) {

@@ -52,6 +52,16 @@ void TWinControl::InsertControl(TControl* control) {
     control->ParentFontChanged();
     if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
     if (control->Align() != TAlign::alNone) Realign();
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && HandleAllocated())
+        win->WindowCreated();
+}
+
+void TWinControl::WindowCreated() {
+    // A control sized while it had no window, or only in a base class's constructor, has
+    // never had its own size handling run for the size it has.
+    SendSizeMessage();
+    for (TControl* c : std::vector<TControl*>(FControls))
+        if (auto* win = dynamic_cast<TWinControl*>(c)) win->WindowCreated();
 }
 
 void TWinControl::RemoveControl(TControl* control) {

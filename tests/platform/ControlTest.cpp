@@ -128,6 +128,25 @@ TEST_F(ControlTest, SizeMessageCarriesEveryNewClientSize) {
     EXPECT_EQ(p->Sizes[1].Height, 120);
 }
 
+TEST_F(ControlTest, ControlsComingIntoAFormHearTheSizeTheyHave) {
+    auto* outer = new TProbeControl(form);
+    auto* inner = new TProbeControl(form);
+    outer->SetBounds(0, 0, 142, 139);
+    inner->SetBounds(0, 0, 320, 120);
+    outer->Sizes.clear();
+    inner->Sizes.clear();
+    inner->SetParent(outer);  // no window yet: no message
+    EXPECT_TRUE(inner->Sizes.empty());
+    outer->SetParent(form);
+    ASSERT_EQ(outer->Sizes.size(), 1u);
+    EXPECT_EQ(outer->Sizes[0].Width, 142);
+    ASSERT_EQ(inner->Sizes.size(), 1u);
+    EXPECT_EQ(inner->Sizes[0].Width, 320);
+    EXPECT_EQ(inner->Sizes[0].Height, 120);
+    inner->SetParent(form);  // from one window to another
+    EXPECT_EQ(inner->Sizes.size(), 2u);
+}
+
 TEST_F(ControlTest, ColourAndFontFollowTheParentUntilSetOnTheControl) {
     auto* outer = NewProbe(form);
     auto* inner = NewProbe(outer);

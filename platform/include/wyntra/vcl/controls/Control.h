@@ -51,7 +51,8 @@ extern const TEnumInfo AlignmentInfo;
 extern const TEnumInfo TextLayoutInfo;
 const TIdentMap& CursorIdents();
 
-// The size message: the new client size, sent on every change of it.
+// The size message: the client size, sent on every change of it and, to a windowed control,
+// when it comes into a form and so gets its window.
 struct TWMSize {
     int SizeType = 0;
     std::uint16_t Width = 0;
@@ -204,6 +205,8 @@ protected:
 private:
     friend class TWinControl;
     void FontObjectChanged(TObject*);
+    // Runs WMSize with the present client size.
+    void SendSizeMessage();
     void SyncHostGeometry();
     void SyncHostVisibility();
 

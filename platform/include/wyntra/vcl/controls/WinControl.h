@@ -69,6 +69,9 @@ private:
     friend class TControl;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // The control has just come into a form, and with it its window and those of its
+    // windowed children: each hears the size message for the size it has, parents first.
+    void WindowCreated();
 
     std::vector<TControl*> FControls;
     int FBorderWidth = 0;
