@@ -195,6 +195,22 @@ TEST_F(CalendarGridTest, AGridAtItsFirstSizeIsLaidOutWhenPlaced) {
     EXPECT_EQ(g->Month(), 1);
 }
 
+TEST_F(CalendarGridTest, ValuesOutsideTheEnumerationsAreIgnored) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    const int refreshes = g->RefreshCalls, cols = g->ColCount();
+    g->SetCalendarView(static_cast<TCalendarView>(2));
+    g->SetStartOfWeek(static_cast<TDayOfWeek>(7));
+    EXPECT_EQ(g->CalendarView(), TCalendarView::cvMonthView);
+    EXPECT_EQ(g->StartOfWeek(), TDayOfWeek::Sunday);
+    EXPECT_EQ(g->ColCount(), cols);
+    EXPECT_EQ(g->RefreshCalls, refreshes);
+    EXPECT_EQ(ViewChanges.Count, 0);
+
+    auto* c = new TWyCalendar(Form);
+    c->SetViewStyle(static_cast<TCalendarView>(255));
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvYearView);
+}
+
 TEST_F(CalendarGridTest, SettingAPropertyToItsValueChangesNothing) {
     TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
     const int paints = g->PaintCount(), refreshes = g->RefreshCalls;
