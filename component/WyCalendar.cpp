@@ -113,6 +113,8 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FPrevButton->SetAlign(TAlign::alLeft);
     FPrevButton->SetParentFont(false);
     FPrevButton->SetFocusControl(FGrid);
+    // Every press on an arrow is a step, however quickly it follows the last.
+    FPrevButton->SetDoubleClicks(false);
     SetArrowGlyph(FPrevButton, true);
     FPrevButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
 
@@ -132,6 +134,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FNextButton->SetParent(FTitlePanel);
     FNextButton->SetAlign(TAlign::alRight);
     FNextButton->SetFocusControl(FGrid);
+    FNextButton->SetDoubleClicks(false);
     FNextButton->SetParentFont(false);
     SetArrowGlyph(FNextButton, false);
     FNextButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);

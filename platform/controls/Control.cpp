@@ -360,7 +360,7 @@ void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, in
                                bool doubleClick) {
     GuardMessage(this, [&] {
         if (!FEnabled) return;
-        if (doubleClick) {
+        if (doubleClick && FDoubleClicks) {
             shift.Include(TShiftFlag::ssDouble);
             FClickPending = false;
             if (FClickEvents) DblClick();

@@ -279,6 +279,22 @@ TEST_F(CalendarPanelTest, SlidingOffAHeldArrowStopsTheRepetitionAtOnce) {
     EXPECT_EQ(prev->Font()->Color(), vcl::clWhite);
 }
 
+TEST_F(CalendarPanelTest, EveryQuickClickOnAnArrowIsAStepButTheTitleKeepsDoubleClicks) {
+    TWyCalendar* c = NewCalendar();
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    for (int pair = 0; pair < 3; ++pair)
+        vcl::test::WindowDoubleClick(c->NextButton(), Middle(c->NextButton()));
+    EXPECT_EQ(c->Month(), 12);
+    vcl::test::WindowDoubleClick(c->PrevButton(), Middle(c->PrevButton()));
+    EXPECT_EQ(c->Month(), 10);
+
+    // The title's second quick press is a double-click: one switch, not two.
+    ViewChanges.Count = 0;
+    vcl::test::WindowDoubleClick(c->TitleButton(), Middle(c->TitleButton()));
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvYearView);
+}
+
 TEST_F(CalendarPanelTest, ButtonsWithoutTimerOrOwnEnabledState) {
     TWyCalendar* c = NewCalendar();
     TCalendarButton* title = c->TitleButton();

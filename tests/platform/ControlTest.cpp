@@ -216,6 +216,20 @@ TEST_F(ControlTest, MouseMessagesArriveInThePlatformsOrder) {
     EXPECT_EQ(p->Log, expected);
 }
 
+TEST_F(ControlTest, WithoutDoubleClicksAQuickSecondPressIsAPressAndAClick) {
+    auto* p = NewProbe(form);
+    p->SetBounds(20, 20, 40, 30);
+    Settle();
+    p->Log.clear();
+    test::WindowDoubleClick(p, QPoint(10, 10));
+    EXPECT_EQ(p->Log,
+              (std::vector<std::string>{"down", "click", "up", "dblclick", "down-double", "up"}));
+    p->SetDoubleClicks(false);
+    p->Log.clear();
+    test::WindowDoubleClick(p, QPoint(10, 10));
+    EXPECT_EQ(p->Log, (std::vector<std::string>{"down", "click", "up", "down", "click", "up"}));
+}
+
 TEST_F(ControlTest, AHeldButtonStillHearsThePointerCrossTheEdge) {
     auto* p = NewProbe(form);
     p->SetBounds(20, 20, 40, 30);

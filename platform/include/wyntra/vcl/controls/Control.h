@@ -129,6 +129,10 @@ class TControl : public TComponent {
 
     // Whether this control holds the mouse: from a press on it until the release.
     bool MouseCapture() const;
+    // Whether a quick second press is a double-click (on by default). Off, it is one more
+    // press with its click at the release: for controls that act once for every press.
+    bool DoubleClicks() const { return FDoubleClicks; }
+    void SetDoubleClicks(bool value) { FDoubleClicks = value; }
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
     TCustomForm* ParentForm() const;
@@ -227,6 +231,7 @@ private:
     int FHelpContext = 0;
     bool FClickPending = false;
     bool FClickEvents = true;
+    bool FDoubleClicks = true;
     bool FOpaque = false;
     bool FDestroyingControl = false;
     TCanvas FCanvas;
