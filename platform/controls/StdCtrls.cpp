@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -568,40 +567,56 @@ void TRadioButton::SetChecked(bool value) {
 // ==== Group box ============================================================================
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
-    auto host = std::make_unique<TWidgetHost>(this);
-    auto* frame = new QGroupBox;
-    frame->setObjectName("GroupBox");
-    // The frame is only drawn: clicks belong to the group box control itself.
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    host->AddPart(frame);
-    host->OnLayout = [h = host.get(), frame] { frame->setGeometry(h->rect()); };
-    SetHost(std::move(host));
     SetBounds(Left(), Top(), 185, 105);
     SetParentColor(true);
-    qt::ApplyFont(frame, *Font());
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
 
+int TCustomGroupBox::CaptionHeight() const {
+    TCanvas& canvas = *const_cast<TCustomGroupBox*>(this)->Canvas();
+    canvas.Font().Assign(Font());
+    return canvas.TextHeight("0");
+}
+
 void TCustomGroupBox::AdjustClientRect(TRect& rect) const {
     TCustomControl::AdjustClientRect(rect);
-    int captionHeight = const_cast<TCustomGroupBox*>(this)->Canvas()->TextHeight("0");
-    rect.Top += captionHeight;
+    rect.Top += CaptionHeight();
     InflateRect(rect, -1, -1);
+}
+
+void TCustomGroupBox::Paint() {
+    TCanvas& canvas = *Canvas();
+    const int h = CaptionHeight();
+    // The frame runs through the middle of the caption's line; with the 3-D look it is
+    // etched, a light line under and right of a dark one.
+    TRect frame = Rect(0, h / 2 - 1, Width(), Height());
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+    if (Ctl3D()) {
+        canvas.Brush().Color = clBtnHighlight;
+        canvas.FrameRect(Rect(frame.Left + 1, frame.Top + 1, frame.Right, frame.Bottom));
+        canvas.Brush().Color = clBtnShadow;
+        canvas.FrameRect(Rect(frame.Left, frame.Top, frame.Right - 1, frame.Bottom - 1));
+    } else {
+        canvas.Brush().Color = clWindowFrame;
+        canvas.FrameRect(frame);
+    }
+
+    // The caption covers the frame where it lies on it; '&' marks are not shown.
+    String text;
+    for (std::size_t i = 0; i < Caption().size(); ++i) {
+        if (Caption()[i] == '&' && ++i == Caption().size()) break;
+        text += Caption()[i];
+    }
+    if (text.empty()) return;
+    const TRect r = Bounds(CaptionIndent, 0, canvas.TextWidth(text), h);
+    canvas.Brush().Color = Color();
+    canvas.TextRect(r, r.Left, r.Top, text);
 }
 
 void TCustomGroupBox::FontChanged() {
     TCustomControl::FontChanged();
-    if (TWidgetHost* host = TWidgetHost::Of(this))
-        if (auto* frame = host->findChild<QGroupBox*>("GroupBox")) qt::ApplyFont(frame, *Font());
     Realign();
-}
-
-void TCustomGroupBox::TextChanged() {
-    TCustomControl::TextChanged();
-    if (TWidgetHost* host = TWidgetHost::Of(this))
-        if (auto* frame = host->findChild<QGroupBox*>("GroupBox"))
-            frame->setTitle(ToQString(Caption()));
 }
 
 // ==== Combo box ============================================================================

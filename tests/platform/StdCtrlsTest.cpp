@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -234,13 +233,41 @@ TEST_F(StdCtrlsTest, GroupBoxHoldsItsChildrenInsideIt) {
     TPoint origin = group->ClientToScreen(TPoint{0, 0});
     TPoint at = combo->ClientToScreen(TPoint{0, 0});
     EXPECT_EQ(at, (TPoint{origin.X + 96, origin.Y + 16}));
-    EXPECT_EQ(group->Host()->findChild<QGroupBox*>("GroupBox")->title(), "Color attributes");
 
     // Aligned children keep clear of the caption and the frame.
     EXPECT_GT(aligned->Top(), 1);
     EXPECT_EQ(aligned->Left(), 1);
     EXPECT_EQ(aligned->Left() + aligned->Width(), group->Width() - 1);
     EXPECT_EQ(aligned->Top() + aligned->Height(), group->Height() - 1);
+}
+
+TEST_F(StdCtrlsTest, GroupBoxCaptionSitsOnTheFrameLineAboveTheChildren) {
+    auto* group = Make<TGroupBox>();
+    group->SetBounds(16, 48, 345, 137);
+    group->SetCaption("Color attributes");
+    auto* combo = Make<TComboBox>(group);
+    combo->SetBounds(96, 16, 217, 21);
+    test::Settle();
+    const int h = group->Canvas()->TextHeight("0");
+    const QImage shot = test::Grab(group);
+    const TColor background = test::PixelAt(shot, 340, 60);
+    // Right of the caption and of the combo box, the first row that is not background is
+    // the frame's top line.
+    auto firstLine = [&](int x) {
+        for (int y = 0; y < shot.height(); ++y)
+            if (test::PixelAt(shot, x, y) != background) return y;
+        return -1;
+    };
+    EXPECT_EQ(firstLine(330), h / 2 - 1);
+    EXPECT_EQ(firstLine(4), h / 2 - 1);
+    EXPECT_LT(h / 2 - 1, 16);  // above the combo box
+    // The caption covers the line where it lies on it.
+    const int captionX = TCustomGroupBox::CaptionIndent + 2;
+    bool lineUnderCaption = true;
+    for (int x = captionX; x < captionX + group->Canvas()->TextWidth("Color"); ++x)
+        lineUnderCaption &= test::PixelAt(shot, x, h / 2 - 1) != background;
+    EXPECT_FALSE(lineUnderCaption);
+    EXPECT_EQ(combo->Host()->geometry().topLeft(), QPoint(96, 16));
 }
 
 // ---- Combo box ----------------------------------------------------------------------------
