@@ -148,7 +148,8 @@ void TControl::SyncHostGeometry() {
         FHost->move(FLeft, FTop);
         FHost->resize(ClientWidth(), ClientHeight());
     } else {
-        FHost->setGeometry(FLeft, FTop, FWidth, FHeight);
+        const TPoint o = FParent ? FParent->ClientOffset() : TPoint{};
+        FHost->setGeometry(FLeft + o.X, FTop + o.Y, FWidth, FHeight);
     }
 }
 
@@ -299,15 +300,17 @@ void TControl::Invalidate() {
 
 void TControl::InvalidateRect(const TRect& r) {
     if (FDestroyingControl || !HandleAllocated()) return;
-    TRect clipped = IntersectRect(r, Rect(0, 0, FWidth, FHeight));
+    const TPoint o = ClientOffset();
+    TRect clipped = IntersectRect(r, Rect(-o.X, -o.Y, FWidth - o.X, FHeight - o.Y));
     if (clipped.IsEmpty()) return;
     FPending.Add(clipped);
-    FHost->update(qt::ToQRect(clipped));
+    FHost->update(qt::ToQRect(clipped).translated(o.X, o.Y));
 }
 
 void TControl::Update() {
     if (FPending.IsEmpty() || !FHost) return;
-    FHost->repaint(qt::ToQRegion(FPending));
+    const TPoint o = ClientOffset();
+    FHost->repaint(qt::ToQRegion(FPending).translated(o.X, o.Y));
 }
 
 void TControl::Repaint() {
@@ -341,13 +344,15 @@ bool TControl::MouseCapture() const {
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
-    QPoint q = FHost->mapToGlobal(QPoint(p.X, p.Y));
+    const TPoint o = ClientOffset();
+    QPoint q = FHost->mapToGlobal(QPoint(p.X + o.X, p.Y + o.Y));
     return TPoint{q.x(), q.y()};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
+    const TPoint o = ClientOffset();
     QPoint q = FHost->mapFromGlobal(QPoint(p.X, p.Y));
-    return TPoint{q.x(), q.y()};
+    return TPoint{q.x() - o.X, q.y() - o.Y};
 }
 
 TCustomForm* TControl::ParentForm() const {

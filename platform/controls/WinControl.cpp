@@ -185,6 +185,13 @@ void TWinControl::WMSize(TWMSize& message) {
     TControl::WMSize(message);
 }
 
+void TWinControl::ClientOffsetChanged() {
+    for (TControl* c : FControls) c->SyncHostGeometry();
+    SendSizeMessage();
+    const TPoint o = ClientOffset();
+    InvalidateRect(Rect(-o.X, -o.Y, Width() - o.X, Height() - o.Y));
+}
+
 // ---- Colour and font reach the children -----------------------------------------------
 
 void TWinControl::ColorChanged() {

@@ -23,10 +23,19 @@ TControlHost::TControlHost(TControl* control) : FControl(control) {
     setFocusPolicy(dynamic_cast<TWinControl*>(control) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
+// The control paints and hears the mouse in its client coordinates, which start inside a
+// border it has.
+QPoint TControlHost::ClientPos(const QMouseEvent* e) const {
+    const TPoint o = FControl->ClientOffset();
+    return e->position().toPoint() - QPoint(o.X, o.Y);
+}
+
 void TControlHost::paintEvent(QPaintEvent* event) {
     if (!FControl) return;
     QPainter painter(this);
-    TRegion region = FromQRegion(event->region());
+    const TPoint o = FControl->ClientOffset();
+    painter.translate(o.X, o.Y);
+    TRegion region = FromQRegion(event->region().translated(-o.X, -o.Y));
     TCanvasSurface surface(painter, region.Bounds());
     FControl->HandlePaint(region, &surface);
 }
@@ -34,7 +43,7 @@ void TControlHost::paintEvent(QPaintEvent* event) {
 void TControlHost::mousePressEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
                               p.x(), p.y(), false);
 }
@@ -42,18 +51,18 @@ void TControlHost::mousePressEvent(QMouseEvent* e) {
 void TControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
                               p.x(), p.y(), true);
 }
 
 void TControlHost::mouseMoveEvent(QMouseEvent* e) {
     if (!FControl) return;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     // While a button holds the mouse, Qt keeps enter and leave back until the release; the
     // platform tells a control at once when the pointer crosses its edge.
     QPointer<TControlHost> alive(this);
-    if (FCaptured) SetMouseInside(rect().contains(p));
+    if (FCaptured) SetMouseInside(rect().contains(e->position().toPoint()));
     if (!alive || !FControl) return;
     FControl->HandleMouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
 }
@@ -61,7 +70,7 @@ void TControlHost::mouseMoveEvent(QMouseEvent* e) {
 void TControlHost::mouseReleaseEvent(QMouseEvent* e) {
     if (!FControl) return;
     if (e->buttons() == Qt::NoButton) FCaptured = false;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseUp(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()), p.x(),
                             p.y());
 }

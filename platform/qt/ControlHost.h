@@ -38,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QPoint ClientPos(const QMouseEvent* e) const;
     // Tells the control when the pointer enters or leaves it, once for each crossing.
     void SetMouseInside(bool inside);
 

@@ -30,9 +30,16 @@ QWidget* WidgetOf(TControl* c) {
     return c->Host();
 }
 
+// A point of the control's widget from one in its client coordinates.
+QPoint InWidget(TControl* c, QPoint p) {
+    const TPoint o = c->ClientOffset();
+    return p + QPoint(o.X, o.Y);
+}
+
 void SendMouse(TControl* c, QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,
                Qt::KeyboardModifiers m) {
     QWidget* w = WidgetOf(c);
+    p = InWidget(c, p);
     QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), b, held, m);
     QApplication::sendEvent(w, &e);
 }
@@ -87,7 +94,7 @@ QWindow* WindowOf(TControl* c) {
 }
 
 QPoint InWindow(TControl* c, QPoint p) {
-    return WidgetOf(c)->mapTo(WidgetOf(c)->window(), p);
+    return WidgetOf(c)->mapTo(WidgetOf(c)->window(), InWidget(c, p));
 }
 
 }  // namespace
@@ -103,7 +110,7 @@ void WindowRelease(TControl* c, QPoint p) {
 // The platform moves the pointer: it tells the windows it leaves and enters, as a real
 // pointer does, and the move carries the buttons held.
 void WindowMove(TControl* c, QPoint p) {
-    QCursor::setPos(WidgetOf(c)->mapToGlobal(p));
+    QCursor::setPos(WidgetOf(c)->mapToGlobal(InWidget(c, p)));
     QCoreApplication::processEvents();
 }
 

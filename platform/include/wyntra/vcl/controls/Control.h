@@ -79,6 +79,10 @@ class TControl : public TComponent {
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     virtual TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+    // Where the client area starts inside the bounds: past the border that a control with
+    // one draws outside it. Children, painting, invalidation and mouse positions count from
+    // there; the border lies at negative client coordinates.
+    virtual TPoint ClientOffset() const { return {}; }
     int ClientWidth() const { return ClientRect().Width(); }
     int ClientHeight() const { return ClientRect().Height(); }
     void SetClientWidth(int value) { SetWidth(FWidth - ClientWidth() + value); }

@@ -64,6 +64,9 @@ protected:
     void FontChanged() override;
     void ColorChanged() override;
     void WMSize(TWMSize& message) override;
+    // The border outside the client area has changed: the children move with the client
+    // area, the size message tells the new client size, and everything is painted again.
+    void ClientOffsetChanged();
 
 private:
     friend class TControl;
