@@ -159,6 +159,9 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
     // Added last, lowered last: the pane lies under the tabs, the pages over both.
     host->AddPart(tabs);
     host->AddPart(pane);
+    // The tabs are the page control's one tab stop: they show the focus and turn the pages
+    // with the arrow keys.
+    host->SetFocusPart(tabs);
     host->OnLayout = [h = host.get(), tabs, pane] {
         auto* control = dynamic_cast<TPageControl*>(h->Control());
         if (!control) return;
@@ -175,6 +178,12 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
     SetParentColor(true);
     SetTabStop(true);
     qt::ApplyFont(tabs, *Font());
+}
+
+void TPageControl::SetTabStop(bool value) {
+    TWinControl::SetTabStop(value);
+    if (QTabBar* tabs = TabBarOf(this))
+        tabs->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TPageControl::~TPageControl() {

@@ -1,6 +1,7 @@
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QApplication>
 
@@ -230,6 +231,39 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const {
     return Host() && Host()->hasFocus();
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+    std::vector<TWinControl*> children;
+    for (TControl* c : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(c)) children.push_back(win);
+    auto place = [](const TWinControl* c) {
+        return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder();
+    };
+    std::stable_sort(
+        children.begin(), children.end(),
+        [&](const TWinControl* a, const TWinControl* b) { return place(a) < place(b); });
+    std::vector<TWinControl*> list;
+    for (TWinControl* child : children) {
+        list.push_back(child);
+        std::vector<TWinControl*> inner = child->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) const {
+    const std::vector<TWinControl*> list = TabOrderList();
+    const auto count = static_cast<std::ptrdiff_t>(list.size());
+    if (count == 0) return nullptr;
+    std::ptrdiff_t at = std::find(list.begin(), list.end(), current) - list.begin();
+    if (at == count) at = forward ? count - 1 : 0;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t i = ((at + (forward ? step : -step)) % count + count) % count;
+        if (list[std::size_t(i)]->TabStop() && list[std::size_t(i)]->CanFocus())
+            return list[std::size_t(i)];
+    }
+    return nullptr;
 }
 
 bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {

@@ -126,6 +126,15 @@ void TControlHost::focusOutEvent(QFocusEvent*) {
     if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(false);
 }
 
+// Tab and Shift+Tab reach the window from whichever widget has the focus; the form moves the
+// focus in the platform's tab order, not in the order Qt's widgets were made.
+bool TControlHost::focusNextPrevChild(bool next) {
+    auto* form = dynamic_cast<TCustomForm*>(FControl);
+    if (!form || !isWindow()) return QWidget::focusNextPrevChild(next);
+    form->HandleTabKey(next);
+    return true;
+}
+
 void TControlHost::closeEvent(QCloseEvent* e) {
     if (auto* form = dynamic_cast<TCustomForm*>(FControl)) form->HandleClose();
     e->accept();

@@ -33,6 +33,9 @@ public:
 
     void SetInputWidget(QWidget* widget);
     void AddPart(QWidget* widget);
+    // A part that takes the focus for the control (a page control's tabs): focus and keys
+    // reach the control from it, the mouse stays the part's own.
+    void SetFocusPart(QWidget* widget);
     QWidget* InputWidget() const { return FInput; }
     std::function<void()> OnLayout;
 
@@ -58,6 +61,7 @@ protected:
 
 private:
     QWidget* FInput = nullptr;
+    QWidget* FFocusPart = nullptr;
     std::vector<QPointer<QWidget>> FParts;
 };
 

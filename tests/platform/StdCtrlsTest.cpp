@@ -2,11 +2,13 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/classes/FormWriter.h"
@@ -604,6 +606,33 @@ TEST_F(FormFileTest, ReadsTheControlsWithoutFiringEvents) {
     // Events were bound all the same.
     combo->OnClick(combo);
     EXPECT_EQ(form.Clicks, 1);
+}
+
+// Tab visits each parent's children by TabOrder (the colour page: the group box with the
+// element list before the caption edit); the page control is one stop.
+TEST_F(FormFileTest, TabFollowsTheTabOrderOfTheForm) {
+    TStdForm form(nullptr);
+    ReadComponent(StdFormText, form);
+    form.PageControl1->SetEnabled(true);
+    form.PageControl1->SetActivePageIndex(0);
+    form.SetBounds(0, 0, 700, 350);
+    form.Show();
+    QApplication::setActiveWindow(form.Host());
+    test::Settle();
+    form.PageControl1->SetFocus();
+    QWindow* window = form.Host()->windowHandle();
+    auto visit = [&](Qt::KeyboardModifiers modifiers) {
+        std::vector<String> names;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab, modifiers);
+            names.push_back(form.ActiveControl()->Name());
+            EXPECT_TRUE(form.ActiveControl()->Focused()) << names.back();
+        }
+        return names;
+    };
+    EXPECT_EQ(visit({}), (std::vector<String>{"cboColorItems", "editCaption", "PageControl1"}));
+    EXPECT_EQ(visit(Qt::ShiftModifier),
+              (std::vector<String>{"editCaption", "cboColorItems", "PageControl1"}));
 }
 
 TEST_F(FormFileTest, WrittenFormReadsBackToTheSameText) {

@@ -57,6 +57,7 @@ class TPageControl : public TWinControl {
     void SetActivePageIndex(int value);
     // The part of the client area that pages fill: inside the tabs and the frame.
     TRect DisplayRect() const;
+    void SetTabStop(bool value);
 
     // Pages in page order, then any other control.
     void GetChildren(const std::function<void(TComponent*)>& proc,

@@ -24,6 +24,8 @@ class TWinControl : public TControl {
     bool TabStop() const { return FTabStop; }
     // A tab stop takes the focus from the Tab key as well as from a click.
     void SetTabStop(bool value);
+    // The place among the parent's windowed children that Tab visits: ascending, equal
+    // places and -1 (none given) after the others in the order the children came.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
 
@@ -31,6 +33,12 @@ class TWinControl : public TControl {
     virtual bool CanFocus() const;
     virtual void SetFocus();
     bool Focused() const;
+    // The windowed controls inside this one in the order Tab visits them: each parent's
+    // children by TabOrder, each followed by what it holds.
+    std::vector<TWinControl*> TabOrderList() const;
+    // The tab stop that Tab (forward) or Shift+Tab would move the focus to from current,
+    // going round at the ends; nullptr when there is none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
     // Lays the aligned children out again inside the client rectangle less the margins.
     void Realign();
