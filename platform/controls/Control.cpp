@@ -176,6 +176,12 @@ bool TControl::Showing() const {
     return FParent && FParent->Showing();
 }
 
+bool TControl::ShowsEnabled() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FEnabled) return false;
+    return true;
+}
+
 void TControl::SetEnabled(bool value) {
     if (value == FEnabled) return;
     FEnabled = value;

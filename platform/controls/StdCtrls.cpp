@@ -611,7 +611,19 @@ void TCustomGroupBox::Paint() {
     if (text.empty()) return;
     const TRect r = Bounds(CaptionIndent, 0, canvas.TextWidth(text), h);
     canvas.Brush().Color = Color();
-    canvas.TextRect(r, r.Left, r.Top, text);
+    canvas.FillRect(r);
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    if (ShowsEnabled()) {
+        canvas.TextRect(r, r.Left, r.Top, text);
+    } else {
+        // Embossed as a disabled label: a light copy one pixel down and right under a dark one.
+        canvas.Font().SetColor(clBtnHighlight);
+        canvas.TextRect(Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1), r.Left + 1, r.Top + 1,
+                        text);
+        canvas.Font().SetColor(clBtnShadow);
+        canvas.TextRect(r, r.Left, r.Top, text);
+    }
+    canvas.Brush().Style = TBrushStyle::bsSolid;
 }
 
 void TCustomGroupBox::FontChanged() {

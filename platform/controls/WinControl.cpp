@@ -200,6 +200,15 @@ void TWinControl::ColorChanged() {
     for (TControl* c : std::vector<TControl*>(FControls)) c->ParentColorChanged();
 }
 
+void TWinControl::EnabledChanged() {
+    TControl::EnabledChanged();
+    for (TControl* c : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(c))
+            win->EnabledChanged();
+        else
+            c->Invalidate();
+}
+
 void TWinControl::FontChanged() {
     TControl::FontChanged();
     for (TControl* c : std::vector<TControl*>(FControls)) c->ParentFontChanged();

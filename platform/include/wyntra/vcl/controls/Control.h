@@ -98,6 +98,8 @@ class TControl : public TComponent {
     bool Showing() const;
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool value);
+    // Enabled here and in every parent: a control inside a disabled one shows disabled.
+    bool ShowsEnabled() const;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor value);

@@ -71,6 +71,8 @@ protected:
     virtual void AlignControls(TControl* control, TRect& rect);
     void FontChanged() override;
     void ColorChanged() override;
+    // Everything inside shows the new state too.
+    void EnabledChanged() override;
     void WMSize(TWMSize& message) override;
     // The border outside the client area has changed: the children move with the client
     // area, the size message tells the new client size, and everything is painted again.
