@@ -641,6 +641,10 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
     // Entered texts stay out of the list: the items are the program's.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(8);
+    // A plain list, as the platform's drop-down is, with items of ItemHeight pixels.
+    auto* items = new TItemHeightDelegate(combo);
+    items->ItemHeight = FItemHeight;
+    combo->setItemDelegate(items);
     host->SetInputWidget(combo);
     // activated is the user's choice only, also of the item already chosen.
     QObject::connect(combo, &QComboBox::activated, host.get(),
@@ -720,7 +724,11 @@ void TCustomComboBox::SetText(const String& value) {
 }
 
 void TCustomComboBox::SetItemHeight(int value) {
-    if (value > 0) FItemHeight = value;
+    if (value <= 0 || value == FItemHeight) return;
+    FItemHeight = value;
+    auto* combo = Input<QComboBox>(this);
+    static_cast<TItemHeightDelegate*>(combo->itemDelegate())->ItemHeight = value;
+    combo->view()->doItemsLayout();
 }
 
 int TCustomComboBox::DropDownCount() const {

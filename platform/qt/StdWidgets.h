@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -86,6 +87,19 @@ public:
 protected:
     void nextCheckState() override {
         if (OnNextState) OnNextState();
+    }
+};
+
+// The items of a combo box's list at the height the control gives them.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int ItemHeight = 16;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(ItemHeight);
+        return size;
     }
 };
 

@@ -272,6 +272,23 @@ TEST_F(StdCtrlsTest, GroupBoxCaptionSitsOnTheFrameLineAboveTheChildren) {
     EXPECT_EQ(combo->Host()->geometry().topLeft(), QPoint(96, 16));
 }
 
+// Check boxes and radio buttons show their parent's colour around the box and the text.
+TEST_F(StdCtrlsTest, ButtonsShowTheColourOfTheirParent) {
+    auto* group = Make<TGroupBox>();
+    group->SetBounds(8, 8, 353, 60);
+    group->SetColor(RGB(0xE0, 0xD0, 0x40));
+    auto* box = Make<TCheckBox>(group);
+    box->SetBounds(16, 20, 117, 17);
+    auto* radio = Make<TRadioButton>(group);
+    radio->SetBounds(188, 20, 97, 17);
+    test::Settle();
+    const QImage shot = test::Grab(group);
+    const TColor inside = test::PixelAt(shot, 150, 45);
+    EXPECT_EQ(inside, test::PixelAt(test::Grab(form.get()), 8 + 150, 8 + 45));
+    for (QPoint p : {QPoint(16 + 115, 20 + 8), QPoint(188 + 95, 20 + 8), QPoint(16 + 60, 20)})
+        EXPECT_EQ(test::PixelAt(shot, p.x(), p.y()), inside) << p.x() << "," << p.y();
+}
+
 // ---- Combo box ----------------------------------------------------------------------------
 
 class ComboBoxTest : public StdCtrlsTest {
@@ -330,6 +347,18 @@ TEST_F(ComboBoxTest, UserPickClicksOnceThenChanges) {
     EXPECT_EQ(order, (std::vector<std::string>{"click 0", "change", "click 2", "change", "click 2",
                                                "change"}));
     EXPECT_FALSE(combo->DroppedDown());
+}
+
+TEST_F(ComboBoxTest, TheListShowsItemsOfItemHeight) {
+    for (int height : {13, 24}) {
+        combo->SetItemHeight(height);
+        combo->SetDroppedDown(true);
+        test::Settle();
+        QAbstractItemView* view = qcombo->view();
+        EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).height(), height);
+        EXPECT_EQ(view->visualRect(view->model()->index(2, 0)).top(), 2 * height);
+        combo->SetDroppedDown(false);
+    }
 }
 
 TEST_F(ComboBoxTest, ItemChangesKeepTheChoiceWhileItExists) {
