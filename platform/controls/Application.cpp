@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 
 #include "wyntra/vcl/controls/Form.h"
@@ -37,8 +36,6 @@ void TApplication::Initialize() {
     // Never freed: widgets of forms still alive at exit must not outlive it.
     new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The platform's standard dialog font is narrow; forms are laid out for its widths.
-    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
 }
 
 void TApplication::FormCreated(TCustomForm* form) {

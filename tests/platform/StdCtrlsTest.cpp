@@ -401,6 +401,7 @@ TEST_F(ComboBoxTest, Ctl3DOffDrawsFlat) {
 // ---- Every control ------------------------------------------------------------------------
 
 TEST_F(StdCtrlsTest, WidgetsFollowEnabledVisibleFontAndColour) {
+    form->Font()->SetName("DejaVu Sans");  // installed: no substitute with a size of its own
     form->Font()->SetHeight(-15);
     std::vector<TControl*> controls = {Make<TEdit>(), Make<TCheckBox>(), Make<TRadioButton>(),
                                        Make<TComboBox>(), Make<TSpeedButton>()};
