@@ -18,6 +18,7 @@ TFormatSettings English() {
         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
          "October", "November", "December"},
+        {"S", "M", "T", "W", "T", "F", "S"},
     };
 }
 
@@ -56,6 +57,8 @@ TFormatSettings FormatSettingsForLocale(const String& localeName) {
         const int qtDay = day == 0 ? 7 : day;
         settings.ShortDayNames[day] =
             Abbreviation(locale.standaloneDayName(qtDay, QLocale::ShortFormat));
+        settings.NarrowDayNames[day] =
+            locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
     }
     for (int month = 1; month <= 12; ++month) {
         settings.ShortMonthNames[month - 1] =

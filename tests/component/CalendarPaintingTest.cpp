@@ -102,6 +102,37 @@ TEST_F(CalendarPaintingTest, YearViewCaptionAndSelectedMonth) {
     EXPECT_EQ(GridPixel(img, c, 3, 25), vcl::clBlack);
 }
 
+// Where the day names are wider than their heading cells, the panel paints a shorter form of
+// them, so that no name runs into the next; the grid's caption stays the locale's short name.
+TEST_F(CalendarPaintingTest, HeadingNamesAreNeverClipped) {
+    for (QSize size : {QSize(160, 150), QSize(320, 240), QSize(120, 130)}) {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->SetBounds(0, 0, size.width(), size.height());
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        vcl::test::Settle();
+        const QImage img = vcl::test::Grab(c);
+        for (int col = 1; col <= 7; ++col) {
+            const vcl::TRect cell = c->Grid()->CellRect(col, 0);
+            int left = cell.Right, right = cell.Left - 1;
+            for (int y = cell.Top; y < cell.Bottom; ++y)
+                for (int x = cell.Left; x < cell.Right; ++x)
+                    if (GridPixel(img, c, x, y) != c->Colors()->TitleBackColor()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " col "
+                                            << col << " " << c->Grid()->GetCellCaption(col, 0));
+            // Text that fits its cell leaves it a free column on either side.
+            ASSERT_LE(left, right);
+            EXPECT_GT(left, cell.Left);
+            EXPECT_LT(right, cell.Right - 1);
+        }
+        EXPECT_EQ(c->Grid()->GetCellCaption(4, 0), "Wed");
+        delete c;
+    }
+}
+
 TEST_F(CalendarPaintingTest, FocusRectOnlyWhileTheGridIsActive) {
     TWyCalendar* c = NewMonthCalendar();
     const QImage before = vcl::test::Grab(c);
