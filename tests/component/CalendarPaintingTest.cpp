@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "CalendarTestSupport.h"
 
 using namespace wy;
@@ -131,6 +133,41 @@ TEST_F(CalendarPaintingTest, HeadingNamesAreNeverClipped) {
         EXPECT_EQ(c->Grid()->GetCellCaption(4, 0), "Wed");
         delete c;
     }
+}
+
+// The title and every cell's text fit at the demo's size and at a larger one; the pictures
+// are kept beside the end-to-end test's for a look at them.
+TEST_F(CalendarPaintingTest, TextsFitAtTheDemosSizeAndLarger) {
+    QDir().mkpath(WY_SCREENSHOT_DIR);
+    vcl::test::ParkPointer();
+    for (QSize size : {QSize(160, 150), QSize(320, 240)})
+        for (TCalendarView view : {TCalendarView::cvYearView, TCalendarView::cvMonthView}) {
+            auto* c = new TWyCalendar(Form);
+            c->SetParent(Form);
+            c->SetBounds(0, 0, size.width(), size.height());
+            c->SetViewStyle(view);
+            c->SetMonth(9);  // the longest month name
+            vcl::test::Settle();
+            const bool month = view == TCalendarView::cvMonthView;
+            const QString name = QString("%1/calendar-%2x%3-%4.png")
+                                     .arg(WY_SCREENSHOT_DIR)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(month ? "month" : "year");
+            vcl::test::Grab(c).save(name);
+            SCOPED_TRACE(name.toStdString());
+
+            vcl::TCanvas canvas;
+            canvas.Font().Assign(c->Font());
+            EXPECT_LE(canvas.TextWidth(c->TitleButton()->Caption()), c->TitleButton()->Width());
+            TCalendarGrid* g = c->Grid();
+            for (int row = 1; row < g->RowCount(); ++row)
+                for (int col = 0; col < g->ColCount(); ++col)
+                    EXPECT_LE(canvas.TextWidth(g->GetCellCaption(col, row)),
+                              g->CellRect(col, row).Width())
+                        << col << "," << row << " " << g->GetCellCaption(col, row);
+            delete c;
+        }
 }
 
 TEST_F(CalendarPaintingTest, FocusRectOnlyWhileTheGridIsActive) {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -121,6 +122,12 @@ void WindowClick(TControl* c, QPoint p) {
 void WindowDoubleClick(TControl* c, QPoint p) {
     QTest::mouseDClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
     QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void ParkPointer() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.bottomRight());
+    QCoreApplication::processEvents();
 }
 
 void Settle() {

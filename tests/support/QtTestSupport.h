@@ -38,6 +38,8 @@ void WindowMove(TControl* c, QPoint p);
 void WindowClick(TControl* c, QPoint p);
 // Two quick clicks; Qt makes the second press a double-click.
 void WindowDoubleClick(TControl* c, QPoint p);
+// Moves the pointer off every window, so that nothing shows the mouse over it.
+void ParkPointer();
 
 // Processes waiting events until nothing is left.
 void Settle();
