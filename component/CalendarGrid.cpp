@@ -386,7 +386,7 @@ void TCalendarGrid::ApplyLayout() {
 }
 
 void TCalendarGrid::SetCalendarView(TCalendarView value) {
-    if (value == FCalendarView) return;
+    if (value == FCalendarView || value > TCalendarView::cvYearView) return;
     FCalendarView = value;
     ApplyLayout();
     RefreshView();

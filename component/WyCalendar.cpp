@@ -114,6 +114,8 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FPrevButton->SetAlign(TAlign::alLeft);
     FPrevButton->SetParentFont(false);
     FPrevButton->SetFocusControl(FGrid);
+    // Every press on an arrow is a step, however quickly it follows the last.
+    FPrevButton->SetDoubleClicks(false);
     SetArrowGlyph(FPrevButton, true);
     FPrevButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
 
@@ -133,6 +135,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FNextButton->SetParent(FTitlePanel);
     FNextButton->SetAlign(TAlign::alRight);
     FNextButton->SetFocusControl(FGrid);
+    FNextButton->SetDoubleClicks(false);
     FNextButton->SetParentFont(false);
     SetArrowGlyph(FNextButton, false);
     FNextButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
@@ -327,6 +330,41 @@ void TWyCalendar::Paint() {
     Canvas()->FrameRect(r);
 }
 
+namespace {
+
+// The first letters of a text: UTF-8 continuation bytes belong to the letter before them.
+String FirstLetters(const String& text, int count) {
+    std::size_t end = 0;
+    for (int letters = 0; letters < count && end < text.size(); ++letters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+// The heading shows every day in the same form: the locale's short name, else its first two
+// letters, else the narrow form, whichever is the first in which all seven names fit their
+// cells with a pixel to spare on either side.
+String TWyCalendar::HeadingName(int col, int width) const {
+    const int weekColumns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
+    const auto day =
+        static_cast<std::size_t>((static_cast<int>(GetStartOfWeek()) + col - weekColumns) % 7);
+    const TFormatSettings& names = FormatSettings();
+    const TCanvas& canvas = *FGrid->Canvas();
+    auto allFit = [&](auto form) {
+        for (std::size_t d = 0; d < 7; ++d)
+            if (canvas.TextWidth(form(d)) + 2 > width) return false;
+        return true;
+    };
+    auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
+    auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
+    if (allFit(shortName)) return shortName(day);
+    if (allFit(twoLetters)) return twoLetters(day);
+    return names.NarrowDayNames[day];
+}
+
 void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
                                TGridDrawState state, TTypeOfCell type) {
     const TWyCalendarColors& c = *FColors;
@@ -352,9 +390,11 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
     canvas.Font().Assign(Font());
     canvas.Font().SetColor(fore);
     canvas.Brush().Color = back;
-    const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
-    const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
-    canvas.TextRect(rect, x, y, text);
+    const String shown =
+        type == TTypeOfCell::tcHeader && !text.empty() ? HeadingName(col, rect.Width()) : text;
+    const int x = rect.Left + (rect.Width() - canvas.TextWidth(shown)) / 2;
+    const int y = rect.Top + (rect.Height() - canvas.TextHeight(shown)) / 2;
+    canvas.TextRect(rect, x, y, shown);
 
     const TCalendarOptions options = GetOptions();
     if (options.Contains(TCalOption::coShowHorzLines)) rect.Top += 1;

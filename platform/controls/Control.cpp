@@ -126,13 +126,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         }
     }
     if (resized) {
-        TRect client = ClientRect();
-        TWMSize message{0, static_cast<std::uint16_t>(std::clamp(client.Width(), 0, 0xFFFF)),
-                        static_cast<std::uint16_t>(std::clamp(client.Height(), 0, 0xFFFF))};
-        WMSize(message);
+        SendSizeMessage();
         Invalidate();
     }
     if (FAlign != TAlign::alNone) RequestAlign();
+}
+
+void TControl::SendSizeMessage() {
+    TRect client = ClientRect();
+    TWMSize message{0, static_cast<std::uint16_t>(std::clamp(client.Width(), 0, 0xFFFF)),
+                    static_cast<std::uint16_t>(std::clamp(client.Height(), 0, 0xFFFF))};
+    WMSize(message);
 }
 
 void TControl::WMSize(TWMSize&) {
@@ -165,11 +169,14 @@ void TControl::RequestAlign() {
 
 void TControl::SyncHostGeometry() {
     if (!FHost) return;
-    // A window is placed by its frame and sized by its client area.
-    if (IsWindow())
+    // A window is placed by its frame and sized by its client area; a child by its place in
+    // the parent's client area, which starts past a border the parent has.
+    if (IsWindow()) {
         FHost->SetGeometry(FLeft, FTop, ClientWidth(), ClientHeight());
-    else
-        FHost->SetGeometry(FLeft, FTop, FWidth, FHeight);
+    } else {
+        const TPoint o = FParent ? FParent->ClientOffset() : TPoint{};
+        FHost->SetGeometry(FLeft + o.X, FTop + o.Y, FWidth, FHeight);
+    }
 }
 
 void TControl::SyncHostVisibility() {
@@ -193,6 +200,12 @@ bool TControl::Showing() const {
     if (!FVisible) return false;
     if (IsWindow()) return FHost && FHost->IsShown();
     return FParent && FParent->Showing();
+}
+
+bool TControl::ShowsEnabled() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FEnabled) return false;
+    return true;
 }
 
 void TControl::SetEnabled(bool value) {
@@ -293,7 +306,8 @@ void TControl::Invalidate() {
 
 void TControl::InvalidateRect(const TRect& r) {
     if (FDestroyingControl || !HandleAllocated()) return;
-    TRect clipped = IntersectRect(r, Rect(0, 0, FWidth, FHeight));
+    const TPoint o = ClientOffset();
+    TRect clipped = IntersectRect(r, Rect(-o.X, -o.Y, FWidth - o.X, FHeight - o.Y));
     if (clipped.IsEmpty()) return;
     FPending.Add(clipped);
     FHost->Invalidate(clipped);
@@ -352,7 +366,7 @@ void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, in
                                bool doubleClick) {
     GuardMessage(this, [&] {
         if (!FEnabled) return;
-        if (doubleClick) {
+        if (doubleClick && FDoubleClicks) {
             shift.Include(TShiftFlag::ssDouble);
             FClickPending = false;
             if (FClickEvents) DblClick();

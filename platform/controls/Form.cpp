@@ -95,6 +95,12 @@ void TCustomForm::HandleClose() {
     });
 }
 
+void TCustomForm::HandleTabKey(bool forward) {
+    GuardMessage(this, [&] {
+        if (TWinControl* next = FindNextControl(FActiveControl, forward)) next->SetFocus();
+    });
+}
+
 void TCustomForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     if (!Visible()) return;

@@ -245,7 +245,7 @@ void TCustomLabel::Paint() {
         y = r.Bottom - h;
 
     canvas.Brush().Style = TBrushStyle::bsClear;
-    if (Enabled()) {
+    if (ShowsEnabled()) {
         DrawShownText(canvas, r, x, y, shown);
     } else {
         // Disabled text is embossed: a light copy one pixel down and right under a dark one.

@@ -145,7 +145,13 @@ void TCustomPanel::SetBevelWidth(int value) {
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
     if (value == FBorderStyle || !InEnumRange(value, TBorderStyle::bsSingle)) return;
     FBorderStyle = value;
-    FrameChanged();
+    ClientOffsetChanged();
+}
+
+void TCustomPanel::SetCtl3D(bool value) {
+    if (value == Ctl3D()) return;
+    TCustomControl::SetCtl3D(value);
+    if (FBorderStyle == TBorderStyle::bsSingle) ClientOffsetChanged();
 }
 
 void TCustomPanel::FrameChanged() {
@@ -153,13 +159,22 @@ void TCustomPanel::FrameChanged() {
     Invalidate();
 }
 
-// One pixel either way: Ctl3D may change without a new layout, and the margin must not.
-int TCustomPanel::BorderStyleWidth() const {
-    return FBorderStyle == TBorderStyle::bsSingle ? 1 : 0;
+int TCustomPanel::EdgeWidth() const {
+    if (FBorderStyle == TBorderStyle::bsNone) return 0;
+    return Ctl3D() ? 2 : 1;
+}
+
+TRect TCustomPanel::ClientRect() const {
+    const int e = EdgeWidth();
+    return Rect(0, 0, std::max(0, Width() - 2 * e), std::max(0, Height() - 2 * e));
+}
+
+TPoint TCustomPanel::ClientOffset() const {
+    return TPoint{EdgeWidth(), EdgeWidth()};
 }
 
 int TCustomPanel::FrameWidth() const {
-    int width = BorderStyleWidth();
+    int width = 0;
     if (FBevelOuter != TBevelCut::bvNone) width += FBevelWidth;
     if (FBevelInner != TBevelCut::bvNone) width += FBevelWidth;
     return width;
@@ -173,14 +188,20 @@ void TCustomPanel::AdjustClientRect(TRect& rect) const {
 void TCustomPanel::Paint() {
     TCanvas& canvas = *Canvas();
     TRect r = ClientRect();
+    if (const int e = EdgeWidth(); e > 0) {
+        TRect edge = r;
+        InflateRect(edge, e, e);
+        if (Ctl3D()) {
+            Frame3D(canvas, edge, clBtnShadow, clBtnHighlight, 1);
+            Frame3D(canvas, edge, cl3DDkShadow, cl3DLight, 1);
+        } else {
+            Frame3D(canvas, edge, clWindowFrame, clWindowFrame, 1);
+        }
+    }
     canvas.Brush().Style = TBrushStyle::bsSolid;
     canvas.Brush().Color = Color();
     canvas.FillRect(r);
 
-    if (FBorderStyle == TBorderStyle::bsSingle) {
-        TColor line = Ctl3D() ? clBtnShadow : clWindowFrame;
-        Frame3D(canvas, r, line, line, BorderStyleWidth());
-    }
     DrawBevel(canvas, r, FBevelOuter, Color(), FBevelWidth);
     InflateRect(r, -BorderWidth(), -BorderWidth());
     DrawBevel(canvas, r, FBevelInner, Color(), FBevelWidth);

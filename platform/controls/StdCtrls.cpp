@@ -526,30 +526,68 @@ void TRadioButton::SetChecked(bool value) {
 // ==== Group box ============================================================================
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
-    SetHost(WidgetSet().CreateGroupBoxHost(this));
     SetBounds(Left(), Top(), 185, 105);
     SetParentColor(true);
-    Host()->SetFont(*Font());
 }
 
 TGroupBox::TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
 
+int TCustomGroupBox::CaptionHeight() const {
+    TCanvas& canvas = *const_cast<TCustomGroupBox*>(this)->Canvas();
+    canvas.Font().Assign(Font());
+    return canvas.TextHeight("0");
+}
+
 void TCustomGroupBox::AdjustClientRect(TRect& rect) const {
     TCustomControl::AdjustClientRect(rect);
-    int captionHeight = const_cast<TCustomGroupBox*>(this)->Canvas()->TextHeight("0");
-    rect.Top += captionHeight;
+    rect.Top += CaptionHeight();
     InflateRect(rect, -1, -1);
+}
+
+void TCustomGroupBox::Paint() {
+    TCanvas& canvas = *Canvas();
+    const int h = CaptionHeight();
+    // The frame runs through the middle of the caption's line; with the 3-D look it is
+    // etched, a light line under and right of a dark one.
+    TRect frame = Rect(0, h / 2 - 1, Width(), Height());
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+    if (Ctl3D()) {
+        canvas.Brush().Color = clBtnHighlight;
+        canvas.FrameRect(Rect(frame.Left + 1, frame.Top + 1, frame.Right, frame.Bottom));
+        canvas.Brush().Color = clBtnShadow;
+        canvas.FrameRect(Rect(frame.Left, frame.Top, frame.Right - 1, frame.Bottom - 1));
+    } else {
+        canvas.Brush().Color = clWindowFrame;
+        canvas.FrameRect(frame);
+    }
+
+    // The caption covers the frame where it lies on it; '&' marks are not shown.
+    String text;
+    for (std::size_t i = 0; i < Caption().size(); ++i) {
+        if (Caption()[i] == '&' && ++i == Caption().size()) break;
+        text += Caption()[i];
+    }
+    if (text.empty()) return;
+    const TRect r = Bounds(CaptionIndent, 0, canvas.TextWidth(text), h);
+    canvas.Brush().Color = Color();
+    canvas.FillRect(r);
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    if (ShowsEnabled()) {
+        canvas.TextRect(r, r.Left, r.Top, text);
+    } else {
+        // Embossed as a disabled label: a light copy one pixel down and right under a dark one.
+        canvas.Font().SetColor(clBtnHighlight);
+        canvas.TextRect(Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1), r.Left + 1, r.Top + 1,
+                        text);
+        canvas.Font().SetColor(clBtnShadow);
+        canvas.TextRect(r, r.Left, r.Top, text);
+    }
+    canvas.Brush().Style = TBrushStyle::bsSolid;
 }
 
 void TCustomGroupBox::FontChanged() {
     TCustomControl::FontChanged();
-    Host()->SetFont(*Font());
     Realign();
-}
-
-void TCustomGroupBox::TextChanged() {
-    TCustomControl::TextChanged();
-    Host()->SetCaption(Caption());
 }
 
 // ==== Combo box ============================================================================
@@ -620,7 +658,9 @@ void TCustomComboBox::SetText(const String& value) {
 }
 
 void TCustomComboBox::SetItemHeight(int value) {
-    if (value > 0) FItemHeight = value;
+    if (value <= 0 || value == FItemHeight) return;
+    FItemHeight = value;
+    HostOf<TComboBoxHost>(this)->SetItemHeight(value);
 }
 
 int TCustomComboBox::DropDownCount() const {

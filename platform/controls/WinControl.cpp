@@ -2,6 +2,7 @@
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
@@ -51,6 +52,16 @@ void TWinControl::InsertControl(TControl* control) {
     control->ParentFontChanged();
     if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
     if (control->Align() != TAlign::alNone) Realign();
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && HandleAllocated())
+        win->WindowCreated();
+}
+
+void TWinControl::WindowCreated() {
+    // A control sized while it had no window, or only in a base class's constructor, has
+    // never had its own size handling run for the size it has.
+    SendSizeMessage();
+    for (TControl* c : std::vector<TControl*>(FControls))
+        if (auto* win = dynamic_cast<TWinControl*>(c)) win->WindowCreated();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -173,11 +184,27 @@ void TWinControl::WMSize(TWMSize& message) {
     TControl::WMSize(message);
 }
 
+void TWinControl::ClientOffsetChanged() {
+    for (TControl* c : FControls) c->SyncHostGeometry();
+    SendSizeMessage();
+    const TPoint o = ClientOffset();
+    InvalidateRect(Rect(-o.X, -o.Y, Width() - o.X, Height() - o.Y));
+}
+
 // ---- Colour and font reach the children -----------------------------------------------
 
 void TWinControl::ColorChanged() {
     TControl::ColorChanged();
     for (TControl* c : std::vector<TControl*>(FControls)) c->ParentColorChanged();
+}
+
+void TWinControl::EnabledChanged() {
+    TControl::EnabledChanged();
+    for (TControl* c : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(c))
+            win->EnabledChanged();
+        else
+            c->Invalidate();
 }
 
 void TWinControl::FontChanged() {
@@ -211,6 +238,39 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const {
     return Host() && Host()->HasFocus();
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+    std::vector<TWinControl*> children;
+    for (TControl* c : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(c)) children.push_back(win);
+    auto place = [](const TWinControl* c) {
+        return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder();
+    };
+    std::stable_sort(
+        children.begin(), children.end(),
+        [&](const TWinControl* a, const TWinControl* b) { return place(a) < place(b); });
+    std::vector<TWinControl*> list;
+    for (TWinControl* child : children) {
+        list.push_back(child);
+        std::vector<TWinControl*> inner = child->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) const {
+    const std::vector<TWinControl*> list = TabOrderList();
+    const auto count = static_cast<std::ptrdiff_t>(list.size());
+    if (count == 0) return nullptr;
+    std::ptrdiff_t at = std::find(list.begin(), list.end(), current) - list.begin();
+    if (at == count) at = forward ? count - 1 : 0;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t i = ((at + (forward ? step : -step)) % count + count) % count;
+        if (list[std::size_t(i)]->TabStop() && list[std::size_t(i)]->CanFocus())
+            return list[std::size_t(i)];
+    }
+    return nullptr;
 }
 
 bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {

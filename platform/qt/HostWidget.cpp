@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
@@ -34,10 +35,18 @@ void THostWidget::DetachControl() {
     DropFocusWithin(this);
 }
 
+// The control paints and hears the mouse in its client coordinates, which start inside a
+// border it has.
+QPoint THostWidget::ClientPos(const QMouseEvent* e) const {
+    return e->position().toPoint() - ClientOrigin(this);
+}
+
 void THostWidget::paintEvent(QPaintEvent* event) {
     if (!FControl) return;
     QPainter painter(this);
-    TRegion region = FromQRegion(event->region());
+    const QPoint o = ClientOrigin(this);
+    painter.translate(o);
+    TRegion region = FromQRegion(event->region().translated(-o));
     TCanvasSurface surface(painter, region.Bounds());
     FControl->HandlePaint(region, &surface);
 }
@@ -45,7 +54,7 @@ void THostWidget::paintEvent(QPaintEvent* event) {
 void THostWidget::mousePressEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
                               p.x(), p.y(), false);
 }
@@ -53,31 +62,46 @@ void THostWidget::mousePressEvent(QMouseEvent* e) {
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseDown(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()),
                               p.x(), p.y(), true);
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* e) {
     if (!FControl) return;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
+    // While a button holds the mouse, Qt keeps enter and leave back until the release; the
+    // platform tells a control at once when the pointer crosses its edge.
+    QPointer<THostWidget> alive(this);
+    if (FCaptured) SetMouseInside(rect().contains(e->position().toPoint()));
+    if (!alive || !FControl) return;
     FControl->HandleMouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
 void THostWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (!FControl) return;
     if (e->buttons() == Qt::NoButton) FCaptured = false;
-    QPoint p = e->position().toPoint();
+    QPoint p = ClientPos(e);
     FControl->HandleMouseUp(ButtonFrom(e->button()), ShiftFrom(e->modifiers(), e->buttons()), p.x(),
                             p.y());
 }
 
 void THostWidget::enterEvent(QEnterEvent*) {
-    if (FControl) FControl->HandleMouseEnter();
+    SetMouseInside(true);
 }
 
+// After a release outside, Qt sends the leave that the control has already had.
 void THostWidget::leaveEvent(QEvent*) {
-    if (FControl) FControl->HandleMouseLeave();
+    SetMouseInside(false);
+}
+
+void THostWidget::SetMouseInside(bool inside) {
+    if (!FControl || inside == FMouseInside) return;
+    FMouseInside = inside;
+    if (inside)
+        FControl->HandleMouseEnter();
+    else
+        FControl->HandleMouseLeave();
 }
 
 void THostWidget::resizeEvent(QResizeEvent*) {
@@ -113,12 +137,28 @@ void THostWidget::focusOutEvent(QFocusEvent*) {
     if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(false);
 }
 
+// Tab and Shift+Tab reach the window from whichever widget has the focus; the form moves the
+// focus in the platform's tab order, not in the order Qt's widgets were made.
+bool THostWidget::focusNextPrevChild(bool next) {
+    auto* form = dynamic_cast<TCustomForm*>(FControl);
+    if (!form || !isWindow()) return QWidget::focusNextPrevChild(next);
+    form->HandleTabKey(next);
+    return true;
+}
+
 void THostWidget::closeEvent(QCloseEvent* e) {
     if (auto* form = dynamic_cast<TCustomForm*>(FControl)) form->HandleClose();
     e->accept();
 }
 
 // ---- Shared parts of the host interface ---------------------------------------------------
+
+QPoint ClientOrigin(const QWidget* widget) {
+    auto* host = dynamic_cast<const THostWidget*>(widget);
+    if (!host || !host->Control()) return {};
+    const TPoint o = host->Control()->ClientOffset();
+    return QPoint(o.X, o.Y);
+}
 
 QWidget* WidgetOf(const TControlHost* host) {
     return dynamic_cast<QWidget*>(const_cast<TControlHost*>(host));
@@ -187,7 +227,7 @@ void SetFocusPolicyOf(QWidget* widget, TFocusPolicy policy) {
 }
 
 void RepaintNow(QWidget* widget, const TRegion& region) {
-    widget->repaint(ToQRegion(region));
+    widget->repaint(ToQRegion(region).translated(ClientOrigin(widget)));
 }
 
 }  // namespace vcl::qt

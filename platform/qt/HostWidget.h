@@ -35,16 +35,25 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    QPoint ClientPos(const QMouseEvent* e) const;
+    // Tells the control when the pointer enters or leaves it, once for each crossing.
+    void SetMouseInside(bool inside);
+
     TControl* FControl;
     bool FCaptured = false;
+    bool FMouseInside = false;
 };
 
 // The widget behind a host, or nullptr.
 QWidget* WidgetOf(const TControlHost* host);
 // The widget behind a control: for tests and for backend code that needs it.
 QWidget* WidgetOf(const TControl* control);
+
+// Where the control's client area starts in its widget (past a border it draws outside it).
+QPoint ClientOrigin(const QWidget* widget);
 
 // The parts of the host interface every kind of host carries out the same way.
 void SetGeometryOf(QWidget* widget, int left, int top, int width, int height);
@@ -72,15 +81,17 @@ public:
         if (this->isWindow()) this->setWindowTitle(QString::fromStdString(caption));
     }
     void SetCursor(TCursor cursor) override { SetCursorOf(this, cursor); }
-    void Invalidate(const TRect& r) override { this->update(r.Left, r.Top, r.Width(), r.Height()); }
+    void Invalidate(const TRect& r) override {
+        this->update(QRect(r.Left, r.Top, r.Width(), r.Height()).translated(ClientOrigin(this)));
+    }
     void PaintNow(const TRegion& region) override;
     bool Captured() const override { return Widget::Captured(); }
     TPoint ClientToScreen(TPoint p) const override {
-        QPoint q = this->mapToGlobal(QPoint(p.X, p.Y));
+        QPoint q = this->mapToGlobal(QPoint(p.X, p.Y) + ClientOrigin(this));
         return TPoint{q.x(), q.y()};
     }
     TPoint ScreenToClient(TPoint p) const override {
-        QPoint q = this->mapFromGlobal(QPoint(p.X, p.Y));
+        QPoint q = this->mapFromGlobal(QPoint(p.X, p.Y)) - ClientOrigin(this);
         return TPoint{q.x(), q.y()};
     }
     void SetFocusPolicy(TFocusPolicy policy) override { SetFocusPolicyOf(this, policy); }

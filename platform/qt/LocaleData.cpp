@@ -30,6 +30,8 @@ TFormatSettings LocaleNames(const String& localeName) {
         const int qtDay = day == 0 ? 7 : day;
         settings.ShortDayNames[day] =
             Abbreviation(locale.standaloneDayName(qtDay, QLocale::ShortFormat));
+        settings.NarrowDayNames[day] =
+            locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
     }
     for (int month = 1; month <= 12; ++month) {
         settings.ShortMonthNames[month - 1] =

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "qt/QtConvert.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPalette>
 
 namespace vcl::qt {
@@ -97,13 +102,105 @@ TColor FromQColor(const QColor& c) {
     return RGB(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
 }
 
+namespace {
+
+// Texts set in a font of the original platform, with the widths in pixels that auto-sized
+// labels of forms laid out in it record.
+struct TDesignText {
+    const char* Text;
+    int Width;
+};
+
+struct TDesignFont {
+    const char* Family;
+    int PixelSize;
+    std::vector<TDesignText> Texts;
+};
+
+const std::vector<TDesignFont>& DesignFonts() {
+    static const std::vector<TDesignFont> fonts{
+        {"MS Sans Serif",
+         11,
+         {{"Caption during Yearview", 115}, {"Element:", 41}, {"Example:", 43}}},
+    };
+    return fonts;
+}
+
+// Installed faces that may stand in for a sans-serif design font, the most alike first.
+constexpr const char* SansFaces[] = {"Liberation Sans", "Arimo",     "DejaVu Sans Condensed",
+                                     "DejaVu Sans",     "Noto Sans", "FreeSans"};
+
+struct TFontChoice {
+    QString Family;
+    int PixelSize = 0;
+};
+
+bool Installed(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [&](const QString& f) {
+        return f.compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The face and the largest pixel size, not above the one asked for, at which no design text
+// comes out wider than in the design font (its widths scaled to that size). Among faces that
+// fit at the same size, the one closest to the design widths wins.
+TFontChoice MeasureSubstitute(const TDesignFont& design, int pixelSize) {
+    TFontChoice best;
+    int bestWidth = -1;
+    for (const char* face : SansFaces) {
+        const QString family = QString::fromLatin1(face);
+        if (!Installed(family)) continue;
+        for (int size = pixelSize; size > 0 && size >= best.PixelSize; --size) {
+            QFont probe(family);
+            probe.setPixelSize(size);
+            const QFontMetrics metrics(probe);
+            int total = 0;
+            bool fits = true;
+            for (const TDesignText& t : design.Texts) {
+                const int width = metrics.horizontalAdvance(QString::fromUtf8(t.Text));
+                fits = fits && width * design.PixelSize <= t.Width * pixelSize;
+                total += width;
+            }
+            if (!fits) continue;
+            if (size > best.PixelSize || total > bestWidth) {
+                best = {family, size};
+                bestWidth = total;
+            }
+            break;
+        }
+    }
+    return best;
+}
+
+// What stands in for a family at a pixel size: the family itself where it is installed or
+// no design font of that name is known, else the measured substitute. Chosen once each.
+TFontChoice FontChoice(const String& name, int pixelSize) {
+    static std::map<std::pair<String, int>, TFontChoice> chosen;
+    auto [it, added] = chosen.try_emplace({name, pixelSize});
+    if (!added) return it->second;
+    const QString family = ToQString(name);
+    it->second = {family, pixelSize};
+    if (Installed(family)) return it->second;
+    for (const TDesignFont& design : DesignFonts())
+        if (family.compare(QString::fromLatin1(design.Family), Qt::CaseInsensitive) == 0) {
+            TFontChoice substitute = MeasureSubstitute(design, pixelSize);
+            if (substitute.PixelSize > 0) it->second = substitute;
+        }
+    return it->second;
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& font) {
-    QFont f(ToQString(font.Name()));
-    // "MS Sans Serif" and other fonts of the original platform are not on Linux machines;
-    // Qt then takes the closest installed family.
+    const int height = font.Height();
+    const TFontChoice choice =
+        FontChoice(font.Name(), height < 0 ? -height : std::max(1, height * 4 / 5));
+    QFont f(choice.Family);
+    // Fonts of the original platform are not on Linux machines; where none was measured to
+    // stand in, Qt takes the closest installed family.
     f.setStyleHint(QFont::SansSerif);
-    int height = font.Height();
-    f.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
+    f.setPixelSize(choice.PixelSize);
     TFontStyles style = font.Style();
     f.setBold(style.Contains(TFontStyle::fsBold));
     f.setItalic(style.Contains(TFontStyle::fsItalic));

@@ -2,11 +2,9 @@
 // The hosts of the standard controls: each shows one of Qt's widgets and passes the user's
 // actions to the control's entry points.
 //
-// Index: edit · check box and radio button · group box · combo box · page control ·
-// speed button.
+// Index: edit · check box and radio button · combo box · page control · speed button.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -91,25 +89,6 @@ public:
     void setCheckState(Qt::CheckState state) { setChecked(state == Qt::Checked); }
 };
 
-// ==== Group box =============================================================================
-
-class TGroupBoxWidgetHost final : public TStdHost<TControlHost> {
-public:
-    explicit TGroupBoxWidgetHost(TCustomGroupBox* box) : TStdHost(box), FFrame(new QGroupBox) {
-        FFrame->setObjectName("GroupBox");
-        // The frame is only drawn: clicks belong to the group box control itself.
-        FFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        AddPart(FFrame);
-        OnLayout = [this] { FFrame->setGeometry(rect()); };
-    }
-
-    void SetCaption(const String& caption) override { FFrame->setTitle(ToQString(caption)); }
-    void SetFont(const TFont& font) override { ApplyFont(FFrame, font); }
-
-private:
-    QGroupBox* FFrame;
-};
-
 // ==== Combo box =============================================================================
 
 class TComboBoxWidgetHost final : public TStdHost<TComboBoxHost> {
@@ -120,6 +99,9 @@ public:
         // Entered texts stay out of the list: the items are the program's.
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         FCombo->setMaxVisibleItems(8);
+        // A plain list, as the platform's drop-down is, with items of the control's height.
+        FItems = new TItemHeightDelegate(FCombo);
+        FCombo->setItemDelegate(FItems);
         SetInputWidget(FCombo);
         // activated is the user's choice only, also of the item already chosen.
         QObject::connect(FCombo, &QComboBox::activated, this,
@@ -155,6 +137,10 @@ public:
         QSignalBlocker block(FCombo);
         FCombo->setEditText(ToQString(text));
     }
+    void SetItemHeight(int value) override {
+        FItems->ItemHeight = value;
+        FCombo->view()->doItemsLayout();
+    }
     int DropDownCount() const override { return FCombo->maxVisibleItems(); }
     void SetDropDownCount(int value) override { FCombo->setMaxVisibleItems(value); }
     void SetFrame(bool value) override { FCombo->setFrame(value); }
@@ -169,6 +155,7 @@ public:
 private:
     TCustomComboBox* FBox;
     QComboBox* FCombo;
+    TItemHeightDelegate* FItems;
 };
 
 // ==== Page control ==========================================================================
@@ -186,6 +173,9 @@ public:
         // Added last, lowered last: the pane lies under the tabs, the pages over both.
         AddPart(FTabs);
         AddPart(FPane);
+        // The tabs are the page control's one tab stop: they show the focus and turn the pages
+        // with the arrow keys.
+        SetFocusPart(FTabs);
         OnLayout = [this] { Layout(); };
         QObject::connect(FTabs, &QTabBar::currentChanged, this, [this, pages](int i) {
             Forward([pages, i] { pages->HandleTabSelected(i); });
@@ -281,10 +271,6 @@ std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box) {
 
 std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button) {
     return std::make_unique<TButtonWidgetHost<TRadioWidget>>(button, "RadioButton");
-}
-
-std::unique_ptr<TControlHost> MakeGroupBoxHost(TCustomGroupBox* box) {
-    return std::make_unique<TGroupBoxWidgetHost>(box);
 }
 
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box) {

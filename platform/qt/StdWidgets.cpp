@@ -49,6 +49,12 @@ void TWidgetHost::AddPart(QWidget* widget) {
     widget->show();
 }
 
+void TWidgetHost::SetFocusPart(QWidget* widget) {
+    FFocusPart = widget;
+    setFocusProxy(widget);
+    widget->installEventFilter(this);
+}
+
 void TWidgetHost::resizeEvent(QResizeEvent* event) {
     THostWidget::resizeEvent(event);
     if (OnLayout)
@@ -74,7 +80,8 @@ void TWidgetHost::keyReleaseEvent(QKeyEvent* event) {
 
 bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
     TControl* control = Control();
-    if (watched != FInput || !control) return false;
+    if ((watched != FInput && watched != FFocusPart) || !control) return false;
+    const bool focusOnly = watched != FInput;
     auto* win = dynamic_cast<TWinControl*>(control);
     QPointer<QObject> alive(watched);
     switch (event->type()) {
@@ -100,6 +107,7 @@ bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: {
+            if (focusOnly) break;
             auto* e = static_cast<QMouseEvent*>(event);
             QPoint p = FInput->mapTo(this, e->position().toPoint());
             TShiftState shift = ShiftFrom(e->modifiers(), e->buttons());

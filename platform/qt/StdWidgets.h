@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -35,7 +36,11 @@ public:
 
     void SetInputWidget(QWidget* widget);
     void AddPart(QWidget* widget);
+    // A part that takes the focus for the control (a page control's tabs): focus and keys
+    // reach the control from it, the mouse stays the part's own.
+    void SetFocusPart(QWidget* widget);
     QWidget* InputWidget() const { return FInput; }
+    QWidget* FocusPart() const { return FFocusPart; }
     std::function<void()> OnLayout;
 
     // Passes a widget's signal on to the control's entry point unless the control is going
@@ -53,6 +58,7 @@ protected:
 
 private:
     QWidget* FInput = nullptr;
+    QWidget* FFocusPart = nullptr;
     std::vector<QPointer<QWidget>> FParts;
 };
 
@@ -80,6 +86,19 @@ protected:
     }
 };
 
+// The items of a combo box's list at the height the control gives them.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int ItemHeight = 16;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(ItemHeight);
+        return size;
+    }
+};
+
 // The framed area below a page control's tabs.
 class TTabPaneWidget : public QWidget {
 public:
@@ -96,10 +115,12 @@ public:
     using THost<Interface, TWidgetHost>::THost;
     void SetFont(const TFont& font) override;
     void SetBaseColor(TColor color) override;
-    // The input widget decides whether the Tab key reaches the control.
+    // The input widget (or the part that takes the focus) decides whether the Tab key
+    // reaches the control.
     void SetFocusPolicy(TFocusPolicy policy) override {
         SetFocusPolicyOf(this, policy);
         if (QWidget* input = this->InputWidget()) SetFocusPolicyOf(input, policy);
+        if (QWidget* part = this->FocusPart()) SetFocusPolicyOf(part, policy);
     }
 };
 
@@ -135,7 +156,6 @@ QColorDialog* ExecutingColorDialog();
 std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit);
 std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box);
 std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button);
-std::unique_ptr<TControlHost> MakeGroupBoxHost(TCustomGroupBox* box);
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
 std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
 std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);

@@ -4,7 +4,6 @@
 #include "widgetset/WidgetSet.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 
 #include "qt/HostWidget.h"
@@ -27,8 +26,6 @@ public:
         // Never freed: widgets of forms still alive at exit must not outlive it.
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
-        // The platform's standard dialog font is narrow; forms are laid out for its widths.
-        QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
     }
 
     void Run() override { QApplication::exec(); }
@@ -59,9 +56,6 @@ public:
     }
     std::unique_ptr<TButtonHost> CreateRadioButtonHost(TRadioButton* button) override {
         return MakeRadioButtonHost(button);
-    }
-    std::unique_ptr<TControlHost> CreateGroupBoxHost(TCustomGroupBox* box) override {
-        return MakeGroupBoxHost(box);
     }
     std::unique_ptr<TComboBoxHost> CreateComboBoxHost(TCustomComboBox* box) override {
         return MakeComboBoxHost(box);

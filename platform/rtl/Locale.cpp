@@ -18,6 +18,7 @@ TFormatSettings English() {
         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
          "October", "November", "December"},
+        {"S", "M", "T", "W", "T", "F", "S"},
     };
 }
 

@@ -50,6 +50,8 @@ public:
     virtual void SetEditable(bool value) = 0;
     virtual String EditText() const = 0;
     virtual void SetEditText(const String& text) = 0;
+    // The height of each item of the drop-down list, in pixels.
+    virtual void SetItemHeight(int value) = 0;
     virtual int DropDownCount() const = 0;
     virtual void SetDropDownCount(int value) = 0;
     virtual void SetFrame(bool value) = 0;

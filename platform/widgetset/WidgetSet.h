@@ -16,7 +16,6 @@ class TControl;
 class TCustomEdit;
 class TCustomCheckBox;
 class TRadioButton;
-class TCustomGroupBox;
 class TCustomComboBox;
 class TPageControl;
 class TSpeedButton;
@@ -51,8 +50,6 @@ public:
     virtual std::unique_ptr<TEditHost> CreateEditHost(TCustomEdit* edit) = 0;
     virtual std::unique_ptr<TButtonHost> CreateCheckBoxHost(TCustomCheckBox* box) = 0;
     virtual std::unique_ptr<TButtonHost> CreateRadioButtonHost(TRadioButton* button) = 0;
-    // The captioned frame of a group box, drawn under its child controls.
-    virtual std::unique_ptr<TControlHost> CreateGroupBoxHost(TCustomGroupBox* box) = 0;
     virtual std::unique_ptr<TComboBoxHost> CreateComboBoxHost(TCustomComboBox* box) = 0;
     virtual std::unique_ptr<TPageControlHost> CreatePageControlHost(TPageControl* pages) = 0;
     virtual std::unique_ptr<TSpeedButtonHost> CreateSpeedButtonHost(TSpeedButton* button) = 0;

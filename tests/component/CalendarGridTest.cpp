@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "wyntra/vcl/classes/FormReader.h"
+
 #include "CalendarTestSupport.h"
 
 using namespace wy;
@@ -186,6 +188,66 @@ TEST_F(CalendarGridTest, MetricsFollowTheClientSize) {
     EXPECT_EQ(g->RowHeights(0), 19);
     EXPECT_EQ(g->RowHeights(3), 40);
     EXPECT_EQ(g->ColWidths(3), 35);
+}
+
+// The grid base makes every grid 320 x 120 pixels while it constructs it; a grid that keeps
+// that size still lays its view out for it when it is placed, however it was made.
+TEST_F(CalendarGridTest, AGridAtItsFirstSizeIsLaidOutWhenPlaced) {
+    RegisterCalendarClasses();
+    auto inCode = [&] {
+        auto* g = new TCalendarGrid(Form);
+        g->SetParent(Form);
+        return g;
+    };
+    vcl::TForm fromFile(nullptr);
+    auto readFromFile = [&] {
+        vcl::ReadComponent(
+            "object Form2: TForm\n"
+            "  object Grid1: TCalendarGrid\n    Width = 320\n    Height = 120\n  end\n"
+            "end\n",
+            fromFile);
+        return dynamic_cast<TCalendarGrid*>(fromFile.FindComponent("Grid1"));
+    };
+    auto panelsOwn = [&] {
+        auto* c = new TWyCalendar(Form);
+        c->SetBounds(0, 0, 336, 151);  // 8-pixel margins and the 15-pixel title bar
+        c->SetParent(Form);
+        return c->Grid();
+    };
+    for (const auto& make :
+         std::vector<std::function<TCalendarGrid*()>>{inCode, readFromFile, panelsOwn}) {
+        TCalendarGrid* g = make();
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->ClientWidth(), 320);
+        ASSERT_EQ(g->ClientHeight(), 120);
+        EXPECT_EQ(g->DayRowHeight(), 17);
+        EXPECT_EQ(g->MonthColWidth(), 80);
+        EXPECT_EQ(g->MonthRowHeight(), 34);
+        EXPECT_EQ(g->FixedCols(), 0);  // January, May and September can be chosen
+        EXPECT_EQ(g->ColCount(), 4);
+        EXPECT_EQ(g->RowCount(), 4);
+    }
+    vcl::test::Settle();
+    TCalendarGrid* g = inCode();
+    const vcl::TRect january = g->CellRect(0, 1);
+    vcl::test::WindowClick(g, QPoint((january.Left + january.Right) / 2, january.Top + 5));
+    EXPECT_EQ(g->Month(), 1);
+}
+
+TEST_F(CalendarGridTest, ValuesOutsideTheEnumerationsAreIgnored) {
+    TSpyGrid* g = NewMonthGrid(Ymd(2021, 1, 15));
+    const int refreshes = g->RefreshCalls, cols = g->ColCount();
+    g->SetCalendarView(static_cast<TCalendarView>(2));
+    g->SetStartOfWeek(static_cast<TDayOfWeek>(7));
+    EXPECT_EQ(g->CalendarView(), TCalendarView::cvMonthView);
+    EXPECT_EQ(g->StartOfWeek(), TDayOfWeek::Sunday);
+    EXPECT_EQ(g->ColCount(), cols);
+    EXPECT_EQ(g->RefreshCalls, refreshes);
+    EXPECT_EQ(ViewChanges.Count, 0);
+
+    auto* c = new TWyCalendar(Form);
+    c->SetViewStyle(static_cast<TCalendarView>(255));
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvYearView);
 }
 
 TEST_F(CalendarGridTest, SettingAPropertyToItsValueChangesNothing) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "CalendarTestSupport.h"
 
 using namespace wy;
@@ -101,6 +103,72 @@ TEST_F(CalendarPaintingTest, YearViewCaptionAndSelectedMonth) {
     EXPECT_EQ(GridPixel(img, c, 38, 70), vcl::clGray);
     // No month is today's cell: January is plain black.
     EXPECT_EQ(GridPixel(img, c, 3, 25), vcl::clBlack);
+}
+
+// Where the day names are wider than their heading cells, the panel paints a shorter form of
+// them, so that no name runs into the next; the grid's caption stays the locale's short name.
+TEST_F(CalendarPaintingTest, HeadingNamesAreNeverClipped) {
+    for (QSize size : {QSize(160, 150), QSize(320, 240), QSize(120, 130)}) {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->SetBounds(0, 0, size.width(), size.height());
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        vcl::test::Settle();
+        const QImage img = vcl::test::Grab(c);
+        for (int col = 1; col <= 7; ++col) {
+            const vcl::TRect cell = c->Grid()->CellRect(col, 0);
+            int left = cell.Right, right = cell.Left - 1;
+            for (int y = cell.Top; y < cell.Bottom; ++y)
+                for (int x = cell.Left; x < cell.Right; ++x)
+                    if (GridPixel(img, c, x, y) != c->Colors()->TitleBackColor()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " col "
+                                            << col << " " << c->Grid()->GetCellCaption(col, 0));
+            // Text that fits its cell leaves it a free column on either side.
+            ASSERT_LE(left, right);
+            EXPECT_GT(left, cell.Left);
+            EXPECT_LT(right, cell.Right - 1);
+        }
+        EXPECT_EQ(c->Grid()->GetCellCaption(4, 0), "Wed");
+        delete c;
+    }
+}
+
+// The title and every cell's text fit at the demo's size and at a larger one; the pictures
+// are kept beside the end-to-end test's for a look at them.
+TEST_F(CalendarPaintingTest, TextsFitAtTheDemosSizeAndLarger) {
+    QDir().mkpath(WY_SCREENSHOT_DIR);
+    vcl::test::ParkPointer();
+    for (QSize size : {QSize(160, 150), QSize(320, 240)})
+        for (TCalendarView view : {TCalendarView::cvYearView, TCalendarView::cvMonthView}) {
+            auto* c = new TWyCalendar(Form);
+            c->SetParent(Form);
+            c->SetBounds(0, 0, size.width(), size.height());
+            c->SetViewStyle(view);
+            c->SetMonth(9);  // the longest month name
+            vcl::test::Settle();
+            const bool month = view == TCalendarView::cvMonthView;
+            const QString name = QString("%1/calendar-%2x%3-%4.png")
+                                     .arg(WY_SCREENSHOT_DIR)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(month ? "month" : "year");
+            vcl::test::Grab(c).save(name);
+            SCOPED_TRACE(name.toStdString());
+
+            vcl::TCanvas canvas;
+            canvas.Font().Assign(c->Font());
+            EXPECT_LE(canvas.TextWidth(c->TitleButton()->Caption()), c->TitleButton()->Width());
+            TCalendarGrid* g = c->Grid();
+            for (int row = 1; row < g->RowCount(); ++row)
+                for (int col = 0; col < g->ColCount(); ++col)
+                    EXPECT_LE(canvas.TextWidth(g->GetCellCaption(col, row)),
+                              g->CellRect(col, row).Width())
+                        << col << "," << row << " " << g->GetCellCaption(col, row);
+            delete c;
+        }
 }
 
 TEST_F(CalendarPaintingTest, FocusRectOnlyWhileTheGridIsActive) {

@@ -279,21 +279,54 @@ TEST_F(CalendarPanelTest, HoldingAnArrowRepeatsItsClick) {
     EXPECT_EQ(next->Font()->Color(), vcl::clWhite);
 }
 
-TEST_F(CalendarPanelTest, ALeaveDuringAHoldStopsTheRepetition) {
+TEST_F(CalendarPanelTest, SlidingOffAHeldArrowStopsTheRepetitionAtOnce) {
     TWyCalendar* c = NewCalendar();
     TCalendarButton* prev = c->PrevButton();
     int clicks = 0;
     prev->OnClick = [&](vcl::TObject*) { ++clicks; };
-    vcl::test::Press(prev, Middle(prev));
+    const QPoint on = Middle(prev), off = on + QPoint(0, 40);  // off: over the grid
+    vcl::test::WindowMove(prev, on);
+    vcl::test::WindowPress(prev, on);
+    EXPECT_EQ(prev->Font()->Color(), vcl::clRed);
     prev->RepeatTimer()->Tick();
-    vcl::test::Leave(prev);
+    EXPECT_EQ(clicks, 1);
+
+    vcl::test::WindowMove(prev, off);
+    EXPECT_TRUE(prev->MouseCapture());
     EXPECT_FALSE(prev->RepeatTimer()->Running());
-    vcl::test::Enter(prev);  // still held: the clicks resume at 100 ms
+    EXPECT_EQ(prev->Font()->Color(), vcl::clWhite);
+
+    vcl::test::WindowMove(prev, on);  // back while held: the clicks resume at 100 ms
+    EXPECT_EQ(prev->Font()->Color(), vcl::clRed);
     EXPECT_TRUE(prev->RepeatTimer()->Running());
     EXPECT_EQ(prev->RepeatTimer()->Interval(), 100u);
     prev->RepeatTimer()->Tick();
     EXPECT_EQ(clicks, 2);
-    vcl::test::Release(prev, Middle(prev));
+
+    // Released off the arrow: no click, and the leave that Qt sends then changes nothing.
+    vcl::test::WindowMove(prev, off);
+    vcl::test::WindowRelease(prev, off);
+    vcl::test::Settle();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(prev->MouseCapture());
+    EXPECT_FALSE(prev->RepeatTimer()->Running());
+    EXPECT_EQ(prev->Font()->Color(), vcl::clWhite);
+}
+
+TEST_F(CalendarPanelTest, EveryQuickClickOnAnArrowIsAStepButTheTitleKeepsDoubleClicks) {
+    TWyCalendar* c = NewCalendar();
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    for (int pair = 0; pair < 3; ++pair)
+        vcl::test::WindowDoubleClick(c->NextButton(), Middle(c->NextButton()));
+    EXPECT_EQ(c->Month(), 12);
+    vcl::test::WindowDoubleClick(c->PrevButton(), Middle(c->PrevButton()));
+    EXPECT_EQ(c->Month(), 10);
+
+    // The title's second quick press is a double-click: one switch, not two.
+    ViewChanges.Count = 0;
+    vcl::test::WindowDoubleClick(c->TitleButton(), Middle(c->TitleButton()));
+    EXPECT_EQ(ViewChanges.Count, 1);
+    EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvYearView);
 }
 
 TEST_F(CalendarPanelTest, ButtonsWithoutTimerOrOwnEnabledState) {

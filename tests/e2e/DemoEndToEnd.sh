@@ -15,15 +15,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the file.
+# Xvfb picks a free display itself and writes its number to the file. Another server that
+# starts at the same moment can take that display after all; then this one ends, and a new
+# one picks again.
 displayfile="$shots/display"
-: >"$displayfile"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$displayfile")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb() {
+  : >"$displayfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  [ -s "$displayfile" ] || return 1
+  export DISPLAY=":$(head -1 "$displayfile")"
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  start_xvfb && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  [ "$attempt" = 3 ] && { echo "FAIL: Xvfb did not start"; exit 1; }
+done
 
 unset QT_QPA_PLATFORM
 "$demo" >"$shots/demo.log" 2>&1 &
@@ -51,6 +66,25 @@ dark_pixels() {
     -format '%[fx:round(w*h*(1-mean))]' info:
 }
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.4; }
+to() { xdotool mousemove $((X + $1)) $((Y + $2)); }
+# Parks the pointer where it lights nothing up.
+park() { to 10 10; sleep 0.3; }
+# A part of a screenshot, in form coordinates: name x y width height -> file
+part() { convert "$shots/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$shots/$1-part.png"; }
+# How many pixels differ between the same part of two screenshots: a b x y width height
+differing() {
+  part "$1" "$3" "$4" "$5" "$6"
+  part "$2" "$3" "$4" "$5" "$6"
+  compare -metric AE "$shots/$1-part.png" "$shots/$2-part.png" null: 2>&1 || true
+  rm -f "$shots/$1-part.png" "$shots/$2-part.png"
+}
+# How many colours a part of a screenshot holds: name x y width height
+colours() { convert "$shots/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" -unique-colors -format '%w' info:; }
+# How many pixels of a part are mostly red, as the arrows are in their fly-by colour.
+red_pixels() {
+  convert "$shots/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" \
+    -fx 'r > 0.6 && g < 0.4 && b < 0.4 ? 1 : 0' -format '%[fx:round(w*h*mean)]' info:
+}
 
 # Each check looks again for a few seconds before it fails: the demo repaints on its own time.
 check() {  # name what test-command...
@@ -64,7 +98,19 @@ check() {  # name what test-command...
   echo "FAIL $what ($*)"
   failures=$((failures + 1))
 }
+# A check of pictures taken at a moment that passes: it does not look again.
+check_once() {  # what test-command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what ($*)"; failures=$((failures + 1)); fi
+}
 pixel_is() { local got; got=$(pixel "$1" "$2" "$3"); [ "${got^^}" = "${4^^}" ]; }
+pixel_differs() { [ "$(pixel "$1" "$2" "$3")" != "$(pixel "$1" "$4" "$5")" ]; }
+same_part() { [ "$(differing "$@")" = "0" ]; }
+one_colour() { [ "$(colours "$@")" = "1" ]; }
+no_red() { [ "$(red_pixels "$@")" = "0" ]; }
+no_dark() { [ "$(convert "$shots/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" -colorspace Gray \
+  -threshold 25% -format '%[fx:round(w*h*(1-mean))]' info:)" = "0" ]; }
 checked_is() {
   local dark
   dark=$(dark_pixels "$1" "$2" "$3")
@@ -81,6 +127,13 @@ RB_MONTH="299 85"; RB_YEAR="471 85"
 CHECKS=("299 141" "299 161" "299 181" "299 201" "299 221" "475 137" "475 157" "475 177" "475 197" "475 217")
 CHK_SHOWFRAME="475 137"
 COMBO="488 127"; COLOR_BUTTON="580 162"; SAMPLE="423 163"
+CALENDAR="50 50 160 150"; TITLE_BAR="58 58 144 15"; NEXT_ARROW="197 65"; PREV_ARROW="62 65"; NEXT_ARROW_BOX="193 58 9 15"
+OVER_GRID="130 150"; EDIT_CAPTION="500 77"; LABEL4_BOX="292 67 109 11"
+
+# 0. No calendar yet: the page control is disabled, and so is everything on it.
+park
+shot start
+check start "labels on the disabled page control are grey" no_dark start $LABEL4_BOX
 
 # 1. Create a calendar: year view, the caption row, all boxes checked, year view chosen.
 click $CREATE
@@ -94,6 +147,35 @@ expect_checked created $RB_YEAR yes "rbYearView checked"
 expect_checked created $RB_MONTH no "rbMonthView unchecked"
 for i in "${!CHECKS[@]}"; do expect_checked created ${CHECKS[$i]} yes "check box $((i + 1)) checked"; done
 expect_checked created $DESTROY yes "btnDestroy enabled (its picture has colour)"
+
+# 1a. Press an arrow, slide off it and hold: the repetition stops and the arrow's fly-by
+#     colour goes at once; nothing changes while the button stays down.
+park
+shot before-hold
+to $NEXT_ARROW
+xdotool mousedown 1
+sleep 0.1
+to $OVER_GRID
+sleep 0.2
+shot held-off
+sleep 1
+shot held-longer
+check_once "a held arrow is no longer lit once the pointer slides off" no_red held-off $NEXT_ARROW_BOX
+check_once "sliding off a held arrow stops the repetition" same_part held-off held-longer $CALENDAR
+check_once "the year is unchanged after the hold" same_part before-hold held-longer $TITLE_BAR
+xdotool mouseup 1
+park
+
+# 1b. Six quick clicks on an arrow are six steps: six slow clicks on the other one undo them.
+#     (The press gave the grid the focus: compare with a picture that shows it too.)
+to $NEXT_ARROW
+xdotool click --repeat 6 --delay 90 1
+sleep 0.3
+to $PREV_ARROW
+xdotool click --repeat 6 --delay 700 1
+park
+shot quick-clicks
+check quick-clicks "six quick clicks step as far as six slow ones" same_part held-longer quick-clicks $CALENDAR
 
 # 2. Switch the view with the calendar's title button: the radio buttons follow.
 click $TITLE
@@ -113,8 +195,16 @@ click $CHK_SHOWFRAME
 shot frame
 expect_pixel frame $PANEL_FRAME 4F4F4F "frame back"
 
+# 3a. Group boxes: the top line of the frame runs through the caption, above the children;
+#     nothing crosses the rows of the view buttons.
+check frame "group box frame line through its caption" pixel_differs frame 600 63 600 61
+check frame "no frame line across the view buttons" one_colour frame 600 68 20 26
+
 # 4. A colour through the colour dialog: pick "Hintergrund", choose blue.
 click $TAB_COLORS
+shot colors-month
+check colors-month "group box frame line through its caption" pixel_differs colors-month 600 103 600 101
+check colors-month "no frame line across the element list's rows" one_colour colors-month 605 110 18 30
 click $COMBO
 xdotool key Home Return
 sleep 0.4
@@ -130,11 +220,26 @@ shot blue
 expect_pixel blue $SAMPLE 0000FF "sample takes the chosen colour"
 expect_pixel blue $PANEL_EDGE 0000FF "calendar background takes it at once"
 
+# 4a. Tab order: from the caption edit Shift+Tab goes back to the element list (it comes
+#     first on the page), whose last item then shows its colour, clRed; Tab leads on through
+#     the edit and the calendar to the page control, one stop, whose arrow keys turn pages.
+click $EDIT_CAPTION
+xdotool key shift+Tab End
+sleep 0.4
+shot tab-back
+expect_pixel tab-back $SAMPLE FF0000 "Shift+Tab from the edit reaches the element list"
+xdotool key Tab Tab Tab Right
+sleep 0.4
+shot tab-on
+expect_checked tab-on $RB_MONTH yes "Tab reaches the page control after the edit"
+
 # 5. Destroy and create again: the constructor's values are back.
 click $DESTROY
 shot destroyed
 expect_pixel destroyed $PANEL_EDGE "$(pixel destroyed 240 10)" "calendar gone"
 click $CREATE
+click $TAB_COLORS
+shot colors-year
 click $TAB_SETTINGS
 shot again
 expect_pixel again $PANEL_EDGE 000000 "new calendar black again"

@@ -138,6 +138,25 @@ TEST_F(ControlTest, SizeMessageCarriesEveryNewClientSize) {
     EXPECT_EQ(p->Sizes[1].Height, 120);
 }
 
+TEST_F(ControlTest, ControlsComingIntoAFormHearTheSizeTheyHave) {
+    auto* outer = new TProbeControl(form);
+    auto* inner = new TProbeControl(form);
+    outer->SetBounds(0, 0, 142, 139);
+    inner->SetBounds(0, 0, 320, 120);
+    outer->Sizes.clear();
+    inner->Sizes.clear();
+    inner->SetParent(outer);  // no window yet: no message
+    EXPECT_TRUE(inner->Sizes.empty());
+    outer->SetParent(form);
+    ASSERT_EQ(outer->Sizes.size(), 1u);
+    EXPECT_EQ(outer->Sizes[0].Width, 142);
+    ASSERT_EQ(inner->Sizes.size(), 1u);
+    EXPECT_EQ(inner->Sizes[0].Width, 320);
+    EXPECT_EQ(inner->Sizes[0].Height, 120);
+    inner->SetParent(form);  // from one window to another
+    EXPECT_EQ(inner->Sizes.size(), 2u);
+}
+
 TEST_F(ControlTest, ColourAndFontFollowTheParentUntilSetOnTheControl) {
     auto* outer = NewProbe(form);
     auto* inner = NewProbe(outer);
@@ -204,6 +223,37 @@ TEST_F(ControlTest, MouseMessagesArriveInThePlatformsOrder) {
     std::vector<std::string> expected{"enter", "down", "click",    "up",          "down",
                                       "click", "up",   "dblclick", "down-double", "up",
                                       "down",  "up",   "down",     "up",          "leave"};
+    EXPECT_EQ(p->Log, expected);
+}
+
+TEST_F(ControlTest, WithoutDoubleClicksAQuickSecondPressIsAPressAndAClick) {
+    auto* p = NewProbe(form);
+    p->SetBounds(20, 20, 40, 30);
+    Settle();
+    p->Log.clear();
+    test::WindowDoubleClick(p, QPoint(10, 10));
+    EXPECT_EQ(p->Log,
+              (std::vector<std::string>{"down", "click", "up", "dblclick", "down-double", "up"}));
+    p->SetDoubleClicks(false);
+    p->Log.clear();
+    test::WindowDoubleClick(p, QPoint(10, 10));
+    EXPECT_EQ(p->Log, (std::vector<std::string>{"down", "click", "up", "down", "click", "up"}));
+}
+
+TEST_F(ControlTest, AHeldButtonStillHearsThePointerCrossTheEdge) {
+    auto* p = NewProbe(form);
+    p->SetBounds(20, 20, 40, 30);
+    const QPoint in(10, 10), out(10, 60);
+    test::WindowMove(p, in);
+    p->Log.clear();
+    test::WindowPress(p, in);
+    test::WindowMove(p, out);
+    test::WindowMove(p, in);
+    test::WindowMove(p, out);
+    EXPECT_TRUE(p->MouseCapture());
+    test::WindowRelease(p, out);
+    Settle();
+    std::vector<std::string> expected{"down", "leave", "enter", "leave", "up"};
     EXPECT_EQ(p->Log, expected);
 }
 

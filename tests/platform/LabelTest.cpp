@@ -222,6 +222,25 @@ TEST_F(LabelTest, DisabledTextIsEmbossed) {
     EXPECT_TRUE(HasPixel(image, qt::FromQColor(qt::ToQColor(clBtnShadow))));
 }
 
+TEST_F(LabelTest, TextInsideADisabledParentShowsDisabled) {
+    Box(100, 30);
+    label->SetCaption("WW");
+    auto* group = new TGroupBox(form.get());
+    group->SetParent(panel);
+    group->SetBounds(0, 40, 200, 60);
+    group->SetCaption("WW");
+    group->Font()->SetColor(clBlack);
+    const TColor shadow = qt::FromQColor(qt::ToQColor(clBtnShadow));
+    panel->SetEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{label, group}) {
+        QImage image = Paint(c);
+        EXPECT_FALSE(HasPixel(image, clBlack)) << c->ClassName();
+        EXPECT_TRUE(HasPixel(image, shadow)) << c->ClassName();
+    }
+    panel->SetEnabled(true);
+    EXPECT_TRUE(HasPixel(Paint(label), clBlack));
+}
+
 TEST_F(LabelTest, ClickNeedsReleaseOverTheLabel) {
     label->SetCaption("Click me");
     test::Settle();

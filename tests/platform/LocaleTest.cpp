@@ -67,6 +67,13 @@ TEST_F(LocaleTest, GermanNamesAreUtf8AndStartOnSunday) {
     EXPECT_EQ(s.ShortMonthNames[0], "Jan");
 }
 
+TEST_F(LocaleTest, NarrowDayNames) {
+    const std::array<String, 7> english = {"S", "M", "T", "W", "T", "F", "S"};
+    EXPECT_EQ(FormatSettingsForLocale("C").NarrowDayNames, english);
+    const std::array<String, 7> german = {"S", "M", "D", "M", "D", "F", "S"};
+    EXPECT_EQ(FormatSettingsForLocale("de_DE.UTF-8").NarrowDayNames, german);
+}
+
 TEST_F(LocaleTest, CodesetAndModifierAreIgnored) {
     const TFormatSettings plain = FormatSettingsForLocale("de_DE");
     for (const char* name : {"de_DE.UTF-8", "de_DE@euro", "de_DE.ISO-8859-15@euro"})

@@ -82,18 +82,22 @@ TEST_F(PanelTest, AlignedChildrenKeepClearOfBorderAndBevels) {
     client->SetAlign(TAlign::alClient);
 
     // Changed after the children are placed: each setter must lay them out again.
+    // Children count from the client area, which a border (two pixels with the 3-D look)
+    // surrounds from outside.
     for (Case c : {Case{8, bvNone, bvNone, 1, none, 8}, Case{0, bvRaised, bvNone, 1, none, 1},
-                   Case{0, bvNone, bvNone, 1, single, 1}, Case{2, bvRaised, bvLowered, 3, none, 8},
-                   Case{4, bvSpace, bvRaised, 2, single, 9}, Case{0, bvNone, bvNone, 5, none, 0}}) {
+                   Case{0, bvNone, bvNone, 1, single, 0}, Case{2, bvRaised, bvLowered, 3, none, 8},
+                   Case{4, bvSpace, bvRaised, 2, single, 8}, Case{0, bvNone, bvNone, 5, none, 0}}) {
         SCOPED_TRACE(testing::Message() << "inset " << c.inset);
         panel->SetBorderWidth(c.borderWidth);
         panel->SetBevelOuter(c.outer);
         panel->SetBevelInner(c.inner);
         panel->SetBevelWidth(c.bevelWidth);
         panel->SetBorderStyle(c.style);
-        int i = c.inset;
-        EXPECT_EQ(top->BoundsRect(), Rect(i, i, 158 - i, i + 15));
-        EXPECT_EQ(client->BoundsRect(), Rect(i, i + 15, 158 - i, 170 - i));
+        int i = c.inset, w = panel->ClientWidth(), h = panel->ClientHeight();
+        EXPECT_EQ(w, c.style == single ? 154 : 158);
+        EXPECT_EQ(h, c.style == single ? 166 : 170);
+        EXPECT_EQ(top->BoundsRect(), Rect(i, i, w - i, i + 15));
+        EXPECT_EQ(client->BoundsRect(), Rect(i, i + 15, w - i, h - i));
     }
 }
 
@@ -183,7 +187,8 @@ TEST_F(PanelTest, EdgePixelFollowsBevelAndBorder) {
         bool ctl3D;
         TColor topLeft, bottomRight, inside;  // (0,0), (W-1,H-1), (1,1)
     };
-    const TColor hi = Shown(clBtnHighlight), sh = Shown(clBtnShadow), frame = Shown(clWindowFrame);
+    const TColor hi = Shown(clBtnHighlight), sh = Shown(clBtnShadow), frame = Shown(clWindowFrame),
+                 dark = Shown(cl3DDkShadow);
     using enum TBevelCut;
     const TBorderStyle none = TBorderStyle::bsNone, single = TBorderStyle::bsSingle;
     panel->SetBounds(0, 0, 30, 20);
@@ -193,7 +198,7 @@ TEST_F(PanelTest, EdgePixelFollowsBevelAndBorder) {
           Case{bvSpace, none, true, face, face, face}, Case{bvNone, none, true, face, face, face},
           Case{bvNone, single, false, frame, frame, face},
           Case{bvRaised, single, false, frame, frame, hi},
-          Case{bvNone, single, true, sh, sh, face}}) {
+          Case{bvNone, single, true, sh, hi, dark}}) {
         SCOPED_TRACE(testing::Message() << int(c.outer) << " " << int(c.style) << " " << c.ctl3D);
         panel->SetBevelOuter(c.outer);
         panel->SetBorderStyle(c.style);
@@ -203,6 +208,49 @@ TEST_F(PanelTest, EdgePixelFollowsBevelAndBorder) {
         EXPECT_EQ(test::PixelAt(image, 29, 19), c.bottomRight);
         EXPECT_EQ(test::PixelAt(image, 1, 1), c.inside);
     }
+}
+
+// The demo's colour sample: a bordered panel with a button at the right of its client area.
+TEST_F(PanelTest, ABorderLiesOutsideTheClientAreaWhereChildrenAndTheMouseCount) {
+    const TColor face = RGB(0x20, 0x80, 0x40), hi = Shown(clBtnHighlight), sh = Shown(clBtnShadow),
+                 light = Shown(cl3DLight), dark = Shown(cl3DDkShadow);
+    panel->SetBounds(10, 10, 217, 37);
+    panel->SetColor(face);
+    panel->SetBevelOuter(TBevelCut::bvNone);
+    panel->SetBorderStyle(TBorderStyle::bsSingle);
+    EXPECT_EQ(panel->ClientRect(), Rect(0, 0, 213, 33));
+    auto* button = new TPanel(form.get());
+    button->SetParent(panel);
+    button->SetColor(clRed);
+    button->SetBevelOuter(TBevelCut::bvNone);
+    button->SetBounds(panel->ClientWidth() - 33, 0, 33, panel->ClientHeight());
+    QImage image = Paint();
+
+    struct Pixel {
+        int x, y;
+        TColor color;
+    };
+    for (Pixel p :
+         {Pixel{0, 18, sh}, Pixel{1, 18, dark}, Pixel{2, 18, face}, Pixel{100, 0, sh},
+          Pixel{100, 1, dark}, Pixel{181, 18, face}, Pixel{182, 2, clRed}, Pixel{214, 34, clRed},
+          Pixel{215, 18, light}, Pixel{216, 18, hi}, Pixel{100, 35, light}, Pixel{100, 36, hi}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(test::PixelAt(image, p.x, p.y), p.color);
+    }
+
+    int x = -1, y = -1;
+    panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int mx, int my) {
+        x = mx;
+        y = my;
+    };
+    test::WindowClick(panel, QPoint(5, 6));
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(panel->ScreenToClient(button->ClientToScreen(TPoint{0, 0})), (TPoint{180, 0}));
+
+    panel->SetBorderStyle(TBorderStyle::bsNone);  // the children move with the client area
+    EXPECT_EQ(panel->ClientWidth(), 217);
+    EXPECT_EQ(button->ClientToScreen(TPoint{0, 0}), panel->ClientToScreen(TPoint{180, 0}));
 }
 
 TEST_F(PanelTest, CaptionFollowsAlignmentInsideTheFrame) {

@@ -69,6 +69,7 @@ TEST(Font, ExtremeHeightsAndSizesAreClampedToTheLargestFont) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value));
         TFont f;
+        f.SetName("DejaVu Sans");  // installed: no stand-in face at another size
         if (c.size)
             f.SetSize(c.value);
         else

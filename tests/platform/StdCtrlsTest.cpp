@@ -3,12 +3,13 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/classes/FormWriter.h"
@@ -235,13 +236,58 @@ TEST_F(StdCtrlsTest, GroupBoxHoldsItsChildrenInsideIt) {
     TPoint origin = group->ClientToScreen(TPoint{0, 0});
     TPoint at = combo->ClientToScreen(TPoint{0, 0});
     EXPECT_EQ(at, (TPoint{origin.X + 96, origin.Y + 16}));
-    EXPECT_EQ(qt::WidgetOf(group)->findChild<QGroupBox*>("GroupBox")->title(), "Color attributes");
 
     // Aligned children keep clear of the caption and the frame.
     EXPECT_GT(aligned->Top(), 1);
     EXPECT_EQ(aligned->Left(), 1);
     EXPECT_EQ(aligned->Left() + aligned->Width(), group->Width() - 1);
     EXPECT_EQ(aligned->Top() + aligned->Height(), group->Height() - 1);
+}
+
+TEST_F(StdCtrlsTest, GroupBoxCaptionSitsOnTheFrameLineAboveTheChildren) {
+    auto* group = Make<TGroupBox>();
+    group->SetBounds(16, 48, 345, 137);
+    group->SetCaption("Color attributes");
+    auto* combo = Make<TComboBox>(group);
+    combo->SetBounds(96, 16, 217, 21);
+    test::Settle();
+    const int h = group->Canvas()->TextHeight("0");
+    const QImage shot = test::Grab(group);
+    const TColor background = test::PixelAt(shot, 340, 60);
+    // Right of the caption and of the combo box, the first row that is not background is
+    // the frame's top line.
+    auto firstLine = [&](int x) {
+        for (int y = 0; y < shot.height(); ++y)
+            if (test::PixelAt(shot, x, y) != background) return y;
+        return -1;
+    };
+    EXPECT_EQ(firstLine(330), h / 2 - 1);
+    EXPECT_EQ(firstLine(4), h / 2 - 1);
+    EXPECT_LT(h / 2 - 1, 16);  // above the combo box
+    // The caption covers the line where it lies on it.
+    const int captionX = TCustomGroupBox::CaptionIndent + 2;
+    bool lineUnderCaption = true;
+    for (int x = captionX; x < captionX + group->Canvas()->TextWidth("Color"); ++x)
+        lineUnderCaption &= test::PixelAt(shot, x, h / 2 - 1) != background;
+    EXPECT_FALSE(lineUnderCaption);
+    EXPECT_EQ(qt::WidgetOf(combo)->geometry().topLeft(), QPoint(96, 16));
+}
+
+// Check boxes and radio buttons show their parent's colour around the box and the text.
+TEST_F(StdCtrlsTest, ButtonsShowTheColourOfTheirParent) {
+    auto* group = Make<TGroupBox>();
+    group->SetBounds(8, 8, 353, 60);
+    group->SetColor(RGB(0xE0, 0xD0, 0x40));
+    auto* box = Make<TCheckBox>(group);
+    box->SetBounds(16, 20, 117, 17);
+    auto* radio = Make<TRadioButton>(group);
+    radio->SetBounds(188, 20, 97, 17);
+    test::Settle();
+    const QImage shot = test::Grab(group);
+    const TColor inside = test::PixelAt(shot, 150, 45);
+    EXPECT_EQ(inside, test::PixelAt(test::Grab(form.get()), 8 + 150, 8 + 45));
+    for (QPoint p : {QPoint(16 + 115, 20 + 8), QPoint(188 + 95, 20 + 8), QPoint(16 + 60, 20)})
+        EXPECT_EQ(test::PixelAt(shot, p.x(), p.y()), inside) << p.x() << "," << p.y();
 }
 
 // ---- Combo box ----------------------------------------------------------------------------
@@ -304,6 +350,18 @@ TEST_F(ComboBoxTest, UserPickClicksOnceThenChanges) {
     EXPECT_FALSE(combo->DroppedDown());
 }
 
+TEST_F(ComboBoxTest, TheListShowsItemsOfItemHeight) {
+    for (int height : {13, 24}) {
+        combo->SetItemHeight(height);
+        combo->SetDroppedDown(true);
+        test::Settle();
+        QAbstractItemView* view = qcombo->view();
+        EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).height(), height);
+        EXPECT_EQ(view->visualRect(view->model()->index(2, 0)).top(), 2 * height);
+        combo->SetDroppedDown(false);
+    }
+}
+
 TEST_F(ComboBoxTest, ItemChangesKeepTheChoiceWhileItExists) {
     combo->SetItemIndex(1);
     combo->Items()->Add("Titel Text");
@@ -344,6 +402,7 @@ TEST_F(ComboBoxTest, Ctl3DOffDrawsFlat) {
 // ---- Every control ------------------------------------------------------------------------
 
 TEST_F(StdCtrlsTest, WidgetsFollowEnabledVisibleFontAndColour) {
+    form->Font()->SetName("DejaVu Sans");  // installed: no substitute with a size of its own
     form->Font()->SetHeight(-15);
     std::vector<TControl*> controls = {Make<TEdit>(), Make<TCheckBox>(), Make<TRadioButton>(),
                                        Make<TComboBox>(), Make<TSpeedButton>()};
@@ -578,6 +637,33 @@ TEST_F(FormFileTest, ReadsTheControlsWithoutFiringEvents) {
     // Events were bound all the same.
     combo->OnClick(combo);
     EXPECT_EQ(form.Clicks, 1);
+}
+
+// Tab visits each parent's children by TabOrder (the colour page: the group box with the
+// element list before the caption edit); the page control is one stop.
+TEST_F(FormFileTest, TabFollowsTheTabOrderOfTheForm) {
+    TStdForm form(nullptr);
+    ReadComponent(StdFormText, form);
+    form.PageControl1->SetEnabled(true);
+    form.PageControl1->SetActivePageIndex(0);
+    form.SetBounds(0, 0, 700, 350);
+    form.Show();
+    QApplication::setActiveWindow(qt::WidgetOf(&form));
+    test::Settle();
+    form.PageControl1->SetFocus();
+    QWindow* window = qt::WidgetOf(&form)->windowHandle();
+    auto visit = [&](Qt::KeyboardModifiers modifiers) {
+        std::vector<String> names;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab, modifiers);
+            names.push_back(form.ActiveControl()->Name());
+            EXPECT_TRUE(form.ActiveControl()->Focused()) << names.back();
+        }
+        return names;
+    };
+    EXPECT_EQ(visit({}), (std::vector<String>{"cboColorItems", "editCaption", "PageControl1"}));
+    EXPECT_EQ(visit(Qt::ShiftModifier),
+              (std::vector<String>{"editCaption", "cboColorItems", "PageControl1"}));
 }
 
 TEST_F(FormFileTest, WrittenFormReadsBackToTheSameText) {

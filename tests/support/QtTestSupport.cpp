@@ -2,8 +2,12 @@
 #include "support/QtTestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include "wyntra/vcl/controls/Application.h"
 
@@ -28,9 +32,16 @@ QWidget* WidgetOf(TControl* c) {
     return qt::WidgetOf(c);
 }
 
+// A point of the control's widget from one in its client coordinates.
+QPoint InWidget(TControl* c, QPoint p) {
+    const TPoint o = c->ClientOffset();
+    return p + QPoint(o.X, o.Y);
+}
+
 void SendMouse(TControl* c, QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,
                Qt::KeyboardModifiers m) {
     QWidget* w = WidgetOf(c);
+    p = InWidget(c, p);
     QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), b, held, m);
     QApplication::sendEvent(w, &e);
 }
@@ -76,6 +87,48 @@ void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m) {
     QApplication::sendEvent(WidgetOf(c), &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, m);
     QApplication::sendEvent(WidgetOf(c), &release);
+}
+
+namespace {
+
+QWindow* WindowOf(TControl* c) {
+    return WidgetOf(c)->window()->windowHandle();
+}
+
+QPoint InWindow(TControl* c, QPoint p) {
+    return WidgetOf(c)->mapTo(WidgetOf(c)->window(), InWidget(c, p));
+}
+
+}  // namespace
+
+void WindowPress(TControl* c, QPoint p) {
+    QTest::mousePress(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void WindowRelease(TControl* c, QPoint p) {
+    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+// The platform moves the pointer: it tells the windows it leaves and enters, as a real
+// pointer does, and the move carries the buttons held.
+void WindowMove(TControl* c, QPoint p) {
+    QCursor::setPos(WidgetOf(c)->mapToGlobal(InWidget(c, p)));
+    QCoreApplication::processEvents();
+}
+
+void WindowClick(TControl* c, QPoint p) {
+    QTest::mouseClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void WindowDoubleClick(TControl* c, QPoint p) {
+    QTest::mouseDClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void ParkPointer() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.bottomRight());
+    QCoreApplication::processEvents();
 }
 
 void Settle() {

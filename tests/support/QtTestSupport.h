@@ -29,6 +29,19 @@ void Enter(TControl* c);
 void Leave(TControl* c);
 void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m = {});
 
+// The left button and the pointer as a user moves them, in client coordinates of a control in
+// a shown form. They enter at the form's window and Qt routes them as it routes the real
+// mouse: the widget under the pointer, the grab while the button is held, enter and leave,
+// and a double-click from a quick second press. Not at the point (0, 0).
+void WindowPress(TControl* c, QPoint p);
+void WindowRelease(TControl* c, QPoint p);
+void WindowMove(TControl* c, QPoint p);
+void WindowClick(TControl* c, QPoint p);
+// Two quick clicks; Qt makes the second press a double-click.
+void WindowDoubleClick(TControl* c, QPoint p);
+// Moves the pointer off every window, so that nothing shows the mouse over it.
+void ParkPointer();
+
 // Processes waiting events until nothing is left.
 void Settle();
 // What the control looks like now, rendered through its own painting.

@@ -317,6 +317,7 @@ protected:
 private:
     void UpdateTitle();
     void StepYear(int step);
+    String HeadingName(int col, int width) const;
     void SetArrowGlyph(TCalendarButton* button, bool left);
 
     vcl::TPanel* FTitlePanel = nullptr;

@@ -57,8 +57,9 @@ const TIdentMap& CursorIdents();
 // that position + size, and the sums that layout and painting make of them, stay inside int.
 inline constexpr int MaxControlExtent = (1 << 24) - 1;
 
-// The size message: the new client size, sent on every change of it. The fields hold 16 bits;
-// a larger client size arrives as 65535.
+// The size message: the client size, sent on every change of it and, to a windowed control,
+// when it comes into a form and so gets its window. The fields hold 16 bits; a larger client
+// size arrives as 65535.
 struct TWMSize {
     int SizeType = 0;
     std::uint16_t Width = 0;
@@ -85,6 +86,10 @@ class TControl : public TComponent {
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     virtual TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+    // Where the client area starts inside the bounds: past the border that a control with
+    // one draws outside it. Children, painting, invalidation and mouse positions count from
+    // there; the border lies at negative client coordinates.
+    virtual TPoint ClientOffset() const { return {}; }
     int ClientWidth() const { return ClientRect().Width(); }
     int ClientHeight() const { return ClientRect().Height(); }
     void SetClientWidth(int value) { SetWidth(FWidth - ClientWidth() + value); }
@@ -100,6 +105,8 @@ class TControl : public TComponent {
     bool Showing() const;
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool value);
+    // Enabled here and in every parent: a control inside a disabled one shows disabled.
+    bool ShowsEnabled() const;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
@@ -135,6 +142,10 @@ class TControl : public TComponent {
 
     // Whether this control holds the mouse: from a press on it until the release.
     bool MouseCapture() const;
+    // Whether a quick second press is a double-click (on by default). Off, it is one more
+    // press with its click at the release: for controls that act once for every press.
+    bool DoubleClicks() const { return FDoubleClicks; }
+    void SetDoubleClicks(bool value) { FDoubleClicks = value; }
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
     TCustomForm* ParentForm() const;
@@ -214,6 +225,8 @@ protected:
 private:
     friend class TWinControl;
     void FontObjectChanged(TObject*);
+    // Runs WMSize with the present client size.
+    void SendSizeMessage();
     void SyncHostGeometry();
     void SyncHostVisibility();
 
@@ -234,6 +247,7 @@ private:
     int FHelpContext = 0;
     bool FClickPending = false;
     bool FClickEvents = true;
+    bool FDoubleClicks = true;
     bool FOpaque = false;
     bool FDestroyingControl = false;
     TCanvas FCanvas;

@@ -32,6 +32,9 @@ class TCustomForm : public TWinControl {
 
     // The backend tells the form when its window was closed by the user.
     void HandleClose();
+    // The backend hands the form Tab (forward) and Shift+Tab: the focus moves to the next tab
+    // stop in the tab order.
+    void HandleTabKey(bool forward);
     bool IsWindow() const override { return true; }
 
 protected:

@@ -25,20 +25,27 @@ class TCustomPanel : public TCustomControl {
     // Width in pixels of each bevel; values below 1 are ignored.
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int value);
+    // bsSingle puts a border around the client area: a sunken edge of two pixels with the
+    // 3-D look, else a one-pixel line.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
+    void SetCtl3D(bool value);
+
+    TRect ClientRect() const override;
+    TPoint ClientOffset() const override;
 
 protected:
-    // Fills with Color, draws the border, the outer bevel, the inner bevel (BorderWidth
-    // inside the outer one) and the caption.
+    // Draws the border, fills the client area with Color, draws the outer bevel, the inner
+    // bevel (BorderWidth inside the outer one) and the caption.
     void Paint() override;
-    // Children also keep clear of the border and both bevels.
+    // Children also keep clear of both bevels.
     void AdjustClientRect(TRect& rect) const override;
 
 private:
-    // Pixels of each edge taken by the border and the bevels, besides BorderWidth.
+    // Pixels of each side of the client area taken by the bevels, besides BorderWidth.
     int FrameWidth() const;
-    int BorderStyleWidth() const;
+    // Pixels of each side of the bounds taken by the border.
+    int EdgeWidth() const;
     void FrameChanged();
 
     TAlignment FAlignment = TAlignment::taCenter;

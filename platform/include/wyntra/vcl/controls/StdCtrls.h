@@ -186,11 +186,18 @@ class TCustomGroupBox : public TCustomControl {
     // 185 x 105 pixels.
     explicit TCustomGroupBox(TComponent* owner);
 
+    // Where the caption starts, in pixels from the left edge.
+    static constexpr int CaptionIndent = 8;
+
 protected:
     // Aligned children keep clear of the frame and the caption.
     void AdjustClientRect(TRect& rect) const override;
+    // The frame, its top line through the middle of the caption, and the caption on it.
+    void Paint() override;
     void FontChanged() override;
-    void TextChanged() override;
+
+private:
+    int CaptionHeight() const;
 };
 
 class TGroupBox : public TCustomGroupBox {

@@ -25,6 +25,8 @@ class TWinControl : public TControl {
     bool TabStop() const { return FTabStop; }
     // A tab stop takes the focus from the Tab key as well as from a click.
     void SetTabStop(bool value);
+    // The place among the parent's windowed children that Tab visits: ascending, equal
+    // places and -1 (none given) after the others in the order the children came.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
 
@@ -32,6 +34,12 @@ class TWinControl : public TControl {
     virtual bool CanFocus() const;
     virtual void SetFocus();
     bool Focused() const;
+    // The windowed controls inside this one in the order Tab visits them: each parent's
+    // children by TabOrder, each followed by what it holds.
+    std::vector<TWinControl*> TabOrderList() const;
+    // The tab stop that Tab (forward) or Shift+Tab would move the focus to from current,
+    // going round at the ends; nullptr when there is none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
     // Lays the aligned children out again inside the client rectangle less the margins.
     void Realign();
@@ -64,12 +72,20 @@ protected:
     virtual void AlignControls(TControl* control, TRect& rect);
     void FontChanged() override;
     void ColorChanged() override;
+    // Everything inside shows the new state too.
+    void EnabledChanged() override;
     void WMSize(TWMSize& message) override;
+    // The border outside the client area has changed: the children move with the client
+    // area, the size message tells the new client size, and everything is painted again.
+    void ClientOffsetChanged();
 
 private:
     friend class TControl;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // The control has just come into a form, and with it its window and those of its
+    // windowed children: each hears the size message for the size it has, parents first.
+    void WindowCreated();
 
     std::vector<TControl*> FControls;
     int FBorderWidth = 0;

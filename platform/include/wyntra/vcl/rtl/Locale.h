@@ -12,6 +12,7 @@ struct TFormatSettings {
     std::array<String, 7> ShortDayNames;     // Sunday first
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
+    std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
 };
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else

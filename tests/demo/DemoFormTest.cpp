@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The demo's form as the platform lays it out.
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "wyntra/vcl/classes/FormParser.h"
+
+#include "qt/StdWidgets.h"
+#include "support/QtTestSupport.h"
+#include "uWydemo.h"
+
+using namespace vcl;
+
+extern const char* const Form1Description;
+
+namespace {
+
+// The pixels a check box or radio button needs: the box, the gap and the caption.
+int ButtonNeeds(TControl* control, QStyle::SubElement contents) {
+    auto* button = static_cast<QAbstractButton*>(qt::InputWidgetOf(control));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int textLeft = button->style()->subElementRect(contents, &option, button).left();
+    return textLeft + QFontMetrics(button->font()).horizontalAdvance(button->text().remove('&'));
+}
+
+}  // namespace
+
+// The form was laid out in a dialog font that this machine lacks: the font that stands in
+// for it must let every caption fit the box the form gives it, and auto-sized labels come
+// out no wider than the form recorded them.
+TEST(DemoFormTest, EveryCaptionFitsItsBox) {
+    RegisterDemoForm();
+    auto form = std::make_unique<TForm1>(nullptr);
+    const std::unique_ptr<form::TFormObject> description = form::ParseForm(Form1Description);
+    int checked = 0;
+    std::function<void(const form::TFormObject&)> visit = [&](const form::TFormObject& object) {
+        for (const auto& child : object.Children) visit(*child);
+        const bool label = object.ClassName == "TLabel", check = object.ClassName == "TCheckBox",
+                   radio = object.ClassName == "TRadioButton";
+        if (!label && !check && !radio) return;
+        int boxWidth = 0;
+        for (const form::TFormProperty& p : object.Properties)
+            if (p.Name == "Width") boxWidth = static_cast<int>(p.Value.Int);
+        auto* control = dynamic_cast<TControl*>(form->FindComponent(object.Name));
+        ASSERT_NE(control, nullptr) << object.Name;
+        const int needs = label   ? control->Width()
+                          : check ? ButtonNeeds(control, QStyle::SE_CheckBoxContents)
+                                  : ButtonNeeds(control, QStyle::SE_RadioButtonContents);
+        EXPECT_LE(needs, boxWidth) << object.Name << " \"" << control->Caption() << "\"";
+        ++checked;
+    };
+    visit(*description);
+    EXPECT_EQ(checked, 15);  // three labels, ten check boxes, two radio buttons
+}
