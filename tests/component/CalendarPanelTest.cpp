@@ -79,13 +79,10 @@ TEST_F(CalendarPanelTest, ColourWritesReactStoreAndRepaint) {
 
 TEST_F(CalendarPanelTest, ValuesThatNameNothingAreIgnored) {
     TWyCalendar* c = NewCalendar();
-    // The view's setter is checked with the views.
-    for (auto taken = vcl::test::OutOfRangeValuesTaken(*c); const std::string& name : taken)
-        EXPECT_EQ(name, "ViewStyle");
-    for (auto taken = vcl::test::OutOfRangeValuesTaken(*c->Grid()); const std::string& name : taken)
-        EXPECT_EQ(name, "CalendarView");
-    for (vcl::TControl* part : {static_cast<vcl::TControl*>(c->TitlePanel()),
-                                static_cast<vcl::TControl*>(c->TitleButton())})
+    for (vcl::TControl* part :
+         {static_cast<vcl::TControl*>(c), static_cast<vcl::TControl*>(c->Grid()),
+          static_cast<vcl::TControl*>(c->TitlePanel()),
+          static_cast<vcl::TControl*>(c->TitleButton())})
         EXPECT_EQ(vcl::test::OutOfRangeValuesTaken(*part), std::vector<std::string>{})
             << part->Name();
     c->SetStartOfWeek(static_cast<TDayOfWeek>(7));
