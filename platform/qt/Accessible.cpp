@@ -415,16 +415,18 @@ QAccessible::State TGridCellAccessible::state() const {
     return state;
 }
 
+// A column's header is its cell in the last fixed row, which heads itself too: the header rows
+// are part of the table, and Qt's AT-SPI bridge finds a column's header through its first cell.
 QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const {
     TCustomGrid* grid = FTable->Grid();
-    if (!grid || grid->FixedRows() == 0 || FRow < grid->FixedRows()) return {};
+    if (!grid || grid->FixedRows() == 0) return {};
     QAccessibleInterface* header = FTable->cellAt(grid->FixedRows() - 1, FCol);
     return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
 QList<QAccessibleInterface*> TGridCellAccessible::rowHeaderCells() const {
     TCustomGrid* grid = FTable->Grid();
-    if (!grid || grid->FixedCols() == 0 || FCol < grid->FixedCols()) return {};
+    if (!grid || grid->FixedCols() == 0) return {};
     QAccessibleInterface* header = FTable->cellAt(FRow, grid->FixedCols() - 1);
     return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
