@@ -333,6 +333,9 @@ void TCalendarGrid::PlaceDate(bool update) {
         Update();
     else
         Invalidate();
+    const std::array<int, 5> shown = ShownCells();
+    AnnounceCurrentCell(shown != FAnnouncedCells);
+    FAnnouncedCells = shown;
 }
 
 void TCalendarGrid::RefreshView() {
@@ -411,7 +414,10 @@ void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
 void TCalendarGrid::SetCaption4Year(const String& value) {
     if (value == FCaption4Year) return;
     FCaption4Year = value;
-    if (FCalendarView == TCalendarView::cvYearView) InvalidateRow(0);
+    if (FCalendarView == TCalendarView::cvYearView) {
+        InvalidateRow(0);
+        NotifyAccessible(TAccessibleEvent::aeNameChanged, 0, 0);
+    }
 }
 
 // ==== Input ===============================================================================

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "qt/Accessible.h"
 #include "qt/HostWidget.h"
 #include "qt/LocaleData.h"
 #include "qt/QtConvert.h"
@@ -19,13 +20,15 @@ namespace {
 class TQtWidgetSet final : public TWidgetSet {
 public:
     void Initialize() override {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char name[] = "vcl";
-        static char* argv[] = {name, nullptr};
-        // Never freed: widgets of forms still alive at exit must not outlive it.
-        new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "vcl";
+            static char* argv[] = {name, nullptr};
+            // Never freed: widgets of forms still alive at exit must not outlive it.
+            new QApplication(argc, argv);
+            QApplication::setQuitOnLastWindowClosed(false);
+        }
+        InstallAccessibility();
     }
 
     void Run() override { QApplication::exec(); }
@@ -73,6 +76,9 @@ public:
     bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }
 
     TFormatSettings LocaleNames(const String& locale) override { return qt::LocaleNames(locale); }
+    String FormatLongDate(int year, int month, int day, const String& locale) override {
+        return qt::FormatLongDate(year, month, day, locale);
+    }
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The locale's names of days and months, as the calendar shows them.
+// The locale's names of days and months, as the calendar shows them, and the words and the
+// long date form that assistive technology reads.
 #pragma once
 
 #include <array>
 
+#include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
@@ -13,6 +15,15 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
+    std::array<String, 7> LongDayNames;  // Sunday first
+    // The locale the lists come from, as language and territory ("de_DE"); empty for the
+    // built-in English. Dates in the long form follow it.
+    String LocaleName;
+    // The name of a calendar week, %d standing for its number ("week %d", "Woche %d"), and
+    // the word for today, in the locale's language where the platform knows them, else in
+    // English.
+    String WeekNameFormat;
+    String TodayName;
 };
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
@@ -25,5 +36,9 @@ TFormatSettings FormatSettingsForLocale(const String& localeName);
 
 // Re-reads the user's locale from the environment.
 void LoadFormatSettingsFromEnvironment();
+
+// A date in the long form of the locale of FormatSettings(): "Tuesday, 15 December 2026" in
+// the built-in English, "Dienstag, 15. Dezember 2026" in de_DE.
+String FormatLongDate(TDateTime date);
 
 }  // namespace vcl
