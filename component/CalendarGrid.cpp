@@ -423,7 +423,14 @@ bool TCalendarGrid::SelectCell(int col, int row) {
 }
 
 void TCalendarGrid::Click() {
-    TCustomGrid::Click();
+    // The base has moved the current cell already; when OnClick fails, the date stays, and so
+    // the current cell goes back to it.
+    try {
+        TCustomGrid::Click();
+    } catch (...) {
+        PlaceDate(false);
+        throw;
+    }
     if (FCalendarView == TCalendarView::cvMonthView) {
         const String caption = GetCellCaption(Col(), Row());
         if (!caption.empty()) SetDatePart(3, static_cast<int>(StrToInt(caption)));
