@@ -444,11 +444,13 @@ void TCalendarGrid::Click() {
 }
 
 void TCalendarGrid::DblClick() {
+    // The first click has made the selection, a trailing day's jump included, and may have put
+    // another month under the pointer: the release that ends the double-click never jumps.
+    FReleaseEndsDblClick = true;
     TCustomGrid::DblClick();
     if (FCalendarView != TCalendarView::cvYearView ||
         !FCalOptions.Contains(TCalOption::coAllowViewChange))
         return;
-    FSwitchedByDblClick = true;
     SetDatePart(2, (Row() - 1) * 4 + Col() + 1);
     SetCalendarView(TCalendarView::cvMonthView);
 }
@@ -489,16 +491,16 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
 }
 
 void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    struct ClearSwitch {
+    struct ClearFlag {
         bool& flag;
-        ~ClearSwitch() { flag = false; }
-    } clear{FSwitchedByDblClick};
+        ~ClearFlag() { flag = false; }
+    } clear{FReleaseEndsDblClick};
     TCustomGrid::MouseUp(button, shift, x, y);
     if (button != TMouseButton::mbLeft || !FCalOptions.Contains(TCalOption::coShowTrailingDays))
         return;
     int col, row;
     MouseToCell(x, y, col, row);
-    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FSwitchedByDblClick ||
+    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FReleaseEndsDblClick ||
         !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
