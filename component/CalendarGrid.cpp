@@ -429,7 +429,14 @@ bool TCalendarGrid::SelectCell(int col, int row) {
 }
 
 void TCalendarGrid::Click() {
-    TCustomGrid::Click();
+    // The base has moved the current cell already; when OnClick fails, the date stays, and so
+    // the current cell goes back to it.
+    try {
+        TCustomGrid::Click();
+    } catch (...) {
+        PlaceDate(false);
+        throw;
+    }
     if (FCalendarView == TCalendarView::cvMonthView) {
         const String caption = GetCellCaption(Col(), Row());
         if (!caption.empty()) SetDatePart(3, static_cast<int>(StrToInt(caption)));
@@ -443,11 +450,13 @@ void TCalendarGrid::Click() {
 }
 
 void TCalendarGrid::DblClick() {
+    // The first click has made the selection, a trailing day's jump included, and may have put
+    // another month under the pointer: the release that ends the double-click never jumps.
+    FReleaseEndsDblClick = true;
     TCustomGrid::DblClick();
     if (FCalendarView != TCalendarView::cvYearView ||
         !FCalOptions.Contains(TCalOption::coAllowViewChange))
         return;
-    FSwitchedByDblClick = true;
     SetDatePart(2, (Row() - 1) * 4 + Col() + 1);
     SetCalendarView(TCalendarView::cvMonthView);
 }
@@ -488,16 +497,16 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
 }
 
 void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    struct ClearSwitch {
+    struct ClearFlag {
         bool& flag;
-        ~ClearSwitch() { flag = false; }
-    } clear{FSwitchedByDblClick};
+        ~ClearFlag() { flag = false; }
+    } clear{FReleaseEndsDblClick};
     TCustomGrid::MouseUp(button, shift, x, y);
     if (button != TMouseButton::mbLeft || !FCalOptions.Contains(TCalOption::coShowTrailingDays))
         return;
     int col, row;
     MouseToCell(x, y, col, row);
-    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FSwitchedByDblClick ||
+    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FReleaseEndsDblClick ||
         !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;

@@ -647,8 +647,10 @@ TEST_F(CalendarGridTest, AfterASwitchingDoubleClickTrailingDaysJumpAgain) {
 // A double-click in the month view ends as a single click on the same cell would.
 TEST_F(CalendarGridTest, DoubleClickInTheMonthViewOnlySelects) {
     // Days of January 2021 on cells that, read as year-view cells, would name July, May and
-    // December: 1 January (6, 1), 3 January (1, 2), 13 January (4, 3).
-    const std::pair<int, int> cells[] = {{6, 1}, {1, 2}, {4, 3}};
+    // December: 1 January (6, 1), 3 January (1, 2), 13 January (4, 3). And 27 December 2020
+    // (1, 1), a trailing day: the first click jumps there, and the release that ends the
+    // double-click must not jump again from the new month's cell under the pointer.
+    const std::pair<int, int> cells[] = {{6, 1}, {1, 2}, {4, 3}, {1, 1}};
     for (auto [col, row] : cells) {
         TSpyGrid* single = NewMonthGrid(Ymd(2021, 1, 20));
         vcl::test::Click(single, CellCenter(single, col, row));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar panel with its colour scheme and title-bar buttons.
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "CalendarTestSupport.h"
@@ -355,6 +357,132 @@ TEST_F(CalendarPanelTest, AFailingTimerClickStopsTheTimerAndReachesTheApplicatio
     ASSERT_EQ(vcl::test::RecordedExceptions().size(), 1u);
     EXPECT_EQ(vcl::test::RecordedExceptions()[0], "Ungültiges Argument für Datumskodierung");
     vcl::test::Release(next, Middle(next));
+}
+
+// ---- Exceptions from handlers -------------------------------------------------------------
+
+// Whichever handler fails, its exception reaches the application, and the grid's current cell,
+// the date, the view and the title still agree: the next key moves on from the date.
+TEST_F(CalendarPanelTest, AfterAHandlerFailsCellDateViewAndTitleAgree) {
+    using Act = std::function<void(TWyCalendar*)>;
+    const auto cellOf = [](TWyCalendar* c, int day) {
+        // Cells of January 2021 (Sunday first, week numbers): the 1st lies in column 6 of row 1.
+        const int e = day + 4;
+        return c->Grid()->CellRect(e % 7 + 1, e / 7 + 1);
+    };
+    const auto middle = [](vcl::TRect r) {
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    const Act clickDay20 = [&](TWyCalendar* c) {
+        vcl::test::WindowClick(c->Grid(), middle(cellOf(c, 20)));
+    };
+    const Act keyDown = [](TWyCalendar* c) { vcl::test::Key(c->Grid(), Qt::Key_Down); };
+    const auto clickMonth = [&](int col, int row) -> Act {
+        return [=](TWyCalendar* c) {
+            vcl::test::WindowClick(c->Grid(), middle(c->Grid()->CellRect(col, row)));
+        };
+    };
+    const Act clickTitle = [](TWyCalendar* c) {
+        vcl::test::WindowClick(c->TitleButton(), Middle(c->TitleButton()));
+    };
+    const Act doubleClickAugust = [&](TWyCalendar* c) {
+        vcl::test::WindowDoubleClick(c->Grid(), middle(c->Grid()->CellRect(3, 2)));
+    };
+    const Act holdNext = [](TWyCalendar* c) {
+        vcl::test::WindowPress(c->NextButton(), Middle(c->NextButton()));
+        for (int tick = 0; tick < 3; ++tick) c->NextButton()->RepeatTimer()->Tick();
+        vcl::test::WindowRelease(c->NextButton(), Middle(c->NextButton()));
+    };
+    enum class Failing { OnClick, OnChange, OnViewChange, OnDrawCalendarCell };
+    constexpr auto month = TCalendarView::cvMonthView, year = TCalendarView::cvYearView;
+    struct Case {
+        const char* name;
+        TCalendarView view;
+        TDateTime from;
+        Failing failing;
+        Act act;
+        TDateTime date;  // after the failure
+        TCalendarView viewAfter;
+        const char* title;
+        int failures;  // at least
+    };
+    const Case cases[] = {
+        // The press moved the current cell; the click hook's change never came.
+        {"OnClick, a day", month, Ymd(2021, 1, 15), Failing::OnClick, clickDay20, Ymd(2021, 1, 15),
+         month, "January 2021", 1},
+        {"OnClick, Down", month, Ymd(2021, 1, 15), Failing::OnClick, keyDown, Ymd(2021, 1, 15),
+         month, "January 2021", 1},
+        {"OnClick, a month", year, Ymd(2021, 1, 15), Failing::OnClick, clickMonth(2, 1),
+         Ymd(2021, 1, 15), year, "2021", 1},
+        {"OnClick, a double-click", year, Ymd(2021, 1, 15), Failing::OnClick, doubleClickAugust,
+         Ymd(2021, 1, 15), month, "January 2021", 1},
+        // The day was set for the shorter month; the failure stops the month.
+        {"OnChange, a shorter month", year, Ymd(2021, 3, 31), Failing::OnChange, clickMonth(1, 1),
+         Ymd(2021, 3, 28), year, "2021", 1},
+        // Each tick fails and stops the repetition; the click at release steps once more.
+        {"OnChange, a held arrow", month, Ymd(2021, 1, 15), Failing::OnChange, holdNext,
+         Ymd(2021, 3, 15), month, "March 2021", 2},
+        {"OnViewChange, the title", year, Ymd(2021, 1, 15), Failing::OnViewChange, clickTitle,
+         Ymd(2021, 1, 15), month, "January 2021", 1},
+        {"OnViewChange, a double-click", year, Ymd(2021, 1, 15), Failing::OnViewChange,
+         doubleClickAugust, Ymd(2021, 8, 15), month, "August 2021", 1},
+        {"OnDrawCalendarCell, a day", month, Ymd(2021, 1, 15), Failing::OnDrawCalendarCell,
+         clickDay20, Ymd(2021, 1, 20), month, "January 2021", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TWyCalendar* c = NewCalendar();
+        TCalendarGrid* g = c->Grid();
+        c->SetViewStyle(k.view);
+        g->SetSelectedDate(k.from);
+        vcl::test::Settle();
+        vcl::test::RecordedExceptions().clear();
+        const auto fail = [](auto&&...) { throw vcl::Exception("handler failed"); };
+        switch (k.failing) {
+            case Failing::OnClick:
+                g->OnClick = fail;
+                break;
+            case Failing::OnChange:
+                c->OnChange = fail;
+                break;
+            case Failing::OnViewChange:
+                c->OnViewChange = fail;
+                break;
+            case Failing::OnDrawCalendarCell:
+                g->OnDrawCalendarCell = fail;
+                break;
+        }
+        k.act(c);
+        vcl::test::Settle();
+        const auto& failures = vcl::test::RecordedExceptions();
+        EXPECT_GE(failures.size(), std::size_t(k.failures));
+        EXPECT_EQ(std::count(failures.begin(), failures.end(), "handler failed"),
+                  std::ptrdiff_t(failures.size()));
+        EXPECT_EQ(g->SelectedDate(), k.date);
+        EXPECT_EQ(c->GetViewStyle(), k.viewAfter);
+        EXPECT_EQ(c->TitleButton()->Caption(), k.title);
+
+        // An untouched calendar on the same date and view places the same cell.
+        TWyCalendar* reference = NewCalendar();
+        reference->SetViewStyle(k.viewAfter);
+        reference->Grid()->SetSelectedDate(k.date);
+        EXPECT_EQ(g->Col(), reference->Grid()->Col());
+        EXPECT_EQ(g->Row(), reference->Grid()->Row());
+
+        g->OnClick = {};
+        c->OnChange = {};
+        c->OnViewChange = {};
+        g->OnDrawCalendarCell = TDrawCalendarCellEvent(c, &TWyCalendar::GridDrawCell);
+        vcl::test::Key(g, Qt::Key_Down);
+        std::uint16_t y, m, d;
+        vcl::DecodeDate(k.date, y, m, d);
+        if (k.viewAfter == month)
+            EXPECT_EQ(g->SelectedDate(), k.date + 7);
+        else
+            EXPECT_EQ(g->Month(), m + 4);
+        delete reference;
+        delete c;
+    }
 }
 
 TEST_F(CalendarPanelTest, NewButtonDefaults) {

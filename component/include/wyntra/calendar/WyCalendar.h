@@ -173,7 +173,8 @@ private:
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
     int FFirstDayOffset = 0;
-    bool FSwitchedByDblClick = false;
+    // From the press of a double-click to the next release.
+    bool FReleaseEndsDblClick = false;
     int FDayColWidth = 0;
     int FDayRowHeight = 0;
     int FWeekColWidth = 0;
