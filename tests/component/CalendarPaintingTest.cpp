@@ -50,7 +50,7 @@ protected:
 TEST_F(CalendarPaintingTest, MonthViewCellsInTheConstructorColours) {
     TWyCalendar* c = NewMonthCalendar();
     const QImage img = vcl::test::Grab(c);
-    vcl::test::SavePng(c, "calendar-month.png");
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-month.png");
 
     // 15 June (today) at (6,3), 20 June (selected) at (4,4); 142 x 139 pixels with week
     // numbers: column 0 is 23 wide, the others 17; rows are 19 high.
@@ -92,7 +92,7 @@ TEST_F(CalendarPaintingTest, YearViewCaptionAndSelectedMonth) {
     c->SetParent(Form);
     vcl::test::Settle();
     const QImage img = vcl::test::Grab(c);
-    vcl::test::SavePng(c, "calendar-year.png");
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-year.png");
     // The caption row in the title colour, with its text in white.
     EXPECT_EQ(GridPixel(img, c, 2, 2), 0x4F4F4Fu);
     EXPECT_TRUE(HasPixel(img, c, vcl::Rect(0, 0, 142, 19), vcl::clWhite));

@@ -2,6 +2,8 @@
 #include "support/QtTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -140,7 +142,9 @@ QImage Grab(TControl* c) {
 }
 
 bool SavePng(TControl* c, const std::string& path) {
-    return Grab(c).save(QString::fromStdString(path), "PNG");
+    const QString file = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(file).path());
+    return Grab(c).save(file, "PNG");
 }
 
 TColor PixelAt(const QImage& image, int x, int y) {
