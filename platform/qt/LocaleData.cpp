@@ -39,7 +39,14 @@ TFormatSettings LocaleNames(const String& localeName) {
         settings.LongMonthNames[month - 1] =
             locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
     }
+    // Qt counts Monday as 1 and Sunday as 7, the platform Sunday as 0.
+    settings.FirstDayOfWeek = static_cast<TDayOfWeek>(locale.firstDayOfWeek() % 7);
     return settings;
+}
+
+String ChosenLocaleName() {
+    const QLocale locale;
+    return locale == QLocale::system() ? String() : locale.name().toStdString();
 }
 
 }  // namespace vcl::qt

@@ -8,5 +8,7 @@ namespace vcl::qt {
 
 // The names of days and months of a locale given by language and territory ("de_DE").
 TFormatSettings LocaleNames(const String& localeName);
+// The default locale's name when the application set one (QLocale::setDefault), else empty.
+String ChosenLocaleName();
 
 }  // namespace vcl::qt

@@ -4,7 +4,11 @@
 #include "widgetset/WidgetSet.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
+
+#include "wyntra/vcl/controls/Application.h"
 
 #include "qt/HostWidget.h"
 #include "qt/LocaleData.h"
@@ -16,16 +20,48 @@ namespace vcl::qt {
 
 namespace {
 
+// Hears a change of the locale where Qt announces it, at the application, before Qt passes
+// it on to every widget: the names are new by the time the controls refresh.
+class TLocaleWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+            Application()->HandleLocaleChange();
+        return false;
+    }
+};
+
+void WatchLocale() {
+    static QPointer<TLocaleWatcher> watcher;
+    if (watcher) return;
+    watcher = new TLocaleWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+// Qt takes the direction from its own translations, which a program of the platform does not
+// load: the user's language decides, as it does for the other toolkits of the desktop.
+void FollowLanguageDirection() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    if (!languages.isEmpty() && QLocale(languages.first()).textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
 class TQtWidgetSet final : public TWidgetSet {
 public:
     void Initialize() override {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char name[] = "vcl";
-        static char* argv[] = {name, nullptr};
-        // Never freed: widgets of forms still alive at exit must not outlive it.
-        new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "vcl";
+            static char* argv[] = {name, nullptr};
+            // Never freed: widgets of forms still alive at exit must not outlive it.
+            new QApplication(argc, argv);
+            QApplication::setQuitOnLastWindowClosed(false);
+            FollowLanguageDirection();
+        }
+        WatchLocale();
     }
 
     void Run() override { QApplication::exec(); }
@@ -73,6 +109,7 @@ public:
     bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }
 
     TFormatSettings LocaleNames(const String& locale) override { return qt::LocaleNames(locale); }
+    String ChosenLocaleName() override { return qt::ChosenLocaleName(); }
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ TFormatSettings English() {
         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
          "October", "November", "December"},
         {"S", "M", "T", "W", "T", "F", "S"},
+        TDayOfWeek::Sunday,
     };
 }
 
@@ -54,6 +55,18 @@ void SetFormatSettings(const TFormatSettings& settings) {
 
 void LoadFormatSettingsFromEnvironment() {
     gSettings = FormatSettingsForLocale(EnvironmentLocaleName());
+}
+
+void LoadFormatSettingsFromDefaultLocale() {
+    const String chosen = WidgetSet().ChosenLocaleName();
+    if (chosen.empty())
+        LoadFormatSettingsFromEnvironment();
+    else
+        gSettings = FormatSettingsForLocale(chosen);
+}
+
+TDayOfWeek LocaleFirstDayOfWeek() {
+    return FormatSettings().FirstDayOfWeek;
 }
 
 }  // namespace vcl

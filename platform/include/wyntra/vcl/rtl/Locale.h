@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
@@ -13,6 +14,7 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
+    TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;
 };
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
@@ -25,5 +27,14 @@ TFormatSettings FormatSettingsForLocale(const String& localeName);
 
 // Re-reads the user's locale from the environment.
 void LoadFormatSettingsFromEnvironment();
+
+// Reads the lists of the toolkit's default locale, as after a change of the locale while the
+// program runs: the locale the application chose (in a Qt program QLocale::setDefault), else
+// the user's, from the environment as at start.
+void LoadFormatSettingsFromDefaultLocale();
+
+// The first day of the week in the locale of the lists in force, for applications that want
+// their calendars to start there (a calendar's own StartOfWeek does not follow it).
+TDayOfWeek LocaleFirstDayOfWeek();
 
 }  // namespace vcl
