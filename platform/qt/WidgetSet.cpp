@@ -4,7 +4,6 @@
 #include "widgetset/WidgetSet.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -41,14 +40,6 @@ void WatchLocale() {
     QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-// Qt takes the direction from its own translations, which a program of the platform does not
-// load: the user's language decides, as it does for the other toolkits of the desktop.
-void FollowLanguageDirection() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    if (!languages.isEmpty() && QLocale(languages.first()).textDirection() == Qt::RightToLeft)
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-}
-
 class TQtWidgetSet final : public TWidgetSet {
 public:
     void Initialize() override {
@@ -59,7 +50,6 @@ public:
             // Never freed: widgets of forms still alive at exit must not outlive it.
             new QApplication(argc, argv);
             QApplication::setQuitOnLastWindowClosed(false);
-            FollowLanguageDirection();
         }
         WatchLocale();
     }

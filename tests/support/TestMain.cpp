@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "wyntra/vcl/controls/Application.h"
 
 #include "support/QtTestSupport.h"
@@ -14,8 +12,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     vcl::Application()->Initialize();
-    // Left to right whatever the machine's language; right-to-left tests switch themselves.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     vcl::test::InstallExceptionRecorder();
     return RUN_ALL_TESTS();
 }
