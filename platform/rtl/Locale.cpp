@@ -19,7 +19,6 @@ TFormatSettings English() {
         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
          "October", "November", "December"},
         {"S", "M", "T", "W", "T", "F", "S"},
-        TDayOfWeek::Sunday,
     };
 }
 

@@ -14,6 +14,7 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
+    // Sunday for the built-in English, as for the C locale.
     TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;
 };
 
