@@ -275,6 +275,7 @@ void TCalendarGrid::InvalidateDayCell(TDateTime date) {
     if (y != shownY || m != shownM) return;
     const TGridCoord cell = DayCell(d);
     InvalidateCell(cell.X, cell.Y);
+    NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, cell.X, cell.Y);
 }
 
 // ==== Selected date =======================================================================
@@ -362,6 +363,9 @@ void TCalendarGrid::PlaceDate(bool update) {
         Update();
     else
         Invalidate();
+    const std::array<int, 5> shown = ShownCells();
+    AnnounceCurrentCell(shown != FAnnouncedCells);
+    FAnnouncedCells = shown;
 }
 
 TGridCoord TCalendarGrid::DayCell(int day) const {
@@ -445,7 +449,10 @@ void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
 void TCalendarGrid::SetCaption4Year(const String& value) {
     if (value == FCaption4Year) return;
     FCaption4Year = value;
-    if (FCalendarView == TCalendarView::cvYearView) InvalidateRow(0);
+    if (FCalendarView == TCalendarView::cvYearView) {
+        InvalidateRow(0);
+        NotifyAccessible(TAccessibleEvent::aeNameChanged, 0, 0);
+    }
 }
 
 // ==== Input ===============================================================================
@@ -542,6 +549,7 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 
 void TCalendarGrid::LocaleChanged() {
     Invalidate();
+    NotifyAccessible(TAccessibleEvent::aeCellsChanged);
 }
 
 void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {

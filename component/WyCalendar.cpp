@@ -263,6 +263,9 @@ void TWyCalendar::GridChange(TObject*) {
 
 void TWyCalendar::GridViewChange(TObject*) {
     UpdateTitle();
+    // The buttons do something else in the other view.
+    for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton})
+        if (b) b->AccessibleTextChanged();
     if (OnViewChange) OnViewChange(this);
 }
 
@@ -271,7 +274,9 @@ void TWyCalendar::UpdateTitle() {
     if (FGrid->CalendarView() == TCalendarView::cvMonthView)
         text = FormatSettings().LongMonthNames[static_cast<std::size_t>(FGrid->Month() - 1)] + " " +
                text;
-    if (text != FTitleButton->Caption()) FTitleButton->SetCaption(text);
+    if (text == FTitleButton->Caption()) return;
+    FTitleButton->SetCaption(text);
+    AccessibleTextChanged();
 }
 
 void TWyCalendar::LocaleChanged() {

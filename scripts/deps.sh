@@ -7,10 +7,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-base-private-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
+  at-spi2-core dbus python3-pyatspi
   fonts-dejavu-core fonts-dejavu-extra
   doxygen dpkg-dev file
 )

@@ -283,11 +283,13 @@ void TControl::SetCaption(const String& value) {
     FCaption = value;
     if (FHost) FHost->SetCaption(value);
     TextChanged();
+    AccessibleTextChanged();
 }
 
 void TControl::SetHint(const String& value) {
     FHint = value;
     if (FHost) FHost->SetToolTip(FShowHint ? value : String());
+    AccessibleTextChanged();
 }
 
 void TControl::SetShowHint(bool value) {

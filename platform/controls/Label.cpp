@@ -157,9 +157,13 @@ void TCustomLabel::SetTransparent(bool value) {
 
 void TCustomLabel::SetFocusControl(TWinControl* value) {
     if (value == FFocusControl) return;
+    TWinControl* labelled = GetAccessibleLabelFor();
     if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
     FFocusControl = value;
     if (value) value->FreeNotification(this);
+    // Both controls may be named differently now.
+    if (labelled) labelled->AccessibleTextChanged();
+    if (TWinControl* now = GetAccessibleLabelFor()) now->AccessibleTextChanged();
 }
 
 bool TCustomLabel::DialogChar(std::uint16_t key) {
@@ -179,6 +183,8 @@ void TCustomLabel::SetShowAccelChar(bool value) {
     FShowAccelChar = value;
     AdjustBounds();
     Invalidate();
+    AccessibleTextChanged();
+    if (TWinControl* labelled = GetAccessibleLabelFor()) labelled->AccessibleTextChanged();
 }
 
 void TCustomLabel::Loaded() {
@@ -210,6 +216,7 @@ void TCustomLabel::FontChanged() {
 void TCustomLabel::TextChanged() {
     AdjustBounds();
     Invalidate();
+    if (TWinControl* labelled = GetAccessibleLabelFor()) labelled->AccessibleTextChanged();
 }
 
 void TCustomLabel::Notification(TComponent* component, TOperation operation) {

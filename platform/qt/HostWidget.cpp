@@ -131,6 +131,7 @@ void THostWidget::keyReleaseEvent(QKeyEvent* e) {
 
 void THostWidget::focusInEvent(QFocusEvent*) {
     if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(true);
+    AnnounceFocusedCellLater(this);
 }
 
 void THostWidget::focusOutEvent(QFocusEvent*) {

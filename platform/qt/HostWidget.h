@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "qt/Accessible.h"
 #include "widgetset/ControlHost.h"
 
 namespace vcl::qt {
@@ -103,6 +104,9 @@ public:
     bool IsActiveWindow() const override { return this->isActiveWindow(); }
     void ActivateWindow() override { this->activateWindow(); }
     void CloseWindow() override { this->close(); }
+    void NotifyAccessible(TAccessibleEvent event, int col, int row) override {
+        NotifyAccessibleOf(this, event, col, row);
+    }
 };
 
 void RepaintNow(QWidget* widget, const TRegion& region);

@@ -2,6 +2,7 @@
 // The names of days and months from Qt's locale data (CLDR).
 #include "qt/LocaleData.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -32,6 +33,8 @@ TFormatSettings LocaleNames(const String& localeName) {
             Abbreviation(locale.standaloneDayName(qtDay, QLocale::ShortFormat));
         settings.NarrowDayNames[day] =
             locale.standaloneDayName(qtDay, QLocale::NarrowFormat).toStdString();
+        settings.LongDayNames[day] =
+            locale.standaloneDayName(qtDay, QLocale::LongFormat).toStdString();
     }
     for (int month = 1; month <= 12; ++month) {
         settings.ShortMonthNames[month - 1] =
@@ -42,6 +45,12 @@ TFormatSettings LocaleNames(const String& localeName) {
     // Qt counts Monday as 1 and Sunday as 7, the platform Sunday as 0.
     settings.FirstDayOfWeek = static_cast<TDayOfWeek>(locale.firstDayOfWeek() % 7);
     return settings;
+}
+
+String FormatLongDate(int year, int month, int day, const String& localeName) {
+    const QLocale locale =
+        localeName.empty() ? QLocale::c() : QLocale(QString::fromStdString(localeName));
+    return locale.toString(QDate(year, month, day), QLocale::LongFormat).toStdString();
 }
 
 String ChosenLocaleName() {

@@ -11,4 +11,7 @@ TFormatSettings LocaleNames(const String& localeName);
 // The default locale's name when the application set one (QLocale::setDefault), else empty.
 String ChosenLocaleName();
 
+// A date in a locale's long form; an empty locale name gives Qt's C locale, which is English.
+String FormatLongDate(int year, int month, int day, const String& localeName);
+
 }  // namespace vcl::qt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/StdWidgets.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QKeyEvent>
@@ -53,6 +55,12 @@ void TWidgetHost::SetFocusPart(QWidget* widget) {
     FFocusPart = widget;
     setFocusProxy(widget);
     widget->installEventFilter(this);
+}
+
+bool TWidgetHost::IsDrawnOnly(const QWidget* widget) const {
+    return widget != FInput && widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+           std::any_of(FParts.begin(), FParts.end(),
+                       [widget](const QPointer<QWidget>& part) { return part == widget; });
 }
 
 void TWidgetHost::resizeEvent(QResizeEvent* event) {
@@ -143,6 +151,15 @@ void TTabPaneWidget::paintEvent(QPaintEvent*) {
 QWidget* InputWidgetOf(const TControl* control) {
     auto* host = dynamic_cast<TWidgetHost*>(WidgetOf(control));
     return host ? host->InputWidget() : nullptr;
+}
+
+void ApplyAccessibleTexts(QWidget* widget, const TControl& control) {
+    const QString name = ToQString(control.GetAccessibleName());
+    const QString description = ToQString(control.GetAccessibleDescription());
+    // Qt announces each change itself.
+    if (name != widget->accessibleName()) widget->setAccessibleName(name);
+    if (description != widget->accessibleDescription())
+        widget->setAccessibleDescription(description);
 }
 
 void ApplyFont(QWidget* widget, const TFont& font) {

@@ -41,6 +41,9 @@ public:
     void SetFocusPart(QWidget* widget);
     QWidget* InputWidget() const { return FInput; }
     QWidget* FocusPart() const { return FFocusPart; }
+    // A part that the host only draws under its children (a frame, a pane): it takes no
+    // input and means nothing to assistive technology.
+    bool IsDrawnOnly(const QWidget* widget) const;
     std::function<void()> OnLayout;
 
     // Passes a widget's signal on to the control's entry point unless the control is going
@@ -108,6 +111,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The control's accessible name and description, where they differ from the widget's. An empty
+// name leaves Qt to name the widget by its own text.
+void ApplyAccessibleTexts(QWidget* widget, const TControl& control);
+
 // The host of a standard control: a TWidgetHost that carries out the kind's interface.
 template <class Interface>
 class TStdHost : public THost<Interface, TWidgetHost> {
@@ -121,6 +128,14 @@ public:
         SetFocusPolicyOf(this, policy);
         if (QWidget* input = this->InputWidget()) SetFocusPolicyOf(input, policy);
         if (QWidget* part = this->FocusPart()) SetFocusPolicyOf(part, policy);
+    }
+    // The input widget speaks for the control: it takes the control's accessible texts.
+    void NotifyAccessible(TAccessibleEvent event, int col, int row) override {
+        QWidget* input = this->InputWidget();
+        if (!input)
+            THost<Interface, TWidgetHost>::NotifyAccessible(event, col, row);
+        else if (TControl* control = this->Control())
+            ApplyAccessibleTexts(input, *control);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "wyntra/vcl/controls/Application.h"
 
+#include "qt/Accessible.h"
 #include "qt/HostWidget.h"
 #include "qt/LocaleData.h"
 #include "qt/QtConvert.h"
@@ -51,6 +52,7 @@ public:
             new QApplication(argc, argv);
             QApplication::setQuitOnLastWindowClosed(false);
         }
+        InstallAccessibility();
         WatchLocale();
     }
 
@@ -99,6 +101,9 @@ public:
     bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }
 
     TFormatSettings LocaleNames(const String& locale) override { return qt::LocaleNames(locale); }
+    String FormatLongDate(int year, int month, int day, const String& locale) override {
+        return qt::FormatLongDate(year, month, day, locale);
+    }
     String ChosenLocaleName() override { return qt::ChosenLocaleName(); }
 };
 

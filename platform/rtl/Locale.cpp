@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "widgetset/WidgetSet.h"
 
@@ -12,14 +13,46 @@ namespace {
 
 std::optional<TFormatSettings> gSettings;
 
+// The words for a week and for today in the languages the platform knows them in. Locale
+// data (CLDR through the backend) has no such words.
+struct TLocaleWords {
+    std::string_view Language;
+    const char* WeekNameFormat;
+    const char* TodayName;
+};
+
+constexpr TLocaleWords KnownWords[] = {
+    {"cs", "týden %d", "dnes"},          {"da", "uge %d", "i dag"},
+    {"de", "Woche %d", "heute"},         {"en", "week %d", "today"},
+    {"es", "semana %d", "hoy"},          {"fi", "viikko %d", "tänään"},
+    {"fr", "semaine %d", "aujourd'hui"}, {"it", "settimana %d", "oggi"},
+    {"nb", "uke %d", "i dag"},           {"nl", "week %d", "vandaag"},
+    {"no", "uke %d", "i dag"},           {"pl", "tydzień %d", "dzisiaj"},
+    {"pt", "semana %d", "hoje"},         {"ru", "неделя %d", "сегодня"},
+    {"sv", "vecka %d", "i dag"},
+};
+
+// The words of a locale's language ("de_AT" -> German), English for any other.
+const TLocaleWords& WordsFor(const String& bareName) {
+    const std::string_view language = std::string_view(bareName).substr(0, bareName.find('_'));
+    for (const TLocaleWords& words : KnownWords)
+        if (words.Language == language) return words;
+    return KnownWords[3];
+}
+
 TFormatSettings English() {
-    return {
+    TFormatSettings settings{
         {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
          "October", "November", "December"},
         {"S", "M", "T", "W", "T", "F", "S"},
+        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        {},
+        "week %d",
+        "today",
     };
+    return settings;
 }
 
 // "de_DE.UTF-8@euro" -> "de_DE": locale data knows neither the codeset nor the modifier.
@@ -40,7 +73,12 @@ String EnvironmentLocaleName() {
 TFormatSettings FormatSettingsForLocale(const String& localeName) {
     const String bare = BareLocaleName(localeName);
     if (bare.empty() || bare == "C" || bare == "POSIX") return English();
-    return WidgetSet().LocaleNames(bare);
+    TFormatSettings settings = WidgetSet().LocaleNames(bare);
+    settings.LocaleName = bare;
+    const TLocaleWords& words = WordsFor(bare);
+    settings.WeekNameFormat = words.WeekNameFormat;
+    settings.TodayName = words.TodayName;
+    return settings;
 }
 
 const TFormatSettings& FormatSettings() {
@@ -54,6 +92,13 @@ void SetFormatSettings(const TFormatSettings& settings) {
 
 void LoadFormatSettingsFromEnvironment() {
     gSettings = FormatSettingsForLocale(EnvironmentLocaleName());
+}
+
+String FormatLongDate(TDateTime date) {
+    std::uint16_t year, month, day;
+    DecodeDate(date, year, month, day);
+    if (year < 1 || year > 9999) return {};
+    return WidgetSet().FormatLongDate(year, month, day, FormatSettings().LocaleName);
 }
 
 void LoadFormatSettingsFromDefaultLocale() {

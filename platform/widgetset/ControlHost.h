@@ -60,6 +60,11 @@ public:
     virtual void ActivateWindow() = 0;
     // Asks the window to close, as the user's close button does.
     virtual void CloseWindow() = 0;
+
+    // Tells assistive technology of a change of the control or, with col and row not -1, of
+    // one of its cells. A host that shows a toolkit widget in the control's name gives that
+    // widget the control's accessible name on aeNameChanged.
+    virtual void NotifyAccessible(TAccessibleEvent event, int col, int row) = 0;
 };
 
 }  // namespace vcl

@@ -63,6 +63,9 @@ public:
     // ---- Locale
     // The names of days and months of a locale given by language and territory ("de_DE").
     virtual TFormatSettings LocaleNames(const String& locale) = 0;
+    // A valid date in the long form of a locale ("de_DE"); an empty name means the built-in
+    // English.
+    virtual String FormatLongDate(int year, int month, int day, const String& locale) = 0;
     // The name of the locale the application chose for the toolkit ("ar_EG"); empty while it
     // chose none and the user's locale holds.
     virtual String ChosenLocaleName() = 0;

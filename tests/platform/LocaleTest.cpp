@@ -133,6 +133,31 @@ TEST_F(LocaleTest, EnvironmentPrecedence) {
     }
 }
 
+// What assistive technology reads: long dates, full day names and the words for a week and
+// for today, in the locale's language where the platform knows the words.
+TEST_F(LocaleTest, LongDatesAndWordsFollowTheLocale) {
+    const struct {
+        const char *Locale, *LongDate, *Sunday, *Week, *Today;
+    } cases[] = {
+        {"C", "Tuesday, 15 December 2026", "Sunday", "week %d", "today"},
+        {"en_US.UTF-8", "Tuesday, December 15, 2026", "Sunday", "week %d", "today"},
+        {"de_DE.UTF-8", "Dienstag, 15. Dezember 2026", "Sonntag", "Woche %d", "heute"},
+        {"de_AT", "Dienstag, 15. Dezember 2026", "Sonntag", "Woche %d", "heute"},
+        {"fr_FR.UTF-8", "mardi 15 décembre 2026", "dimanche", "semaine %d", "aujourd'hui"},
+        {"sv_SE", "tisdag 15 december 2026", "söndag", "vecka %d", "i dag"},
+        {"ja_JP", "2026年12月15日火曜日", "日曜日", "week %d", "today"},  // words unknown: English
+    };
+    for (const auto& c : cases) {
+        SetFormatSettings(FormatSettingsForLocale(c.Locale));
+        EXPECT_EQ(FormatLongDate(EncodeDate(2026, 12, 15)), c.LongDate) << c.Locale;
+        EXPECT_EQ(FormatSettings().LongDayNames[0], c.Sunday) << c.Locale;
+        EXPECT_EQ(FormatSettings().WeekNameFormat, c.Week) << c.Locale;
+        EXPECT_EQ(FormatSettings().TodayName, c.Today) << c.Locale;
+    }
+    // Only valid dates have a long form.
+    EXPECT_EQ(FormatLongDate(EncodeDate(1, 1, 1) - 1), "");
+}
+
 TEST_F(LocaleTest, FirstDayOfTheWeek) {
     const struct {
         const char* Locale;

@@ -139,6 +139,13 @@ class TCalendarGrid : public vcl::TCustomGrid {
     int MonthRowHeight() const { return FMonthRowHeight; }
     int FirstDayOffset() const { return FFirstDayOffset; }
 
+    // ---- Accessibility: every cell named and described in the user's locale. Days carry
+    // their full date, with today, the week and a trailing day's month in the description;
+    // cells beyond 0001-01-01 .. 9999-12-31 are empty and say so. The year view's caption row
+    // is one cell across all columns.
+    vcl::TAccessibleCell GetAccessibleCell(int col, int row) const override;
+    vcl::TGridRect GetAccessibleCellBox(int col, int row) const override;
+
 protected:
     // For descendants: the class named by the missing-owner error.
     TCalendarGrid(vcl::TComponent* owner, const vcl::TClassInfo& actualClass);
@@ -162,6 +169,9 @@ private:
     vcl::TGridCoord DayCell(int day) const;
     void PreviousDay();
     void NextDay();
+    // What the cells stand for: the view, the month or year shown, the options and the first
+    // day of the week. The cells change meaning whenever any of it changes.
+    std::array<int, 5> ShownCells() const;
     void TodayChanged();
     void InvalidateDayCell(TDateTime date);
 
@@ -177,6 +187,7 @@ private:
     int FWeekColWidth = 0;
     int FMonthColWidth = 0;
     int FMonthRowHeight = 0;
+    std::array<int, 5> FAnnouncedCells{};
     std::function<TDateTime()> FTodaySource;
     TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
     vcl::TDateChangeLink FTodayLink;
@@ -247,11 +258,25 @@ class TCalendarButton : public vcl::TCustomLabel {
     // The repeat timer; nullptr until a press first needs it.
     vcl::TTimer* RepeatTimer() const { return FRepeatTimer; }
 
+    // A push button that labels nothing. In a calendar panel it is named by what it does in
+    // the view shown and has the title as its value; its own enabled state makes it
+    // unavailable.
+    vcl::TAccessibleRole GetAccessibleRole() const override {
+        return vcl::TAccessibleRole::arPushButton;
+    }
+    vcl::TAccessibleStates GetAccessibleStates() const override;
+    String GetAccessibleValue() const override;
+    vcl::TWinControl* GetAccessibleLabelFor() const override { return nullptr; }
+    vcl::TAccessibleActions GetAccessibleActions() const override {
+        return {vcl::TAccessibleAction::aaPress};
+    }
+
 protected:
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    String DefaultAccessibleName() const override;
 
 private:
     void RepeatTick(vcl::TObject* sender);
@@ -322,10 +347,16 @@ class TWyCalendar : public vcl::TCustomPanel {
     void GridViewChange(vcl::TObject* sender);
     void NavButtonClick(vcl::TObject* sender);
 
+    // A grouping named by the title.
+    vcl::TAccessibleRole GetAccessibleRole() const override {
+        return vcl::TAccessibleRole::arGrouping;
+    }
+
 protected:
     using vcl::TCustomPanel::ColorChanged;
     void Paint() override;
     void FontChanged() override;
+    String DefaultAccessibleName() const override;
     // The title names the month in the new locale.
     void LocaleChanged() override;
     // Right to left, the previous arrow sits on the right and points right.

@@ -36,6 +36,8 @@ class TSpeedButton : public TGraphicControl {
 protected:
     void FontChanged() override;
     void TextChanged() override;
+    // The caption, or for a button that shows only its glyph the hint.
+    String DefaultAccessibleName() const override;
 
 private:
     void GlyphChanged(TObject*);

@@ -28,11 +28,16 @@ class TTabSheet : public TWinControl {
 
     // A page control as parent adds the sheet as its last page; any other parent removes it.
     void SetParent(TWinControl* parent) override;
+
     // On a page control the sheet takes the display area whatever it is asked to take.
     void SetBounds(int left, int top, int width, int height) override;
 
+    // A page named by its caption.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arPane; }
+
 protected:
     void TextChanged() override;
+    String DefaultAccessibleName() const override;
 
 private:
     friend class TPageControl;

@@ -9,6 +9,7 @@
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/classes/Set.h"
+#include "wyntra/vcl/controls/Accessibility.h"
 #include "wyntra/vcl/graphics/Canvas.h"
 #include "wyntra/vcl/graphics/Colors.h"
 #include "wyntra/vcl/graphics/Font.h"
@@ -164,6 +165,32 @@ class TControl : public TComponent {
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* parent) override;
 
+    // ---- Accessibility: what assistive technology (a screen reader) is told of the control.
+    // What kind of control it is, and its states besides those of its window (focus,
+    // visibility, enabled).
+    virtual TAccessibleRole GetAccessibleRole() const { return TAccessibleRole::arClient; }
+    virtual TAccessibleStates GetAccessibleStates() const { return {}; }
+    // The name says what the control is, the description what else there is to know of it.
+    // A text set here comes first, then the control's own (a label's caption), then the name
+    // of the label whose FocusControl the control is.
+    String GetAccessibleName() const;
+    void SetAccessibleName(const String& value);
+    String GetAccessibleDescription() const;
+    void SetAccessibleDescription(const String& value);
+    // What the control shows, where that is not its name.
+    virtual String GetAccessibleValue() const { return {}; }
+    // The control that this one labels; nullptr but for labels with a FocusControl.
+    virtual TWinControl* GetAccessibleLabelFor() const { return nullptr; }
+    // The control on the same form that labels this one, or nullptr.
+    TControl* AccessibleLabel() const;
+    virtual TAccessibleActions GetAccessibleActions() const { return {}; }
+    // Tells assistive technology of a change of the control or, given col and row, of one
+    // of its cells. Nothing happens while no assistive technology listens.
+    void NotifyAccessible(TAccessibleEvent event, int col = -1, int row = -1);
+    // The name may have changed (a caption, a hint, the label of the control): tells the
+    // backend. Labels call it on the control they label.
+    void AccessibleTextChanged() { NotifyAccessible(TAccessibleEvent::aeNameChanged); }
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -187,6 +214,8 @@ class TControl : public TComponent {
     // The backend's window went away under the control (a toolkit parent of it was
     // destroyed): the control is freed with it, as a child window is with its parent.
     void HandleHostDestroyed();
+    // Assistive technology asks for one of GetAccessibleActions; ignored while disabled.
+    void HandleAccessibleAction(TAccessibleAction action);
     TControlHost* Host() const { return FHost.get(); }
 
 protected:
@@ -215,6 +244,11 @@ protected:
     // Called by the parent when its colour or font changed.
     virtual void ParentColorChanged();
     virtual void ParentFontChanged();
+    // The control's own accessible name and description, used unless the program set one.
+    virtual String DefaultAccessibleName() const { return {}; }
+    virtual String DefaultAccessibleDescription() const { return {}; }
+    // Carries out an accessible action; pressing clicks.
+    virtual void DoAccessibleAction(TAccessibleAction action);
 
     // The backend widget, made by the constructor of each concrete kind of control.
     void SetHost(std::unique_ptr<TControlHost> host);
@@ -256,6 +290,8 @@ private:
     bool FShowHint = false;
     TCursor FCursor = crDefault;
     int FHelpContext = 0;
+    String FAccessibleName;
+    String FAccessibleDescription;
     bool FClickPending = false;
     bool FClickEvents = true;
     bool FDoubleClicks = true;

@@ -138,6 +138,16 @@ class TCustomGrid : public TCustomControl {
     void InvalidateCol(int col);
     void InvalidateGrid() { Invalidate(); }
 
+    // ---- Accessibility: a table of cells; fixed rows head the columns below them, fixed
+    // columns the rows beside them.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arTable; }
+    // What the cell at (col, row) is. The base knows its role and its states (selectable,
+    // selected, focusable, focused); descendants name it.
+    virtual TAccessibleCell GetAccessibleCell(int col, int row) const;
+    // The block of cells that (col, row) belongs to as one accessible cell, which its top-left
+    // cell stands for; in the base every cell stands alone.
+    virtual TGridRect GetAccessibleCellBox(int col, int row) const { return {col, row, col, row}; }
+
 protected:
     // Whether a cell may become current; the base allows every cell.
     virtual bool SelectCell(int col, int row);
@@ -163,6 +173,10 @@ protected:
     bool Selecting() const { return FSelecting; }
     // The 60 ms timer of the selecting state; null before the first such press.
     TTimer* SelectionTimer() const { return FTimer; }
+    // Tells assistive technology where the current cell stands. With cellsChanged every cell
+    // may stand for something new; otherwise the cell announced before lost the selection.
+    // The current cell is announced as selected and, while the grid has the focus, focused.
+    void AnnounceCurrentCell(bool cellsChanged);
 
 private:
     struct TAxis;
@@ -202,6 +216,7 @@ private:
     bool FSelecting = false;
     TPoint FPointer;
     TTimer* FTimer = nullptr;
+    TGridCoord FAnnouncedCell{-1, -1};
 };
 
 }  // namespace vcl

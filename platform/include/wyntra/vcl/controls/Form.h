@@ -37,12 +37,16 @@ class TCustomForm : public TWinControl {
     void HandleTabKey(bool forward);
     bool IsWindow() const override { return true; }
 
+    // A window named by its caption.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arWindow; }
+
 protected:
     // Reads the registered description of this form's class into the form, then fires
     // OnCreate. Descendants call it at the end of their constructor.
     void InitializeForm();
     void Notification(TComponent* component, TOperation operation) override;
     void VisibleChanged() override;
+    String DefaultAccessibleName() const override { return Caption(); }
 
 private:
     friend class TWinControl;

@@ -11,6 +11,7 @@ class TCustomLabel : public TGraphicControl {
 
     // 65 x 17 pixels until the caption or the font changes; ParentColor holds.
     explicit TCustomLabel(TComponent* owner);
+    ~TCustomLabel() override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -35,6 +36,10 @@ class TCustomLabel : public TGraphicControl {
     // With ShowAccelChar, the caption's accelerator hands the focus to FocusControl.
     bool DialogChar(std::uint16_t key) override;
 
+    // A label is static text that names its FocusControl.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arStaticText; }
+    TWinControl* GetAccessibleLabelFor() const override { return FFocusControl; }
+
 protected:
     // Sizes the label to its caption when AutoSize holds and no form is being read.
     virtual void AdjustBounds();
@@ -42,6 +47,8 @@ protected:
     void FontChanged() override;
     void TextChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // The caption as shown.
+    String DefaultAccessibleName() const override;
 
 private:
     TAlignment FAlignment = TAlignment::taLeftJustify;

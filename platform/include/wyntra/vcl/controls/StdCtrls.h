@@ -189,7 +189,11 @@ class TCustomGroupBox : public TCustomControl {
     // Where the caption starts, in pixels from the left edge.
     static constexpr int CaptionIndent = 8;
 
+    // A grouping named by its caption.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arGrouping; }
+
 protected:
+    String DefaultAccessibleName() const override;
     // Aligned children keep clear of the frame and the caption.
     void AdjustClientRect(TRect& rect) const override;
     // The frame, its top line through the middle of the caption, and the caption on it.

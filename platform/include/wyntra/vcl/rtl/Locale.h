@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The locale's names of days and months, as the calendar shows them.
+// The locale's names of days and months, as the calendar shows them, and the words and the
+// long date form that assistive technology reads.
 #pragma once
 
 #include <array>
@@ -14,6 +15,15 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
+    std::array<String, 7> LongDayNames;  // Sunday first
+    // The locale the lists come from, as language and territory ("de_DE"); empty for the
+    // built-in English. Dates in the long form follow it.
+    String LocaleName;
+    // The name of a calendar week, %d standing for its number ("week %d", "Woche %d"), and
+    // the word for today, in the locale's language where the platform knows them, else in
+    // English.
+    String WeekNameFormat;
+    String TodayName;
     // Sunday for the built-in English, as for the C locale.
     TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;
 };
@@ -28,6 +38,10 @@ TFormatSettings FormatSettingsForLocale(const String& localeName);
 
 // Re-reads the user's locale from the environment.
 void LoadFormatSettingsFromEnvironment();
+
+// A date in the long form of the locale of FormatSettings(): "Tuesday, 15 December 2026" in
+// the built-in English, "Dienstag, 15. Dezember 2026" in de_DE.
+String FormatLongDate(TDateTime date);
 
 // Reads the lists of the toolkit's default locale, as after a change of the locale while the
 // program runs: the locale the application chose (in a Qt program QLocale::setDefault), else

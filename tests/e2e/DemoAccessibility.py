@@ -1,0 +1,177 @@
+# SPDX-License-Identifier: MIT
+"""Uses pwyDemo as a screen reader does, over the AT-SPI accessibility bus.
+
+Creates a calendar with the demo's button, finds the calendar grid as a table, reads the
+selected day's name and states, presses Right on the real keyboard and hears the focus move
+to the next day, and presses the next-month button through its AT-SPI action. Run by
+DemoAccessibility.sh, which provides the X server, the buses and the demo; the demo runs in
+the C locale, so dates read as "Tuesday, 15 December 2026".
+"""
+
+import datetime
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+TIMEOUT = 10  # seconds that any one thing may take to appear
+
+focus_events = []
+
+
+def long_date(day):
+    return f"{DAYS[day.weekday()]}, {day.day} {MONTHS[day.month - 1]} {day.year:04d}"
+
+
+def title(day):
+    return f"{MONTHS[day.month - 1]} {day.year}"
+
+
+def next_month(day):
+    """The date the next-month button selects: the same day, or the month's last."""
+    year, month = (day.year + 1, 1) if day.month == 12 else (day.year, day.month + 1)
+    for d in (day.day, 30, 29, 28):
+        try:
+            return datetime.date(year, month, d)
+        except ValueError:
+            continue
+    raise AssertionError("no such month")
+
+
+def pump():
+    """Lets the bus deliver what waits: events reach their listeners only from here."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, probe):
+    """What probe returns once it is true, asking again while the tree is still changing."""
+    deadline = time.monotonic() + TIMEOUT
+    last_error = None
+    while time.monotonic() < deadline:
+        pump()
+        try:
+            result = probe()
+            if result:
+                return result
+        except Exception as error:  # objects come and go while the demo works
+            last_error = error
+        time.sleep(0.1)
+    raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+
+
+def find(root, predicate):
+    if predicate(root):
+        return root
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        found = child is not None and find(child, predicate)
+        if found:
+            return found
+    return None
+
+
+def role_is(role, name=None):
+    return lambda a: a.getRole() == role and (name is None or a.name == name)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def selected_cell(table):
+    grid = table.queryTable()
+    for row in range(grid.nRows):
+        for col in range(grid.nColumns):
+            cell = grid.getAccessibleAt(row, col)
+            if cell.getState().contains(pyatspi.STATE_SELECTED):
+                return cell
+    return None
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    assert "Press" in names, f"{button.name} offers {names}"
+    action.doAction(names.index("Press"))
+
+
+def on_focus(event):
+    if event.detail1:
+        focus_events.append((event.source.getRole(), event.source.name))
+
+
+def check(what, condition):
+    print(("ok   " if condition else "FAIL ") + what)
+    return condition
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    desktop = pyatspi.Registry.getDesktop(0)
+    frame = wait_for("the demo's window", lambda: find(
+        desktop, role_is(pyatspi.ROLE_FRAME, "Wyntra Calendar demo")))
+
+    press(wait_for("the create button", lambda: find(
+        frame, role_is(pyatspi.ROLE_PUSH_BUTTON, "Create Calendar"))))
+    table = wait_for("the calendar grid as a table", lambda: find(
+        frame, role_is(pyatspi.ROLE_TABLE)))
+    panel = table.parent
+    ok = check("the calendar is a panel named by its title, the year",
+               panel.getRole() == pyatspi.ROLE_PANEL and panel.name == str(datetime.date.today().year))
+
+    press(find(panel, role_is(pyatspi.ROLE_PUSH_BUTTON, "switch to the month view")))
+    today = datetime.date.today()
+    wait_for("the month view", lambda: panel.name == title(today))
+    grid = table.queryTable()
+    ok &= check("the month view is a table of 7 rows and 8 columns",
+                (grid.nRows, grid.nColumns) == (7, 8))
+    ok &= check("day columns are headed by full day names",
+                grid.getColumnHeader(1).name == "Sunday")
+    ok &= check("week rows are headed by their week",
+                grid.getRowHeader(1).name.startswith("week "))
+
+    cell = wait_for("a selected day", lambda: selected_cell(table))
+    print(f"     selected: {cell.name!r} ({cell.description})")
+    ok &= check("the selected day says its full date", cell.name == long_date(today))
+    ok &= check("today and the week are in its description",
+                cell.description.startswith("today, week "))
+    ok &= check("it is selectable and selected", {"selectable", "selected"} <= states(cell))
+
+    # Real input: a click on the day gives the grid the focus, then the Right key.
+    box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+    wait_for("the focus on the selected day", lambda: "focused" in states(selected_cell(table)))
+    focus_events.clear()
+    subprocess.run(["xdotool", "key", "Right"], check=True)
+    tomorrow = today + datetime.timedelta(days=1)
+    cell = wait_for("the next day selected", lambda: (
+        (c := selected_cell(table)) and c.name == long_date(tomorrow) and c))
+    print(f"     after Right: {cell.name!r}")
+    ok &= check("the next day has the focus", "focused" in states(cell))
+    wait_for("the focus event of the next day", lambda: focus_events)
+    ok &= check("a screen reader heard the focus move to it",
+                (pyatspi.ROLE_TABLE_CELL, long_date(tomorrow)) in focus_events)
+
+    press(find(panel, role_is(pyatspi.ROLE_PUSH_BUTTON, "next month")))
+    later = next_month(tomorrow)
+    wait_for("the next month's title", lambda: panel.name == title(later))
+    print(f"     after next month: {panel.name!r}")
+    ok &= check("the same day of that month is selected",
+                wait_for("the new selection", lambda: selected_cell(table)).name == long_date(later))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except AssertionError as error:
+        print(f"FAIL {error}")
+        sys.exit(1)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs DemoAccessibility.py against pwyDemo in a real X server, on a private D-Bus session with
+# its own accessibility bus and registry, as a screen reader would meet the demo.
+# Usage: DemoAccessibility.sh path/to/pwyDemo [log-dir]
+set -euo pipefail
+
+demo=$1
+logs=${2:-$(mktemp -d)}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$logs"
+
+if [ -z "${WY_ON_PRIVATE_BUS:-}" ]; then
+  # First the X server, then this script again inside a session bus of its own; both end here.
+  cleanup() { [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+  trap cleanup EXIT
+  displayfile="$logs/display"
+  : >"$displayfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  [ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -1 "$displayfile")"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  status=0
+  WY_ON_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$demo" "$logs" 2>"$logs/bus.log" || status=$?
+  exit "$status"
+fi
+
+# On the private session bus: the accessibility bus with its registry, the demo, the test.
+cleanup() {
+  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
+  [ -n "${launcher_pid:-}" ] && kill "$launcher_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$logs/at-spi.log" 2>&1 &
+launcher_pid=$!
+
+unset QT_QPA_PLATFORM
+# Qt speaks AT-SPI without waiting to be told that a screen reader runs; the C locale fixes
+# the words the test expects.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$demo" >"$logs/demo.log" 2>&1 &
+demo_pid=$!
+
+# Debian's Python, which has pyatspi.
+/usr/bin/python3 "$here/DemoAccessibility.py"
