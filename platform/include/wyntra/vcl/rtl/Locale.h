@@ -15,7 +15,7 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
-    std::array<String, 7> LongDayNames;  // Sunday first
+    std::array<String, 7> LongDayNames;    // Sunday first
     // The locale the lists come from, as language and territory ("de_DE"); empty for the
     // built-in English. Dates in the long form follow it.
     String LocaleName;
