@@ -5,13 +5,16 @@
 //   Class information and construction
 //   Date arithmetic
 //   Cell map
+//   Today
 //   Selected date
 //   Layout and views
 //   Input
 //   Painting
 #include <cmath>
+#include <utility>
 
 #include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
@@ -94,6 +97,8 @@ TCalendarGrid::TCalendarGrid(TComponent* owner, const TClassInfo& actualClass)
     SetDefaultDrawing(false);
     FCalendarView = TCalendarView::cvYearView;
     RefreshView();
+    FMarkedToday = Today();
+    FTodayLink = Application()->DateChangeNotifier().Listen([this] { TodayChanged(); });
 }
 
 // ==== Date arithmetic =====================================================================
@@ -239,7 +244,38 @@ bool TCalendarGrid::IsTrailingCell(int col, int row) const {
 bool TCalendarGrid::IsTodayCell(int col, int row) const {
     TDateTime date;
     return GetCellType(col, row) == TTypeOfCell::tcDay && TryCellToDate(col, row, date) &&
-           date == vcl::Date();
+           date == Today();
+}
+
+// ==== Today ===============================================================================
+
+TDateTime TCalendarGrid::Today() const {
+    return FTodaySource ? std::trunc(FTodaySource()) : vcl::Date();
+}
+
+void TCalendarGrid::SetTodaySource(std::function<TDateTime()> source) {
+    FTodaySource = std::move(source);
+    TodayChanged();
+}
+
+void TCalendarGrid::TodayChanged() {
+    const TDateTime today = Today();
+    if (today == FMarkedToday) return;
+    const TDateTime old = std::exchange(FMarkedToday, today);
+    InvalidateDayCell(old);
+    InvalidateDayCell(today);
+}
+
+// Only the month view marks today, and only in a day of the shown month.
+void TCalendarGrid::InvalidateDayCell(TDateTime date) {
+    if (FCalendarView != TCalendarView::cvMonthView) return;
+    std::uint16_t y, m, d, shownY, shownM, shownD;
+    DecodeDate(date, y, m, d);
+    DecodeDate(FDate, shownY, shownM, shownD);
+    if (y != shownY || m != shownM) return;
+    const TGridCoord cell = DayCell(d);
+    InvalidateCell(cell.X, cell.Y);
+    NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, cell.X, cell.Y);
 }
 
 // ==== Selected date =======================================================================
@@ -319,16 +355,10 @@ void TCalendarGrid::PlaceDate(bool update) {
     const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
     FFirstDayOffset = k == 0 ? -5 : 2 - k;
 
-    int col, row;
-    if (FCalendarView == TCalendarView::cvMonthView) {
-        const int e = d - FFirstDayOffset;
-        col = e % 7 + WeekColumns();
-        row = e / 7 + 1 + (FFirstDayOffset == 1 ? 1 : 0);
-    } else {
-        col = (m - 1) % 4;
-        row = (m - 1) / 4 + 1;
-    }
-    MoveColRow(col, row, false, false);
+    const TGridCoord cell = FCalendarView == TCalendarView::cvMonthView
+                                ? DayCell(d)
+                                : TGridCoord{(m - 1) % 4, (m - 1) / 4 + 1};
+    MoveColRow(cell.X, cell.Y, false, false);
     if (update)
         Update();
     else
@@ -336,6 +366,11 @@ void TCalendarGrid::PlaceDate(bool update) {
     const std::array<int, 5> shown = ShownCells();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
+}
+
+TGridCoord TCalendarGrid::DayCell(int day) const {
+    const int e = day - FFirstDayOffset;
+    return TGridCoord{e % 7 + WeekColumns(), e / 7 + 1 + (FFirstDayOffset == 1 ? 1 : 0)};
 }
 
 void TCalendarGrid::RefreshView() {
@@ -480,8 +515,11 @@ void TCalendarGrid::NextDay() {
 void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
     const bool plain = !shift.Contains(TShiftFlag::ssShift) &&
                        !shift.Contains(TShiftFlag::ssCtrl) && !shift.Contains(TShiftFlag::ssAlt);
-    const bool back = key == VK_LEFT || key == VK_SUBTRACT;
-    const bool forward = key == VK_RIGHT || key == VK_ADD;
+    // The arrows go the way they point; right to left, the next day lies to the left. The
+    // keypad's minus and plus always go back and forward.
+    const bool rtl = RightToLeft();
+    const bool back = key == (rtl ? VK_RIGHT : VK_LEFT) || key == VK_SUBTRACT;
+    const bool forward = key == (rtl ? VK_LEFT : VK_RIGHT) || key == VK_ADD;
     if (!plain || (!back && !forward)) {
         TCustomGrid::KeyDown(key, shift);
         return;
@@ -518,6 +556,11 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
 
 // ==== Painting ============================================================================
 
+void TCalendarGrid::LocaleChanged() {
+    Invalidate();
+    NotifyAccessible(TAccessibleEvent::aeCellsChanged);
+}
+
 void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {
     const String text = GetCellCaption(col, row);
     if (OnDrawCalendarCell) {
@@ -547,8 +590,9 @@ void TCalendarGrid::Paint() {
         int y = 0;
         for (int i = 0; i <= RowCount() - 2; ++i) {
             y += RowHeights(i);
-            canvas.MoveTo(0, y);
-            canvas.LineTo(GridWidth(), y);
+            const TRect line = Mirrored(Rect(0, y, GridWidth(), y + 1));
+            canvas.MoveTo(line.Left, y);
+            canvas.LineTo(line.Right, y);
         }
     }
 }

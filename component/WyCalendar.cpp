@@ -116,7 +116,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FPrevButton->SetFocusControl(FGrid);
     // Every press on an arrow is a step, however quickly it follows the last.
     FPrevButton->SetDoubleClicks(false);
-    SetArrowGlyph(FPrevButton, true);
+    SetArrowFont(FPrevButton);
     FPrevButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
 
     FTitleButton = new TCalendarButton(this);
@@ -137,8 +137,9 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FNextButton->SetFocusControl(FGrid);
     FNextButton->SetDoubleClicks(false);
     FNextButton->SetParentFont(false);
-    SetArrowGlyph(FNextButton, false);
+    SetArrowFont(FNextButton);
     FNextButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
+    PointArrows();
 
     SetOptions(TCalendarOptions::FromBits(
         static_cast<std::uint16_t>(FGrid->CalOptions().Bits() | PanelOptions)));
@@ -146,15 +147,20 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     GridChange(this);
 }
 
-void TWyCalendar::SetArrowGlyph(TCalendarButton* button, bool left) {
-    const bool symbols = FontInstalled(SymbolFont);
-    button->Font()->SetName(symbols ? SymbolFont : FallbackFont);
+void TWyCalendar::SetArrowFont(TCalendarButton* button) {
+    button->Font()->SetName(FontInstalled(SymbolFont) ? SymbolFont : FallbackFont);
     button->Font()->SetSize(9);
     button->Font()->SetColor(FColors->TitleTextColor());
-    if (symbols)
-        button->SetCaption(left ? SymbolLeft : SymbolRight);
-    else
-        button->SetCaption(left ? FallbackLeft : FallbackRight);
+}
+
+// Each arrow points to the side it sits on, which right to left is the other one.
+void TWyCalendar::PointArrows() {
+    const bool symbols = FPrevButton->Font()->Name() == SymbolFont;
+    const char* left = symbols ? SymbolLeft : FallbackLeft;
+    const char* right = symbols ? SymbolRight : FallbackRight;
+    const bool rtl = RightToLeft();
+    FPrevButton->SetCaption(rtl ? right : left);
+    FNextButton->SetCaption(rtl ? left : right);
 }
 
 TWyCalendar::~TWyCalendar() {
@@ -273,6 +279,16 @@ void TWyCalendar::UpdateTitle() {
     AccessibleTextChanged();
 }
 
+void TWyCalendar::LocaleChanged() {
+    TCustomPanel::LocaleChanged();
+    UpdateTitle();
+}
+
+void TWyCalendar::LayoutDirectionChanged() {
+    TCustomPanel::LayoutDirectionChanged();
+    PointArrows();
+}
+
 void TWyCalendar::NavButtonClick(TObject* sender) {
     const bool monthView = FGrid->CalendarView() == TCalendarView::cvMonthView;
     if (sender == FPrevButton) {
@@ -296,6 +312,10 @@ void TWyCalendar::NavButtonClick(TObject* sender) {
 
 void TWyCalendar::SetColors(const TWyCalendarColors* value) {
     if (value != FColors) FColors->Assign(value);
+}
+
+void TWyCalendar::SetTodaySource(std::function<TDateTime()> source) {
+    FGrid->SetTodaySource(std::move(source));
 }
 
 void TWyCalendar::ColorChanged(int index, TColor value) {
@@ -351,7 +371,8 @@ String FirstLetters(const String& text, int count) {
 
 // The heading shows every day in the same form: the locale's short name, else its first two
 // letters, else the narrow form, whichever is the first in which all seven names fit their
-// cells with a pixel to spare on either side.
+// cells with a pixel to spare on either side. Two letters serve only where they tell the days
+// apart: Arabic names all begin with the same article.
 String TWyCalendar::HeadingName(int col, int width) const {
     const int weekColumns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
     const auto day =
@@ -365,8 +386,14 @@ String TWyCalendar::HeadingName(int col, int width) const {
     };
     auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
     auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
+    auto distinct = [](auto form) {
+        for (std::size_t d = 0; d < 7; ++d)
+            for (std::size_t e = d + 1; e < 7; ++e)
+                if (form(d) == form(e)) return false;
+        return true;
+    };
     if (allFit(shortName)) return shortName(day);
-    if (allFit(twoLetters)) return twoLetters(day);
+    if (distinct(twoLetters) && allFit(twoLetters)) return twoLetters(day);
     return names.NarrowDayNames[day];
 }
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/rtl/Locale.h"
 
 #include "widgetset/WidgetSet.h"
 
@@ -93,6 +95,15 @@ void TApplication::HandleException(TObject* sender) {
 void TApplication::ShowException(const Exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     WidgetSet().ShowError(FTitle.empty() ? String("Fehler") : FTitle, e.Message(), FMainForm);
+}
+
+TDateChangeNotifier& TApplication::DateChangeNotifier() {
+    if (!FDateChangeNotifier) FDateChangeNotifier = std::make_unique<TDateChangeNotifier>();
+    return *FDateChangeNotifier;
+}
+
+void TApplication::HandleLocaleChange() {
+    GuardMessage(this, [] { LoadFormatSettingsFromDefaultLocale(); });
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

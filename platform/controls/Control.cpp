@@ -157,6 +157,14 @@ void TControl::HandleMove(int left, int top) {
     FTop = ClampPosition(top);
 }
 
+void TControl::HandleLocaleChange() {
+    GuardMessage(this, [&] { LocaleChanged(); });
+}
+
+void TControl::HandleLayoutDirectionChange() {
+    GuardMessage(this, [&] { LayoutDirectionChanged(); });
+}
+
 void TControl::SetAlign(TAlign value) {
     if (value == FAlign || !InEnumRange(value, TAlign::alClient)) return;
     FAlign = value;
@@ -345,6 +353,10 @@ void TControl::HandlePaint(const TRegion& region, TCanvasSurface* surface) {
 }
 
 // ---- Mouse ----------------------------------------------------------------------------
+
+bool TControl::RightToLeft() const {
+    return FHost && FHost->RightToLeft();
+}
 
 bool TControl::MouseCapture() const {
     return FHost && FHost->Captured();

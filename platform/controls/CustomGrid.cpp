@@ -166,6 +166,18 @@ TCustomGrid::TAxis TCustomGrid::VertAxis() const {
                  lines ? FGridLineWidth : 0};
 }
 
+// Right to left, everything is laid out as from left to right and then mirrored about the
+// middle of the client area: the columns keep their numbers and run from the right edge.
+TRect TCustomGrid::Mirrored(const TRect& r) const {
+    if (!RightToLeft()) return r;
+    const int w = ClientWidth();
+    return TRect{w - r.Right, r.Top, w - r.Left, r.Bottom};
+}
+
+int TCustomGrid::LayoutX(int x) const {
+    return RightToLeft() ? ClientWidth() - 1 - x : x;
+}
+
 int TCustomGrid::BorderSize() const {
     if (FBorderStyle == TBorderStyle::bsNone) return 0;
     return Ctl3D() ? 2 : 1;
@@ -390,7 +402,7 @@ TRect TCustomGrid::BoxRect(int left, int top, int right, int bottom) const {
     if (!span(HorzAxis(), std::min(left, right), std::max(left, right), r.Left, r.Right) ||
         !span(VertAxis(), std::min(top, bottom), std::max(top, bottom), r.Top, r.Bottom))
         return TRect{};
-    return r;
+    return Mirrored(r);
 }
 
 void TCustomGrid::MouseToCell(int x, int y, int& col, int& row) const {
@@ -400,7 +412,7 @@ void TCustomGrid::MouseToCell(int x, int y, int& col, int& row) const {
 }
 
 TGridCoord TCustomGrid::MouseCoord(int x, int y) const {
-    TGridCoord c{HorzAxis().Find(x), VertAxis().Find(y)};
+    TGridCoord c{HorzAxis().Find(LayoutX(x)), VertAxis().Find(y)};
     if (c.X < 0 || c.Y < 0) return TGridCoord{-1, -1};
     return c;
 }
@@ -453,7 +465,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
             TGridCoord cell = MouseCoord(x, y);
             if (cell.X >= FFixedCols && cell.Y >= FFixedRows) {
                 FSelecting = true;
-                FPointer = TPoint{x, y};
+                FPointer = TPoint{LayoutX(x), y};
                 if (!FTimer) {
                     FTimer = new TTimer(this);
                     FTimer->SetEnabled(false);
@@ -471,7 +483,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TCustomGrid::TrackPointer(int x, int y) {
-    FPointer = TPoint{x, y};
+    FPointer = TPoint{LayoutX(x), y};
     TGridCoord cell = MouseCoord(x, y);
     if (cell.X >= FFixedCols && cell.Y >= FFixedRows && !(cell == FCurrent))
         MoveColRow(cell.X, cell.Y, !FOptions.Contains(TGridOption::goRangeSelect), true);
@@ -530,6 +542,8 @@ void TCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
     TGridCoord target = FCurrent;
     TGridCoord topLeft = FTopLeft;
     int page = VisibleRowCount();
+    // The arrows move the way they point: right to left, the next column lies to the left.
+    const int leftward = RightToLeft() ? 1 : -1;
     switch (key) {
         case VK_UP:
             (ctrl ? topLeft : target).Y -= 1;
@@ -538,10 +552,10 @@ void TCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
             (ctrl ? topLeft : target).Y += 1;
             break;
         case VK_LEFT:
-            (ctrl ? topLeft : target).X -= 1;
+            (ctrl ? topLeft : target).X += leftward;
             break;
         case VK_RIGHT:
-            (ctrl ? topLeft : target).X += 1;
+            (ctrl ? topLeft : target).X -= leftward;
             break;
         case VK_PRIOR:
             if (ctrl) {
@@ -642,7 +656,7 @@ void TCustomGrid::Paint() {
     int gridRight = GridWidth(), gridBottom = GridHeight();
     c.Brush().Color = Color();
     c.Brush().Style = TBrushStyle::bsSolid;
-    if (gridRight < right) c.FillRect(Rect(gridRight, b, right, gridBottom));
+    if (gridRight < right) c.FillRect(Mirrored(Rect(gridRight, b, right, gridBottom)));
     if (gridBottom < bottom) c.FillRect(Rect(b, gridBottom, right, bottom));
 }
 
@@ -672,12 +686,12 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
         TColor horizontal = lineColor(TGridOption::goFixedHorzLine, TGridOption::goHorzLine);
         for (auto [i, x] : cols) {
             int gap = x + horz.Sizes[std::size_t(i)];
-            TRect r = Rect(gap, top, gap + horz.Line, bottom);
+            TRect r = Mirrored(Rect(gap, top, gap + horz.Line, bottom));
             if (needed(r)) Fill(c, r, vertical);
         }
         for (auto [i, y] : rows) {
             int gap = y + vert.Sizes[std::size_t(i)];
-            TRect r = Rect(left, gap, right, gap + vert.Line);
+            TRect r = Mirrored(Rect(left, gap, right, gap + vert.Line));
             if (needed(r)) Fill(c, r, horizontal);
         }
     }
@@ -686,7 +700,8 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
     TGridRect sel = Selection();
     for (auto [row, y] : rows) {
         for (auto [col, x] : cols) {
-            TRect r = Bounds(x, y, horz.Sizes[std::size_t(col)], vert.Sizes[std::size_t(row)]);
+            TRect r =
+                Mirrored(Bounds(x, y, horz.Sizes[std::size_t(col)], vert.Sizes[std::size_t(row)]));
             if (!needed(r)) continue;
             TGridDrawState state;
             if (fixed) state.Include(TGridDrawFlag::gdFixed);

@@ -144,12 +144,20 @@ void TWinControl::Realign() {
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
     // Top, bottom, left and right controls take their strip in child order; the client
-    // control takes what is left. Hidden controls take nothing.
+    // control takes what is left. Hidden controls take nothing. Right to left, the layout is
+    // the mirror image: left-aligned controls take their strips from the right edge.
+    const bool mirrored = RightToLeft();
+    auto side = [mirrored](TAlign align) {
+        if (!mirrored) return align;
+        if (align == TAlign::alLeft) return TAlign::alRight;
+        if (align == TAlign::alRight) return TAlign::alLeft;
+        return align;
+    };
     auto place = [&](TAlign align) {
         for (TControl* c : FControls) {
             if (c->Align() != align || !c->Visible()) continue;
             int w = std::max(0, rect.Width()), h = std::max(0, rect.Height());
-            switch (align) {
+            switch (side(align)) {
                 case TAlign::alTop:
                     c->SetBounds(rect.Left, rect.Top, w, c->Height());
                     rect.Top += c->Height();
@@ -177,6 +185,11 @@ void TWinControl::AlignControls(TControl*, TRect& rect) {
     for (TAlign a :
          {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient})
         place(a);
+}
+
+void TWinControl::LayoutDirectionChanged() {
+    Realign();
+    TControl::LayoutDirectionChanged();
 }
 
 void TWinControl::WMSize(TWMSize& message) {

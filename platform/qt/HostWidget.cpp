@@ -138,6 +138,16 @@ void THostWidget::focusOutEvent(QFocusEvent*) {
     if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(false);
 }
 
+// Qt passes a change of the locale or of the layout direction down to every widget.
+void THostWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!FControl) return;
+    if (e->type() == QEvent::LocaleChange)
+        FControl->HandleLocaleChange();
+    else if (e->type() == QEvent::LayoutDirectionChange)
+        FControl->HandleLayoutDirectionChange();
+}
+
 // Tab and Shift+Tab reach the window from whichever widget has the focus; the form moves the
 // focus in the platform's tab order, not in the order Qt's widgets were made.
 bool THostWidget::focusNextPrevChild(bool next) {

@@ -36,6 +36,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -82,6 +83,7 @@ public:
         if (this->isWindow()) this->setWindowTitle(QString::fromStdString(caption));
     }
     void SetCursor(TCursor cursor) override { SetCursorOf(this, cursor); }
+    bool RightToLeft() const override { return this->layoutDirection() == Qt::RightToLeft; }
     void Invalidate(const TRect& r) override {
         this->update(QRect(r.Left, r.Top, r.Width(), r.Height()).translated(ClientOrigin(this)));
     }

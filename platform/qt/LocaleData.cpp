@@ -42,6 +42,8 @@ TFormatSettings LocaleNames(const String& localeName) {
         settings.LongMonthNames[month - 1] =
             locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
     }
+    // Qt counts Monday as 1 and Sunday as 7, the platform Sunday as 0.
+    settings.FirstDayOfWeek = static_cast<TDayOfWeek>(locale.firstDayOfWeek() % 7);
     return settings;
 }
 
@@ -49,6 +51,11 @@ String FormatLongDate(int year, int month, int day, const String& localeName) {
     const QLocale locale =
         localeName.empty() ? QLocale::c() : QLocale(QString::fromStdString(localeName));
     return locale.toString(QDate(year, month, day), QLocale::LongFormat).toStdString();
+}
+
+String ChosenLocaleName() {
+    const QLocale locale;
+    return locale == QLocale::system() ? String() : locale.name().toStdString();
 }
 
 }  // namespace vcl::qt

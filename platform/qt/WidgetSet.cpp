@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+
+#include "wyntra/vcl/controls/Application.h"
 
 #include "qt/Accessible.h"
 #include "qt/HostWidget.h"
@@ -16,6 +19,27 @@
 namespace vcl::qt {
 
 namespace {
+
+// Hears a change of the locale where Qt announces it, at the application, before Qt passes
+// it on to every widget: the names are new by the time the controls refresh.
+class TLocaleWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+            Application()->HandleLocaleChange();
+        return false;
+    }
+};
+
+void WatchLocale() {
+    static QPointer<TLocaleWatcher> watcher;
+    if (watcher) return;
+    watcher = new TLocaleWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
 
 class TQtWidgetSet final : public TWidgetSet {
 public:
@@ -29,6 +53,7 @@ public:
             QApplication::setQuitOnLastWindowClosed(false);
         }
         InstallAccessibility();
+        WatchLocale();
     }
 
     void Run() override { QApplication::exec(); }
@@ -79,6 +104,7 @@ public:
     String FormatLongDate(int year, int month, int day, const String& locale) override {
         return qt::FormatLongDate(year, month, day, locale);
     }
+    String ChosenLocaleName() override { return qt::ChosenLocaleName(); }
 };
 
 }  // namespace

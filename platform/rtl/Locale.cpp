@@ -101,4 +101,16 @@ String FormatLongDate(TDateTime date) {
     return WidgetSet().FormatLongDate(year, month, day, FormatSettings().LocaleName);
 }
 
+void LoadFormatSettingsFromDefaultLocale() {
+    const String chosen = WidgetSet().ChosenLocaleName();
+    if (chosen.empty())
+        LoadFormatSettingsFromEnvironment();
+    else
+        gSettings = FormatSettingsForLocale(chosen);
+}
+
+TDayOfWeek LocaleFirstDayOfWeek() {
+    return FormatSettings().FirstDayOfWeek;
+}
+
 }  // namespace vcl

@@ -32,6 +32,8 @@ public:
     // ignore it.
     virtual void SetCaption(const String& caption) = 0;
     virtual void SetCursor(TCursor cursor) = 0;
+    // Whether the host lays out right to left.
+    virtual bool RightToLeft() const = 0;
     // The font and the text-area colour of a host that shows a toolkit widget; hosts that
     // only show what the control paints ignore them.
     virtual void SetFont(const TFont&) {}

@@ -66,6 +66,9 @@ public:
     // A valid date in the long form of a locale ("de_DE"); an empty name means the built-in
     // English.
     virtual String FormatLongDate(int year, int month, int day, const String& locale) = 0;
+    // The name of the locale the application chose for the toolkit ("ar_EG"); empty while it
+    // chose none and the user's locale holds.
+    virtual String ChosenLocaleName() = 0;
 };
 
 TWidgetSet& WidgetSet();

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Timer.h"
 
 #include "CalendarTestSupport.h"
 #include "support/AccessibleEvents.h"
@@ -296,4 +301,29 @@ TEST_F(CalendarAccessibilityTest, TitleBarButtonsSayWhatTheyDoAndDoIt) {
     EXPECT_EQ(c->GetViewStyle(), TCalendarView::cvMonthView);
     EXPECT_TRUE(AccessibleOf(c->NextButton())->state().invisible);
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
+}
+
+TEST_F(CalendarAccessibilityTest, MidnightALocaleChangeAndRightToLeft) {
+    TWyCalendar* c = NewCalendar(Ymd(2001, 6, 20));
+    vcl::test::TAccessibleEventRecorder events;
+    // At midnight the old and the new today tell their new descriptions.
+    Today = Ymd(2001, 6, 16);
+    vcl::Application()->DateChangeNotifier().Timer()->Tick();
+    EXPECT_EQ(events.Names(QAccessible::DescriptionChanged),
+              (std::vector<QString>{"Friday, 15 June 2001", "Saturday, 16 June 2001"}));
+    EXPECT_EQ(Description(Cell(c, 6, 3)), "today, week 24");
+
+    // A locale change renames every cell.
+    events.Events.clear();
+    QLocale::setDefault(QLocale("de_DE"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(events.Count(QAccessible::TableModelChanged), 1);
+    EXPECT_EQ(NameOf(Cell(c, 6, 3)), "Samstag, 16. Juni 2001");
+    QLocale::setDefault(QLocale::system());
+
+    // Right to left the table keeps its columns; each cell lies where it is painted.
+    vcl::test::RightToLeftLayout rtl;
+    const QRect first = Cell(c, 1, 1)->rect(), last = Cell(c, 7, 1)->rect();
+    EXPECT_GT(first.left(), last.left());
 }

@@ -161,3 +161,26 @@ TEST_F(CalendarHostingTest, AHostWidgetDeletedByQtTakesItsControlAlong) {
     EXPECT_EQ(form->ControlCount(), 0);
     delete form;
 }
+
+// A Qt window laid out right to left takes the calendar along; the rest of the application
+// stays left to right.
+TEST_F(CalendarHostingTest, ARightToLeftQtWindowMirrorsTheCalendarInIt) {
+    TCalendarGrid* grid = Calendar->Grid();
+    Window->setLayoutDirection(Qt::RightToLeft);
+    vcl::test::Settle();
+    EXPECT_TRUE(grid->RightToLeft());
+    EXPECT_EQ(grid->CellRect(0, 1).Right, grid->ClientWidth());
+    EXPECT_GT(Calendar->PrevButton()->Left(), Calendar->NextButton()->Left());
+
+    QTest::mouseClick(vcl::qt::WidgetOf(grid), Qt::LeftButton, {}, DayCell(4, 4));
+    EXPECT_EQ(Calendar->Day(), 20);
+    QTest::keyClick(vcl::qt::WidgetOf(grid), Qt::Key_Left);
+    EXPECT_EQ(Calendar->Day(), 21);
+
+    auto* other = new TWyCalendar(Form);
+    other->SetParent(Form);
+    EXPECT_FALSE(other->Grid()->RightToLeft());
+    Window->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(grid->CellRect(0, 1).Left, 0);
+    EXPECT_LT(Calendar->PrevButton()->Left(), Calendar->NextButton()->Left());
+}

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include <QApplication>
 
@@ -401,4 +403,35 @@ TEST_F(ControlTest, EveryPublishedEnumerationAndSetIgnoresValuesThatNameNothing)
             control->SetParent(form);
         EXPECT_EQ(test::OutOfRangeValuesTaken(*c), std::vector<std::string>{}) << c->ClassName();
     }
+}
+
+TEST_F(ControlTest, RightToLeftAlignedChildrenTakeTheMirroredSides) {
+    auto* host = NewProbe(form);
+    host->SetBounds(0, 0, 200, 100);
+    host->SetBorderWidth(8);
+    auto* top = NewProbe(host, TAlign::alTop);
+    auto* left = NewProbe(host, TAlign::alLeft);
+    auto* left2 = NewProbe(host, TAlign::alLeft);
+    auto* right = NewProbe(host, TAlign::alRight);
+    auto* client = NewProbe(host, TAlign::alClient);
+    top->SetHeight(15);
+    const TRect leftToRight[] = {top->BoundsRect(), left->BoundsRect(), left2->BoundsRect(),
+                                 right->BoundsRect(), client->BoundsRect()};
+    {
+        // The direction changes under the controls: they are laid out again at once.
+        test::RightToLeftLayout rtl;
+        EXPECT_TRUE(host->RightToLeft());
+        EXPECT_EQ(top->BoundsRect(), Bounds(8, 8, 184, 15));
+        EXPECT_EQ(left->BoundsRect(), Bounds(152, 23, 40, 69));
+        EXPECT_EQ(left2->BoundsRect(), Bounds(112, 23, 40, 69));
+        EXPECT_EQ(right->BoundsRect(), Bounds(8, 23, 40, 69));
+        EXPECT_EQ(client->BoundsRect(), Rect(48, 23, 112, 92));
+        host->SetWidth(160);
+        EXPECT_EQ(left->BoundsRect(), Bounds(112, 23, 40, 69));
+        host->SetWidth(200);
+    }
+    EXPECT_FALSE(host->RightToLeft());
+    const TRect restored[] = {top->BoundsRect(), left->BoundsRect(), left2->BoundsRect(),
+                              right->BoundsRect(), client->BoundsRect()};
+    EXPECT_TRUE(std::equal(std::begin(leftToRight), std::end(leftToRight), std::begin(restored)));
 }

@@ -783,3 +783,66 @@ TEST_F(CustomGridTest, KeyEventFiresFirstAndMayTakeTheKey) {
     EXPECT_EQ(grid->Log, (std::vector<std::string>{"key", "select 1,2", "click", "key"}));
     EXPECT_EQ(Current(), (TGridCoord{1, 2}));
 }
+
+// ---- Right to left ----------------------------------------------------------------------
+
+TEST_F(CustomGridTest, RightToLeftTheGridIsItsMirrorImage) {
+    test::RightToLeftLayout rtl;
+    // Column 0 lies at the right edge; the 20 pixels the columns leave lie at the left.
+    EXPECT_EQ(grid->CellRect(0, 0), Rect(180, 0, 220, 20));
+    EXPECT_EQ(grid->CellRect(2, 3), Rect(100, 60, 140, 80));
+    EXPECT_EQ(grid->BoxRect(1, 0, 3, 0), Rect(60, 0, 180, 20));
+    struct Case {
+        int x, y;
+        TGridCoord cell;
+    };
+    for (const Case& c : std::vector<Case>{{219, 0, {0, 0}},
+                                           {180, 20, {0, 1}},
+                                           {179, 20, {1, 1}},
+                                           {20, 99, {4, 4}},
+                                           {19, 50, {-1, -1}}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(grid->MouseCoord(c.x, c.y), c.cell);
+    }
+
+    // Every cell is drawn where CellRect says; the spare strip is filled on the left.
+    grid->SetDefaultDrawing(false);
+    grid->CellBrush = [](int col, int row) { return RGB(std::uint8_t(col), std::uint8_t(row), 7); };
+    grid->Drawn.clear();
+    grid->Repaint();
+    ASSERT_EQ(grid->Drawn.size(), 25u);
+    for (const TDrawn& d : grid->Drawn) EXPECT_EQ(d.Rect, grid->CellRect(d.Col, d.Row));
+    QImage image = test::Grab(grid);
+    EXPECT_EQ(test::PixelAt(image, 219, 0), RGB(0, 0, 7));
+    EXPECT_EQ(test::PixelAt(image, 20, 99), RGB(4, 4, 7));
+    EXPECT_EQ(test::PixelAt(image, 10, 5), GridColor);
+    EXPECT_EQ(test::PixelAt(image, 215, 105), GridColor);
+
+    // Input through Qt: the pressed cell, the arrows the way they point, and a drag beyond
+    // the left edge that moves on toward the last column.
+    test::Click(grid, QPoint(110, 70));
+    EXPECT_EQ(Current(), (TGridCoord{2, 3}));
+    test::Key(grid, Qt::Key_Left);
+    EXPECT_EQ(Current(), (TGridCoord{3, 3}));
+    test::Key(grid, Qt::Key_Right);
+    test::Key(grid, Qt::Key_Right);
+    EXPECT_EQ(Current(), (TGridCoord{1, 3}));
+    test::Press(grid, QPoint(150, 30));
+    EXPECT_EQ(Current(), (TGridCoord{1, 1}));
+    test::Move(grid, QPoint(10, 30), Qt::LeftButton);
+    grid->SelectionTimer()->Tick();
+    EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+    test::Release(grid, QPoint(10, 30));
+    EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+}
+
+TEST_F(CustomGridTest, ChangingTheDirectionRepaintsTheWholeGrid) {
+    Settle();
+    {
+        test::RightToLeftLayout rtl;
+        EXPECT_EQ(grid->PendingRegion().Bounds(), grid->ClientRect());
+        Settle();
+    }
+    EXPECT_EQ(grid->PendingRegion().Bounds(), grid->ClientRect());
+    EXPECT_EQ(grid->CellRect(0, 0), Rect(0, 0, 40, 20));
+}

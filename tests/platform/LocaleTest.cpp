@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+
 #include "wyntra/vcl/rtl/Locale.h"
 
 using namespace vcl;
@@ -152,4 +156,39 @@ TEST_F(LocaleTest, LongDatesAndWordsFollowTheLocale) {
     }
     // Only valid dates have a long form.
     EXPECT_EQ(FormatLongDate(EncodeDate(1, 1, 1) - 1), "");
+}
+
+TEST_F(LocaleTest, FirstDayOfTheWeek) {
+    const struct {
+        const char* Locale;
+        TDayOfWeek Expected;
+    } cases[] = {
+        {"C", TDayOfWeek::Sunday},
+        {"en_US.UTF-8", TDayOfWeek::Sunday},
+        {"de_DE.UTF-8", TDayOfWeek::Monday},
+        {"ar_EG.UTF-8", TDayOfWeek::Saturday},
+    };
+    for (const auto& c : cases) {
+        SetFormatSettings(FormatSettingsForLocale(c.Locale));
+        EXPECT_EQ(LocaleFirstDayOfWeek(), c.Expected) << c.Locale;
+    }
+}
+
+// Qt announces a change of the locale at the application; the names follow at once: the
+// locale the program chose, or again the user's when it goes back to that.
+TEST_F(LocaleTest, ALocaleChangeThroughQtReadsTheNamesAgain) {
+    SetEnvironment("C", nullptr, nullptr);
+    auto announce = [] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    };
+    QLocale::setDefault(QLocale("de_DE"));
+    announce();
+    EXPECT_EQ(FormatSettings().LongMonthNames[2], "M\xC3\xA4rz");
+    EXPECT_EQ(LocaleFirstDayOfWeek(), TDayOfWeek::Monday);
+
+    QLocale::setDefault(QLocale::system());
+    announce();
+    EXPECT_EQ(FormatSettings().LongMonthNames[2], "March");
+    EXPECT_EQ(LocaleFirstDayOfWeek(), TDayOfWeek::Sunday);
 }

@@ -133,6 +133,14 @@ void ParkPointer() {
     QCoreApplication::processEvents();
 }
 
+RightToLeftLayout::RightToLeftLayout() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+RightToLeftLayout::~RightToLeftLayout() {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 void Settle() {
     for (int i = 0; i < 3; ++i) Application()->ProcessMessages();
 }

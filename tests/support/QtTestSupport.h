@@ -42,6 +42,15 @@ void WindowDoubleClick(TControl* c, QPoint p);
 // Moves the pointer off every window, so that nothing shows the mouse over it.
 void ParkPointer();
 
+// The application lays out right to left while it lives, as under an Arabic or Hebrew
+// locale; Qt tells every widget, and through them the controls.
+struct RightToLeftLayout {
+    RightToLeftLayout();
+    ~RightToLeftLayout();
+    RightToLeftLayout(const RightToLeftLayout&) = delete;
+    RightToLeftLayout& operator=(const RightToLeftLayout&) = delete;
+};
+
 // Processes waiting events until nothing is left.
 void Settle();
 // What the control looks like now, rendered through its own painting.

@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Set.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
+#include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/controls/Label.h"
 #include "wyntra/vcl/controls/Panel.h"
 #include "wyntra/vcl/controls/Timer.h"
@@ -30,15 +32,8 @@ using vcl::TDateTime;
 
 // ==== Calendar types ======================================================================
 
-enum class TDayOfWeek : std::uint8_t {
-    Sunday,
-    Monday,
-    Tuesday,
-    Wednesday,
-    Thursday,
-    Friday,
-    Saturday
-};
+// The platform's weekdays, Sunday first (vcl::LocaleFirstDayOfWeek gives the locale's first).
+using TDayOfWeek = vcl::TDayOfWeek;
 
 // Bit n of TCalendarOptions stands for the option with ordinal n.
 enum class TCalOption : std::uint8_t {
@@ -95,6 +90,13 @@ class TCalendarGrid : public vcl::TCustomGrid {
     String GetCellCaption(int col, int row) const;
     bool IsTrailingCell(int col, int row) const;
     bool IsTodayCell(int col, int row) const;
+
+    // ---- Today: the platform's date, or the grid's own source where one is set (tests that
+    // show different todays side by side). The mark moves when the date changes, also at
+    // midnight, and repaints the old and the new cell of today.
+    TDateTime Today() const;
+    // An empty function gives the platform's date back.
+    void SetTodaySource(std::function<TDateTime()> source);
 
     // ---- The selected date
     // Year (1), month (2) or day (3) of the selected date; -1 for any other index.
@@ -157,15 +159,21 @@ protected:
     void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
     void Paint() override;
     void WMSize(vcl::TWMSize& message) override;
+    // The heading's day names and the year view's month names are new.
+    void LocaleChanged() override;
 
 private:
     bool TryCellToDate(int col, int row, TDateTime& date) const;
     int WeekColumns() const;
+    // The month view's cell of a day of the selected date's month.
+    vcl::TGridCoord DayCell(int day) const;
     void PreviousDay();
     void NextDay();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
     std::array<int, 5> ShownCells() const;
+    void TodayChanged();
+    void InvalidateDayCell(TDateTime date);
 
     TDayOfWeek FStartOfWeek = TDayOfWeek::Sunday;
     TDateTime FDate = 0;
@@ -181,6 +189,9 @@ private:
     int FMonthColWidth = 0;
     int FMonthRowHeight = 0;
     std::array<int, 5> FAnnouncedCells{};
+    std::function<TDateTime()> FTodaySource;
+    TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
+    vcl::TDateChangeLink FTodayLink;
 };
 
 class TWyCalendar;
@@ -313,6 +324,8 @@ class TWyCalendar : public vcl::TCustomPanel {
     TWyCalendarColors* Colors() const { return FColors; }
     // Copies another scheme's colours into the panel's own scheme.
     void SetColors(const TWyCalendarColors* value);
+    // The grid's source of today's date (TCalendarGrid::SetTodaySource).
+    void SetTodaySource(std::function<TDateTime()> source);
 
     // The scheme's reaction to a colour write: BackColor, TitleBackColor and FlyByColor are
     // mirrored into the panel's parts.
@@ -345,12 +358,17 @@ protected:
     void Paint() override;
     void FontChanged() override;
     String DefaultAccessibleName() const override;
+    // The title names the month in the new locale.
+    void LocaleChanged() override;
+    // Right to left, the previous arrow sits on the right and points right.
+    void LayoutDirectionChanged() override;
 
 private:
     void UpdateTitle();
     void StepYear(int step);
     String HeadingName(int col, int width) const;
-    void SetArrowGlyph(TCalendarButton* button, bool left);
+    void SetArrowFont(TCalendarButton* button);
+    void PointArrows();
 
     vcl::TPanel* FTitlePanel = nullptr;
     TCalendarGrid* FGrid = nullptr;

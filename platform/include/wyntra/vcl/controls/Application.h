@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
@@ -11,6 +12,7 @@
 namespace vcl {
 
 class TCustomForm;
+class TDateChangeNotifier;
 
 using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
 
@@ -47,6 +49,13 @@ class TApplication : public TComponent {
     void HandleException(TObject* sender);
     void ShowException(const Exception& e);
 
+    // The program's one source of news that today's date has changed (DateChange.h).
+    TDateChangeNotifier& DateChangeNotifier();
+
+    // The backend's entry point for a change of the toolkit's locale, which comes before the
+    // controls hear of it: the day and month names are read again.
+    void HandleLocaleChange();
+
     TExceptionEvent OnException;
 
 protected:
@@ -58,6 +67,7 @@ private:
     TCustomForm* FMainForm = nullptr;
     String FTitle;
     bool FTerminated = false;
+    std::unique_ptr<TDateChangeNotifier> FDateChangeNotifier;
 };
 
 // The one application object of the program, made on first use.

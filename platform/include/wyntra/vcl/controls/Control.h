@@ -141,6 +141,10 @@ class TControl : public TComponent {
     // A control has a window while it sits in a form (or is one).
     bool HandleAllocated() const;
 
+    // Whether the control lays itself out right to left, as its window does: the
+    // application's direction unless a toolkit parent set another.
+    bool RightToLeft() const;
+
     // Whether this control holds the mouse: from a press on it until the release.
     bool MouseCapture() const;
     // Whether a quick second press is a double-click (on by default). Off, it is one more
@@ -204,6 +208,9 @@ class TControl : public TComponent {
     void HandlePaint(const TRegion& region, TCanvasSurface* surface);
     void HandleResize(int clientWidth, int clientHeight);
     void HandleMove(int left, int top);
+    // The toolkit's locale or the window's layout direction has changed.
+    void HandleLocaleChange();
+    void HandleLayoutDirectionChange();
     // The backend's window went away under the control (a toolkit parent of it was
     // destroyed): the control is freed with it, as a child window is with its parent.
     void HandleHostDestroyed();
@@ -226,6 +233,10 @@ protected:
     virtual void TextChanged() { Invalidate(); }
     virtual void EnabledChanged() { Invalidate(); }
     virtual void VisibleChanged() {}
+    // The locale changed while the program runs; the day and month names are already new.
+    virtual void LocaleChanged() {}
+    // RightToLeft changed.
+    virtual void LayoutDirectionChanged() { Invalidate(); }
     virtual void WMSize(TWMSize& message);
     // Paints the control on Canvas(), which is clipped to what needs painting.
     virtual void Paint() {}

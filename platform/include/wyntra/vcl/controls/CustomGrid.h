@@ -118,7 +118,9 @@ class TCustomGrid : public TCustomControl {
     // set or range selection is off; show scrolls the cell into view.
     void MoveColRow(int col, int row, bool moveAnchor, bool show);
 
-    // ---- Geometry, in client pixels.
+    // ---- Geometry, in client pixels. Right to left (RightToLeft()), the grid is the mirror
+    // image of its left-to-right self: column numbers stay, column 0 lies at the right edge,
+    // and the arrow keys move the way they point.
     // Empty for a cell scrolled off, starting beyond the client area or outside the counts.
     TRect CellRect(int col, int row) const;
     // What is shown of a block of cells.
@@ -126,7 +128,8 @@ class TCustomGrid : public TCustomControl {
     // -1, -1 off all cells.
     void MouseToCell(int x, int y, int& col, int& row) const;
     TGridCoord MouseCoord(int x, int y) const;
-    // Right (bottom) edge of the last column (row) shown, never beyond the client area.
+    // Right (bottom) edge of the last column (row) shown, never beyond the client area; right
+    // to left, the distance of the last column's left edge from the right edge.
     int GridWidth() const;
     int GridHeight() const;
 
@@ -160,6 +163,10 @@ protected:
     // Growing pulls scrolled rows and columns back, so that no room is left empty.
     void WMSize(TWMSize& message) override;
 
+    // A rectangle of the left-to-right layout where it lies on screen: itself, or mirrored
+    // about the middle of the client area right to left.
+    TRect Mirrored(const TRect& r) const;
+
     // The grid is its form's active control (without a form: it holds the focus).
     bool IsActiveControl() const;
     // From a left press on a non-fixed cell until the next release.
@@ -176,6 +183,8 @@ private:
     TAxis HorzAxis() const;
     TAxis VertAxis() const;
     int BorderSize() const;
+    // A client x of the screen in the left-to-right layout.
+    int LayoutX(int x) const;
     void ResetCurrent();
     void ChangeSize(int colCount, int rowCount);
     void ScrollInView(int col, int row);

@@ -74,6 +74,8 @@ protected:
     void ColorChanged() override;
     // Everything inside shows the new state too.
     void EnabledChanged() override;
+    // Left- and right-aligned children change sides.
+    void LayoutDirectionChanged() override;
     void WMSize(TWMSize& message) override;
     // The border outside the client area has changed: the children move with the client
     // area, the size message tells the new client size, and everything is painted again.

@@ -11,6 +11,17 @@ namespace vcl {
 // date, the fraction the time of day. Valid dates run from 1 January 0001 to 31 December 9999.
 using TDateTime = double;
 
+// The days of the week, Sunday first: the ordinal of a day is DayOfWeek(date) - 1.
+enum class TDayOfWeek : std::uint8_t {
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday
+};
+
 // The serial of a date. Refuses anything but year 1..9999, month 1..12 and a day of that
 // month with EConvertError "Ungültiges Argument für Datumskodierung".
 TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);

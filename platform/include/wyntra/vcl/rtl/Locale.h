@@ -15,7 +15,7 @@ struct TFormatSettings {
     std::array<String, 12> ShortMonthNames;  // January first
     std::array<String, 12> LongMonthNames;
     std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
-    std::array<String, 7> LongDayNames;  // Sunday first
+    std::array<String, 7> LongDayNames;    // Sunday first
     // The locale the lists come from, as language and territory ("de_DE"); empty for the
     // built-in English. Dates in the long form follow it.
     String LocaleName;
@@ -24,6 +24,8 @@ struct TFormatSettings {
     // English.
     String WeekNameFormat;
     String TodayName;
+    // Sunday for the built-in English, as for the C locale.
+    TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;
 };
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
@@ -40,5 +42,14 @@ void LoadFormatSettingsFromEnvironment();
 // A date in the long form of the locale of FormatSettings(): "Tuesday, 15 December 2026" in
 // the built-in English, "Dienstag, 15. Dezember 2026" in de_DE.
 String FormatLongDate(TDateTime date);
+
+// Reads the lists of the toolkit's default locale, as after a change of the locale while the
+// program runs: the locale the application chose (in a Qt program QLocale::setDefault), else
+// the user's, from the environment as at start.
+void LoadFormatSettingsFromDefaultLocale();
+
+// The first day of the week in the locale of the lists in force, for applications that want
+// their calendars to start there (a calendar's own StartOfWeek does not follow it).
+TDayOfWeek LocaleFirstDayOfWeek();
 
 }  // namespace vcl
