@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "wyntra/vcl/classes/Component.h"
@@ -158,4 +160,102 @@ TEST_F(ComponentTest, ClassNameAndIsATest) {
     TComponent plain(nullptr);
     EXPECT_FALSE(plain.Is<TProbe>());
     EXPECT_EQ(TProbe::StaticClass().Parent(), &TComponent::StaticClass());
+}
+
+namespace {
+
+// Frees a sibling, or makes a new one, when it hears of an insert, to change the owner's
+// list while the owner is telling its components.
+class TMeddler : public TProbe {
+public:
+    using TProbe::TProbe;
+    TComponent* Victim = nullptr;
+    bool Spawn = false;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TProbe::Notification(component, operation);
+        if (operation != TOperation::opInsert) return;
+        delete std::exchange(Victim, nullptr);
+        if (std::exchange(Spawn, false)) new TProbe(Owner());
+    }
+};
+
+}  // namespace
+
+// The owner's list keeps the order of insertion through removals anywhere, also while a
+// notification runs over it and components leave and join in the middle of it.
+TEST_F(ComponentTest, OwnedListKeepsItsOrderThroughRemovalsAnywhere) {
+    TProbe owner(nullptr);
+    std::vector<TComponent*> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back(new TProbe(&owner));
+    auto check = [&] {
+        ASSERT_EQ(owner.ComponentCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(owner.Components(static_cast<int>(i)), expected[i]) << i;
+        EXPECT_THROW(owner.Components(owner.ComponentCount()), std::out_of_range);
+    };
+    for (std::size_t i : {1u, 4u, 0u}) {  // the middle, then the first
+        delete expected[i];
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    check();
+
+    // Told last first of a new component, the meddler frees the first component (not yet
+    // told) and makes another one: the freed one is never told, the new one is not told of
+    // the insert that was running when it joined.
+    auto* meddler = new TMeddler(&owner);
+    meddler->Victim = expected.front();
+    meddler->Spawn = true;
+    expected.erase(expected.begin());
+    expected.push_back(meddler);
+    auto* joined = new TProbe(&owner);
+    expected.push_back(joined);
+    ASSERT_EQ(owner.ComponentCount(), static_cast<int>(expected.size()) + 1);
+    auto* spawned = static_cast<TProbe*>(owner.Components(owner.ComponentCount() - 1));
+    expected.push_back(spawned);
+    check();
+    auto heardJoin = [&](TComponent* c) {
+        const auto& heard = static_cast<TProbe*>(c)->Heard;
+        return std::count(heard.begin(), heard.end(),
+                          std::make_pair(static_cast<TComponent*>(joined), TOperation::opInsert));
+    };
+    // A component under construction hears as a plain TComponent: not its own joining.
+    for (TComponent* c : expected)
+        EXPECT_EQ(heardJoin(c), c == spawned || c == joined ? 0 : 1);
+}
+
+// Siblings hear of a component that leaves, but not while their owner is being freed: then
+// all of them go, and only the components that asked for a free notification are told.
+TEST_F(ComponentTest, SiblingsHearOfARemovalUnlessTheOwnerIsGoing) {
+    auto* owner = new TProbe(nullptr);
+    auto* stays = new TProbe(owner);
+    delete new TProbe(owner);
+    ASSERT_EQ(stays->Heard.size(), 2u);  // the other joining and leaving
+    EXPECT_EQ(stays->Heard.back().second, TOperation::opRemove);
+
+    TProbe listener(nullptr);
+    stays->FreeNotification(&listener);
+    delete owner;
+    ASSERT_EQ(listener.Heard.size(), 1u);
+    EXPECT_EQ(listener.Heard[0].second, TOperation::opRemove);
+}
+
+TEST_F(ComponentTest, NamesFollowRemovalsAndRenames) {
+    TProbe owner(nullptr);
+    auto* a = new TProbe(&owner);
+    auto* b = new TProbe(&owner);
+    a->SetName("First");
+    b->SetName("Second");
+    a->SetName("Third");
+    EXPECT_EQ(owner.FindComponent("first"), nullptr);
+    EXPECT_EQ(owner.FindComponent("THIRD"), a);
+    b->SetName("First");  // the old name of a is free again
+    EXPECT_EQ(owner.FindComponent("First"), b);
+    delete a;
+    EXPECT_EQ(owner.FindComponent("Third"), nullptr);
+    TProbe other(nullptr);
+    other.InsertComponent(b);
+    EXPECT_EQ(owner.FindComponent("First"), nullptr);
+    EXPECT_EQ(other.FindComponent("first"), b);
 }

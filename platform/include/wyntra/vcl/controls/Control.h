@@ -205,8 +205,12 @@ protected:
     // with its Color (windowed controls) or left showing its parent (graphic controls).
     void SetOpaque(bool value) { FOpaque = value; }
     bool Opaque() const { return FOpaque; }
-    // Start of a destructor: no more layout or painting work.
-    void BeginDestroy() { FDestroyingControl = true; }
+    // Start of a destructor: no more layout or painting work, and the components it owns
+    // leave without notifying one another.
+    void BeginDestroy() {
+        FDestroyingControl = true;
+        BeginDestroying();
+    }
     bool DestroyingControl() const { return FDestroyingControl; }
     // A control in a form; forms say yes themselves.
     virtual bool IsWindow() const { return false; }
