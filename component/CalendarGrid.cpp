@@ -9,6 +9,7 @@
 //   Layout and views
 //   Input
 //   Painting
+#include <algorithm>
 #include <cmath>
 
 #include "wyntra/calendar/WyCalendar.h"
@@ -112,29 +113,22 @@ int TCalendarGrid::DaysInShownMonth() const {
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
-    // Weekday numbers: 1 = Sunday .. 7 = Saturday. Every date the encoder refuses ends in 0.
-    std::uint16_t y, m, d;
-    DecodeDate(date, y, m, d);
-    TDateTime jan1;
-    if (!TryEncodeDate(y, 1, 1, jan1)) return 0;
-    const int b = DayOfWeek(jan1);
-    const int q = 7 - DayOfWeek(date - 1);                    // 6 for a Monday .. 0 for a Sunday
-    const int n = static_cast<int>(std::trunc(date) - jan1);  // 0 .. 365
-    const int f = (b >= 2 && b <= 5) ? 1 : 0;                 // 1 January lies in week 1
-    const int w = (n + q + 7 * f) / 7;                        // 0 .. 53
-    TDateTime probe;
-    if (w == 0) {
-        // The last week of the previous year.
-        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 1, 1, probe)) return 0;
-        if (DayOfWeek(probe) > 5) return 52;
-        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 12, 31, probe)) return 0;
-        return DayOfWeek(probe) >= 5 ? 53 : 52;
-    }
-    if (w == 53) {
-        if (!TryEncodeDate(y, 12, 31, probe)) return 0;
-        return DayOfWeek(probe) >= 5 ? 53 : 1;
-    }
-    return w;
+    // Straight on the day count, without decoding the date: the Thursday of the date's
+    // Monday-to-Sunday week lies in the week's year, and its day of that year divided by 7
+    // gives the week. Serials truncate toward zero as the date decoder's do; NaN fails too.
+    constexpr int FirstSerial = -693593;  // 1 January 0001, a Monday
+    constexpr int LastSerial = 2958465;   // 31 December 9999, a Friday
+    if (!(date > FirstSerial - 1 && date < LastSerial + 1)) return 0;
+    const auto days = static_cast<std::uint32_t>(static_cast<int>(date) - FirstSerial);
+    // 3 .. 3652061: the Thursday of the last week is 30 December 9999.
+    const std::uint32_t thursday = days - days % 7 + 3;
+    // Day of the year through the Gregorian cycles of 400, 100 and 4 years and of one year;
+    // the last day of a longer cycle is the 366th day of its last year, hence the min.
+    std::uint32_t rest = thursday % 146097;
+    rest -= std::min(rest / 36524, 3u) * 36524;  // 0 .. 36524
+    rest %= 1461;                                 // 0 .. 1460
+    rest -= std::min(rest / 365, 3u) * 365;       // 0 .. 365
+    return static_cast<int>(rest / 7 + 1);
 }
 
 // ==== Cell map ============================================================================

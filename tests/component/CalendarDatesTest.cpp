@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Date arithmetic, week numbers and the cell map of the calendar grid.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -39,6 +40,11 @@ TEST(CalendarDates, WeekOfDateGivesTheWorkedResults) {
     EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(9999, 12, 31) + 1), 0);
     EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, 1) - 1), 0);
     EXPECT_EQ(TCalendarGrid::WeekOfDate(1e300), 0);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(std::nan("")), 0);
+    // A time of day is dropped toward zero, as the date decoder drops it.
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(2004, 12, 31) + 0.75), 53);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, 1) - 0.5), 1);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(9999, 12, 31) + 0.99), 52);
 }
 
 TEST(CalendarDates, WeekOfDateIsIsoForEveryDayOfTheRange) {
