@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QSet>
 
 namespace vcl::qt {
 
@@ -208,10 +209,14 @@ std::uint16_t VirtualKeyFrom(int key, Qt::KeyboardModifiers modifiers) {
 namespace vcl {
 
 bool FontInstalled(const String& family) {
-    const QString name = qt::ToQString(family);
-    const QStringList families = QFontDatabase::families();
-    return std::any_of(families.begin(), families.end(),
-                       [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
+    // Listed once per process: listing walks the whole font database, and a program does not
+    // install fonts while it runs.
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& f : QFontDatabase::families()) names.insert(f.toCaseFolded());
+        return names;
+    }();
+    return installed.contains(qt::ToQString(family).toCaseFolded());
 }
 
 }  // namespace vcl

@@ -147,3 +147,11 @@ TEST_F(CanvasTest, MeasuresTextOutsideAPaint) {
     EXPECT_EQ(c.TextWidth(""), 0);
     EXPECT_TRUE(c.ClipRect().IsEmpty());
 }
+
+TEST_F(CanvasTest, FontInstalledKnowsFamiliesWhateverTheirCase) {
+    // The machines the suite runs on carry DejaVu (the calendar's arrows fall back to it).
+    EXPECT_TRUE(FontInstalled("DejaVu Sans"));
+    EXPECT_TRUE(FontInstalled("dejavu SANS"));
+    EXPECT_FALSE(FontInstalled("DejaVu"));
+    EXPECT_FALSE(FontInstalled(""));
+}
