@@ -9,7 +9,6 @@
 //   Layout and views
 //   Input
 //   Painting
-#include <algorithm>
 #include <cmath>
 
 #include "wyntra/calendar/WyCalendar.h"
@@ -118,17 +117,29 @@ int TCalendarGrid::WeekOfDate(TDateTime date) {
     // gives the week. Serials truncate toward zero as the date decoder's do; NaN fails too.
     constexpr int FirstSerial = -693593;  // 1 January 0001, a Monday
     constexpr int LastSerial = 2958465;   // 31 December 9999, a Friday
-    if (!(date > FirstSerial - 1 && date < LastSerial + 1)) return 0;
+    // One test for both ends: the range is (FirstSerial - 1, LastSerial + 1) around Middle.
+    constexpr double Middle = (FirstSerial + LastSerial) / 2.0, Half = Middle - FirstSerial + 1;
+    if (!(std::fabs(date - Middle) < Half)) return 0;
     const auto days = static_cast<std::uint32_t>(static_cast<int>(date) - FirstSerial);
     // 3 .. 3652061: the Thursday of the last week is 30 December 9999.
     const std::uint32_t thursday = days - days % 7 + 3;
-    // Day of the year through the Gregorian cycles of 400, 100 and 4 years and of one year;
-    // the last day of a longer cycle is the 366th day of its last year, hence the min.
-    std::uint32_t rest = thursday % 146097;
-    rest -= std::min(rest / 36524, 3u) * 36524;  // 0 .. 36524
-    rest %= 1461;                                 // 0 .. 1460
-    rest -= std::min(rest / 365, 3u) * 365;       // 0 .. 365
-    return static_cast<int>(rest / 7 + 1);
+    // Its year and day of the year by Neri and Schneider's Euclidean affine functions, in a
+    // calendar whose years begin on 1 March (so that the leap day comes last): 306 days from
+    // 1 March of year 0 to 1 January of year 1. Every product fits its type.
+    const std::uint32_t n1 = 4 * (thursday + 306) + 3;             // < 2^24
+    const std::uint32_t century = n1 / 146097;                     // 0 .. 99
+    const std::uint64_t p2 = std::uint64_t{2939745} * ((n1 % 146097) | 3);
+    const auto year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t fromMarch = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 .. 365
+    // January and February belong to the next civil year; the others follow its leap day.
+    std::uint32_t dayOfYear;
+    if (fromMarch >= 306) {
+        dayOfYear = fromMarch - 306;
+    } else {
+        const bool leap = year % 100 != 0 ? year % 4 == 0 : year % 400 == 0;
+        dayOfYear = fromMarch + 59 + leap;
+    }
+    return static_cast<int>(dayOfYear / 7 + 1);
 }
 
 // ==== Cell map ============================================================================
