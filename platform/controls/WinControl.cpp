@@ -26,7 +26,9 @@ const TClassInfo& TGraphicControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+    SyncHostOpaque();  // TControl's constructor could not yet know it was a windowed control
+}
 
 TWinControl::~TWinControl() {
     BeginDestroy();

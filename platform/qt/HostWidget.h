@@ -3,6 +3,8 @@
 // what the control paints and carries out the host interface. Backend-internal.
 #pragma once
 
+#include <type_traits>
+
 #include <QWidget>
 
 #include "widgetset/ControlHost.h"
@@ -72,6 +74,11 @@ public:
         if (this->isWindow()) this->setWindowTitle(QString::fromStdString(caption));
     }
     void SetCursor(TCursor cursor) override { SetCursorOf(this, cursor); }
+    void SetOpaque(bool opaque) override {
+        // Only a widget that shows just what its control paints can promise every pixel.
+        if constexpr (std::is_same_v<Widget, THostWidget>)
+            this->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
     void Invalidate(const TRect& r) override { this->update(r.Left, r.Top, r.Width(), r.Height()); }
     void PaintNow(const TRegion& region) override;
     bool Captured() const override { return Widget::Captured(); }

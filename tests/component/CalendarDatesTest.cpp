@@ -239,6 +239,7 @@ TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedF
     EXPECT_EQ(first->GetCellCaption(2, 1), "1");
     EXPECT_THROW(first->CellToDate(1, 1), vcl::EConvertError);
     TCalendarGrid* last = NewGrid(Ymd(9999, 12, 31), TDayOfWeek::Sunday, true);
+    last->SetLeft(150);  // beside the first: an opaque grid on top would hide all of it
     EXPECT_EQ(last->GetCellCaption(7, 6), "");
     EXPECT_EQ(last->GetCellCaption(0, 6), "");
 
