@@ -126,8 +126,8 @@ int TCalendarGrid::WeekOfDate(TDateTime date) {
     // Its year and day of the year by Neri and Schneider's Euclidean affine functions, in a
     // calendar whose years begin on 1 March (so that the leap day comes last): 306 days from
     // 1 March of year 0 to 1 January of year 1. Every product fits its type.
-    const std::uint32_t n1 = 4 * (thursday + 306) + 3;             // < 2^24
-    const std::uint32_t century = n1 / 146097;                     // 0 .. 99
+    const std::uint32_t n1 = 4 * (thursday + 306) + 3;  // < 2^24
+    const std::uint32_t century = n1 / 146097;          // 0 .. 99
     const std::uint64_t p2 = std::uint64_t{2939745} * ((n1 % 146097) | 3);
     const auto year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
     const std::uint32_t fromMarch = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 .. 365

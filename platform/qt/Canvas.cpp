@@ -186,10 +186,9 @@ void TCanvas::FillRect(const TRect& r) {
 void TCanvas::FrameRect(const TRect& r) {
     if (!FSurface || r.IsEmpty()) return;
     // The four sides in one call with the brush: one fill set-up instead of four.
-    const QRect sides[4] = {QRect(r.Left, r.Top, r.Width(), 1),
-                            QRect(r.Left, r.Bottom - 1, r.Width(), 1),
-                            QRect(r.Left, r.Top, 1, r.Height()),
-                            QRect(r.Right - 1, r.Top, 1, r.Height())};
+    const QRect sides[4] = {
+        QRect(r.Left, r.Top, r.Width(), 1), QRect(r.Left, r.Bottom - 1, r.Width(), 1),
+        QRect(r.Left, r.Top, 1, r.Height()), QRect(r.Right - 1, r.Top, 1, r.Height())};
     FSurface->SetFillColor(ToQColor(FBrush.Color));
     FSurface->Painter.drawRects(sides, 4);
 }

@@ -221,8 +221,7 @@ TEST_F(ComponentTest, OwnedListKeepsItsOrderThroughRemovalsAnywhere) {
                           std::make_pair(static_cast<TComponent*>(joined), TOperation::opInsert));
     };
     // A component under construction hears as a plain TComponent: not its own joining.
-    for (TComponent* c : expected)
-        EXPECT_EQ(heardJoin(c), c == spawned || c == joined ? 0 : 1);
+    for (TComponent* c : expected) EXPECT_EQ(heardJoin(c), c == spawned || c == joined ? 0 : 1);
 }
 
 // Siblings hear of a component that leaves, but not while their owner is being freed: then
