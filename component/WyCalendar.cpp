@@ -145,9 +145,14 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
 
 void TWyCalendar::SetArrowGlyph(TCalendarButton* button, bool left) {
     const bool symbols = FontInstalled(SymbolFont);
-    button->Font()->SetName(symbols ? SymbolFont : FallbackFont);
-    button->Font()->SetSize(9);
-    button->Font()->SetColor(FColors->TitleTextColor());
+    // Given at once: each change on its own would have the button measure its caption in a
+    // font it never shows, and loading a font is costly.
+    TFont font;
+    font.Assign(button->Font());
+    font.SetName(symbols ? SymbolFont : FallbackFont);
+    font.SetSize(9);
+    font.SetColor(FColors->TitleTextColor());
+    button->Font()->Assign(&font);
     if (symbols)
         button->SetCaption(left ? SymbolLeft : SymbolRight);
     else
