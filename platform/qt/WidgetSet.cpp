@@ -29,6 +29,9 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
         // The platform's standard dialog font is narrow; forms are laid out for its widths.
         QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
+        // Qt's widgets start in the platform's default font, which most of them keep: one
+        // font to load at start-up instead of Qt's default and then the platform's.
+        QApplication::setFont(ToQFont(TFont()));
     }
 
     void Run() override { QApplication::exec(); }
