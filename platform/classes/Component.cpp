@@ -40,14 +40,7 @@ TComponent::~TComponent() {
         std::erase(listener->FFreeNotifies, this);
         listener->Notification(this, TOperation::opRemove);
     }
-    while (!FComponents.empty()) {
-        if (TComponent* last = FComponents.back()) {
-            delete last;
-        } else {
-            FComponents.pop_back();
-            --FHoles;
-        }
-    }
+    while (!FComponents.empty()) delete FComponents.back();
     if (FOwner) FOwner->RemoveComponent(this);
 }
 
@@ -61,14 +54,8 @@ String TComponent::NameKey(std::string_view name) {
 TComponent* TComponent::Components(int index) const {
     if (index < 0 || index >= ComponentCount())
         throw std::out_of_range("TComponent::Components: index out of range");
-    if (FHoles == 0) return FComponents[static_cast<std::size_t>(index)];
-    if (FNotifying == 0) {
-        Compact(true);
-        return FComponents[static_cast<std::size_t>(index)];
-    }
-    for (TComponent* c : FComponents)
-        if (c && index-- == 0) return c;
-    return nullptr;
+    Compact(true);
+    return FComponents[static_cast<std::size_t>(index)];
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
@@ -108,7 +95,6 @@ void TComponent::Remove(TComponent* component) {
 }
 
 void TComponent::Compact(bool all) const {
-    if (FNotifying > 0) return;
     while (!FComponents.empty() && !FComponents.back()) {
         FComponents.pop_back();
         --FHoles;
@@ -167,17 +153,6 @@ void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
-    // Last first. While this runs the list keeps its places: a component that leaves
-    // meanwhile becomes a hole and is skipped, one that joins lands past the start.
-    ++FNotifying;
-    struct Done {
-        TComponent& self;
-        ~Done() {
-            if (--self.FNotifying == 0) self.Compact(false);
-        }
-    } done{*this};
-    for (std::size_t i = FComponents.size(); i-- > 0;)
-        if (TComponent* c = FComponents[i]) c->Notification(component, operation);
 }
 
 }  // namespace vcl

@@ -164,29 +164,27 @@ TEST_F(ComponentTest, ClassNameAndIsATest) {
 
 namespace {
 
-// Frees a sibling, or makes a new one, when it hears of an insert, to change the owner's
-// list while the owner is telling its components.
+// An owner that, told of a new component, frees another one and makes one more.
 class TMeddler : public TProbe {
 public:
     using TProbe::TProbe;
     TComponent* Victim = nullptr;
-    bool Spawn = false;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override {
         TProbe::Notification(component, operation);
-        if (operation != TOperation::opInsert) return;
+        if (operation != TOperation::opInsert || !Victim) return;
         delete std::exchange(Victim, nullptr);
-        if (std::exchange(Spawn, false)) new TProbe(Owner());
+        new TProbe(this);
     }
 };
 
 }  // namespace
 
-// The owner's list keeps the order of insertion through removals anywhere, also while a
-// notification runs over it and components leave and join in the middle of it.
+// The owner's list keeps the order of insertion through removals anywhere, also when the
+// owner changes it while it hears of a new component.
 TEST_F(ComponentTest, OwnedListKeepsItsOrderThroughRemovalsAnywhere) {
-    TProbe owner(nullptr);
+    TMeddler owner(nullptr);
     std::vector<TComponent*> expected;
     for (int i = 0; i < 8; ++i) expected.push_back(new TProbe(&owner));
     auto check = [&] {
@@ -201,43 +199,35 @@ TEST_F(ComponentTest, OwnedListKeepsItsOrderThroughRemovalsAnywhere) {
     }
     check();
 
-    // Told last first of a new component, the meddler frees the first component (not yet
-    // told) and makes another one: the freed one is never told, the new one is not told of
-    // the insert that was running when it joined.
-    auto* meddler = new TMeddler(&owner);
-    meddler->Victim = expected.front();
-    meddler->Spawn = true;
+    owner.Victim = expected.front();
     expected.erase(expected.begin());
-    expected.push_back(meddler);
-    auto* joined = new TProbe(&owner);
-    expected.push_back(joined);
+    expected.push_back(new TProbe(&owner));
     ASSERT_EQ(owner.ComponentCount(), static_cast<int>(expected.size()) + 1);
-    auto* spawned = static_cast<TProbe*>(owner.Components(owner.ComponentCount() - 1));
-    expected.push_back(spawned);
+    expected.push_back(owner.Components(owner.ComponentCount() - 1));
     check();
-    auto heardJoin = [&](TComponent* c) {
-        const auto& heard = static_cast<TProbe*>(c)->Heard;
-        return std::count(heard.begin(), heard.end(),
-                          std::make_pair(static_cast<TComponent*>(joined), TOperation::opInsert));
-    };
-    // A component under construction hears as a plain TComponent: not its own joining.
-    for (TComponent* c : expected) EXPECT_EQ(heardJoin(c), c == spawned || c == joined ? 0 : 1);
 }
 
-// Siblings hear of a component that leaves, but not while their owner is being freed: then
-// all of them go, and only the components that asked for a free notification are told.
-TEST_F(ComponentTest, SiblingsHearOfARemovalUnlessTheOwnerIsGoing) {
+// The owner hears of its components coming and going, and so do the components that asked
+// for a free notification; siblings do not. While the owner is being freed its components
+// go without telling it, but still tell their listeners.
+TEST_F(ComponentTest, OwnerAndListenersHearOfAComponentSiblingsDoNot) {
     auto* owner = new TProbe(nullptr);
-    auto* stays = new TProbe(owner);
-    delete new TProbe(owner);
-    ASSERT_EQ(stays->Heard.size(), 2u);  // the other joining and leaving
-    EXPECT_EQ(stays->Heard.back().second, TOperation::opRemove);
+    auto* sibling = new TProbe(owner);
+    auto* listener = new TProbe(owner);
+    auto* leaving = new TProbe(owner);
+    leaving->FreeNotification(listener);
+    delete leaving;
+    EXPECT_TRUE(sibling->Heard.empty());
+    ASSERT_EQ(listener->Heard.size(), 1u);
+    EXPECT_EQ(listener->Heard[0].second, TOperation::opRemove);
+    ASSERT_EQ(owner->Heard.size(), 4u);  // three inserts and one removal
+    EXPECT_EQ(owner->Heard[3].second, TOperation::opRemove);
 
-    TProbe listener(nullptr);
-    stays->FreeNotification(&listener);
+    TProbe outside(nullptr);
+    sibling->FreeNotification(&outside);
     delete owner;
-    ASSERT_EQ(listener.Heard.size(), 1u);
-    EXPECT_EQ(listener.Heard[0].second, TOperation::opRemove);
+    ASSERT_EQ(outside.Heard.size(), 1u);
+    EXPECT_EQ(outside.Heard[0].second, TOperation::opRemove);
 }
 
 TEST_F(ComponentTest, NamesFollowRemovalsAndRenames) {

@@ -63,30 +63,30 @@ class TComponent : public TPersistent {
     virtual void Loaded() { FLoading = false; }
 
 protected:
-    // Told of components inserted into or removed from an owner, and of freed components
-    // this one asked to hear of. Cascades to the owned components.
+    // Told of components inserted into or removed from this owner, and of freed components
+    // this one asked to hear of. Owned components are not told (each would hear of every
+    // sibling, which makes building and freeing n components cost n squared): a component
+    // that keeps a reference to another asks for its free notification.
     virtual void Notification(TComponent* component, TOperation operation);
     // Start of a destructor that frees owned components before this class's destructor
-    // does: from now on they leave without telling their siblings (no one needs to hear,
-    // and telling would cost the square of their number). Their free notifications still go.
+    // does: from now on they leave without telling this owner, which is going too. Their
+    // free notifications still go.
     void BeginDestroying() { FDestroying = true; }
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
-    // Closes the holes that removals left (all of them, or once they outnumber the rest),
-    // unless a notification is running over the list.
+    // Closes the holes that removals left: all of them, or only once they outnumber the rest.
     void Compact(bool all) const;
     static String NameKey(std::string_view name);
 
     TComponent* FOwner = nullptr;
     // Owned components in order of insertion. A removal leaves a hole (nullptr) where it is
-    // not the last, so that it costs O(1) and a notification running over the list is not
-    // disturbed; holes are closed on the next read by index. The last entry is never a hole.
+    // not the last, so that it costs O(1); holes are closed on the next read by index or once
+    // they outnumber the rest. The last entry is never a hole.
     mutable std::vector<TComponent*> FComponents;
     mutable std::size_t FHoles = 0;
     std::size_t FSlot = 0;  // this component's index in its owner's FComponents
-    int FNotifying = 0;     // notifications running over FComponents
     // Named owned components by their lower-case name.
     std::unordered_map<String, TComponent*> FNamed;
     std::vector<TComponent*> FFreeNotifies;
