@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Week numbers over the whole date range, beside a direct ISO 8601 computation, and the cell
-// map of the calendar grid.
+// Week numbers of all 3,652,059 dates of the range: the calendar's WeekOfDate beside a tight
+// direct ISO 8601 computation on the day count and beside QDate::weekNumber, and the cell map
+// of the calendar grid. Run with repetitions and random interleaving, then bench/ratios.py.
 #include <benchmark/benchmark.h>
+#include <cstdint>
+
+#include <QDate>
 
 #include "wyntra/calendar/WyCalendar.h"
 #include "wyntra/vcl/controls/Form.h"
@@ -9,51 +13,68 @@
 
 namespace {
 
-const vcl::TDateTime FirstDay = vcl::EncodeDate(1, 1, 1);
-const vcl::TDateTime LastDay = vcl::EncodeDate(9999, 12, 31);
+constexpr int FirstSerial = -693593;  // 1 January 0001
+constexpr int LastSerial = 2958465;   // 31 December 9999
+constexpr long Dates = LastSerial - FirstSerial + 1;
+// Julian day of serial 0 (30 December 1899).
+constexpr std::int64_t JulianDayOfSerial0 = 2415019;
 
-// ISO 8601 from its definition: the week of the Thursday of the date's week, with the civil
-// date of that Thursday computed by days_from_civil's inverse (Hinnant's algorithm).
-int DirectIsoWeek(long serial) {
-    const long z0 = serial + 693594;        // days since 0001-01-01, proleptic Gregorian
-    const long weekday = (z0 % 7 + 7) % 7;  // 0 = Monday
-    const long thursday = serial - weekday + 3;
-    long z = thursday - 25569 + 719468;  // days since 0000-03-01
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long y = yoe + era * 400;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const long m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2) ++y;
-    // Day of the year of that Thursday, from 1 January of its year.
-    const long yy = y - 1;
-    const long jan1 = 365 * yy + yy / 4 - yy / 100 + yy / 400 - 693594;  // serial of 1 January y
-    return static_cast<int>((thursday - jan1) / 7 + 1);
+// The fastest direct computation we know, on an integer serial with no range check: the
+// Thursday of the date's week, its year by Neri and Schneider's Euclidean affine functions,
+// and its day of that year divided by 7. Kept out of line so that callgrind counts its calls.
+[[gnu::noinline]] int DirectIsoWeek(int serial) {
+    const auto days = static_cast<std::uint32_t>(serial - FirstSerial);  // 0 = a Monday
+    const std::uint32_t thursday = days - days % 7 + 3;
+    // Days since 1 March of year 0 of a computational calendar that starts its years in March.
+    const std::uint32_t n = thursday + 306;
+    const std::uint32_t n1 = 4 * n + 3;
+    const std::uint32_t century = n1 / 146097;
+    const std::uint32_t n2 = (n1 % 146097) | 3;
+    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // from March
+    const std::uint32_t year = 100 * century + yearOfCentury;
+    const bool janFeb = dayOfYear >= 306;
+    // The same day counted from 1 January of its civil year.
+    const std::uint32_t civilYear = year + janFeb;
+    const bool leap = civilYear % 4 == 0 && (civilYear % 100 != 0 || civilYear % 400 == 0);
+    const std::uint32_t fromJanuary = janFeb ? dayOfYear - 306 : dayOfYear + 59 + leap;
+    return static_cast<int>(fromJanuary / 7 + 1);
+}
+
+[[gnu::noinline]] int QtWeekNumber(std::int64_t julianDay) {
+    return QDate::fromJulianDay(julianDay).weekNumber();
 }
 
 void BM_WeekOfDate(benchmark::State& state) {
     for (auto _ : state) {
         long sum = 0;
-        for (vcl::TDateTime d = FirstDay; d <= LastDay; d += 1)
-            sum += wy::TCalendarGrid::WeekOfDate(d);
+        for (int d = FirstSerial; d <= LastSerial; ++d) sum += wy::TCalendarGrid::WeekOfDate(d);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(LastDay - FirstDay + 1));
+    state.SetItemsProcessed(state.iterations() * Dates);
 }
 BENCHMARK(BM_WeekOfDate)->Unit(benchmark::kMillisecond);
 
 void BM_DirectIsoWeek(benchmark::State& state) {
     for (auto _ : state) {
         long sum = 0;
-        for (long d = static_cast<long>(FirstDay); d <= static_cast<long>(LastDay); ++d)
-            sum += DirectIsoWeek(d);
+        for (int d = FirstSerial; d <= LastSerial; ++d) sum += DirectIsoWeek(d);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(LastDay - FirstDay + 1));
+    state.SetItemsProcessed(state.iterations() * Dates);
 }
 BENCHMARK(BM_DirectIsoWeek)->Unit(benchmark::kMillisecond);
+
+void BM_QDateWeekNumber(benchmark::State& state) {
+    for (auto _ : state) {
+        long sum = 0;
+        for (int d = FirstSerial; d <= LastSerial; ++d) sum += QtWeekNumber(d + JulianDayOfSerial0);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Dates);
+}
+BENCHMARK(BM_QDateWeekNumber)->Unit(benchmark::kMillisecond);
 
 // Kind, caption and date of every cell of the twelve month views of a year.
 void BM_CellMap(benchmark::State& state) {

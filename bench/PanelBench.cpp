@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A full repaint of a 320 x 240 calendar beside Qt's QCalendarWidget at the same size, both
-// rendered offscreen into an image, and the memory each additional calendar costs.
+// The calendar panel beside Qt's QCalendarWidget, the same work on both sides:
+//   Repaint         a full repaint of one month view at three sizes, both rendered into an
+//                   image by QWidget::render, which paints the widget and all its children;
+//   Create/Destroy  n calendars made on one hidden form (and the events that leaves
+//                   processed), then freed one by one in the order they were made;
+//   Heap            the heap that each of n more calendars holds once shown and painted,
+//                   counted with mallinfo2 (Qt allocates with malloc, so a counting
+//                   operator new would miss most of it).
+// Run with repetitions and random interleaving, then bench/ratios.py (README).
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <memory>
+#include <chrono>
+#include <malloc.h>
 #include <vector>
 
 #include <QApplication>
@@ -18,79 +25,185 @@
 
 namespace {
 
-constexpr int Width = 320, Height = 240;
+// The calendar's own size, which the Qt widgets of the create and heap runs get as well.
+constexpr int CalendarWidth = 158, CalendarHeight = 170;
 
-void Render(QWidget* widget, QImage& image) {
+// ==== Repaint ==============================================================================
+
+// Out of line, so that callgrind can count the repaints alone (bench/callgrind-repaint.sh).
+[[gnu::noinline]] void Render(QWidget* widget, QImage& image) {
     widget->render(&image);
 }
 
+void RepaintSizes(benchmark::internal::Benchmark* b) {
+    b->Args({160, 150})->Args({320, 240})->Args({640, 480})->ArgNames({"w", "h"});
+    b->Unit(benchmark::kMicrosecond);
+}
+
 void BM_RepaintWyCalendar(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     vcl::TForm form(nullptr);
-    form.SetBounds(0, 0, Width, Height);
+    form.SetBounds(0, 0, w, h);
     auto* calendar = new wy::TWyCalendar(&form);
     calendar->SetParent(&form);
-    calendar->SetBounds(0, 0, Width, Height);
-    calendar->SetViewStyle(state.range(0) ? wy::TCalendarView::cvMonthView
-                                          : wy::TCalendarView::cvYearView);
+    calendar->SetBounds(0, 0, w, h);
+    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
     form.Show();
     vcl::Application()->ProcessMessages();
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) Render(vcl::qt::WidgetOf(calendar), image);
+    QImage image(w, h, QImage::Format_RGB32);
+    QWidget* widget = vcl::qt::WidgetOf(calendar);
+    widget->render(&image);  // what only the first paint does (loading fonts, caching texts)
+    for (auto _ : state) Render(widget, image);
 }
-BENCHMARK(BM_RepaintWyCalendar)->Arg(1)->ArgName("month")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintWyCalendar)->Apply(RepaintSizes);
 
 void BM_RepaintQCalendarWidget(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     QCalendarWidget widget;
-    widget.resize(Width, Height);
+    widget.resize(w, h);
     widget.show();
     QApplication::processEvents();
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image(w, h, QImage::Format_RGB32);
+    widget.render(&image);  // what only the first paint does
     for (auto _ : state) Render(&widget, image);
 }
-BENCHMARK(BM_RepaintQCalendarWidget)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintQCalendarWidget)->Apply(RepaintSizes);
 
-// Resident memory now, in kilobytes.
-long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// ==== Create and destroy ===================================================================
+
+void Counts(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->ArgName("n")->UseManualTime();
+    b->Unit(benchmark::kMicrosecond);
 }
 
-// Resident memory that 100 more shown calendars add, per calendar.
-template <class Make>
-void MeasureMemory(benchmark::State& state, Make make) {
-    constexpr int Count = 100;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// Times making n calendars, or freeing them; the counter gives microseconds per calendar.
+template <class Make, class Free>
+void CreateDestroy(benchmark::State& state, bool timeCreate, Make make, Free free) {
+    const auto n = static_cast<int>(state.range(0));
+    double timed = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        vcl::TForm form(nullptr);
-        form.SetBounds(0, 0, 800, 600);
-        form.Show();
-        make(form);  // the first one pays for what all share
-        vcl::Application()->ProcessMessages();
-        const long before = ResidentKb();
-        for (int i = 0; i < Count; ++i) make(form);
-        vcl::Application()->ProcessMessages();
-        state.counters["KB_per_calendar"] = double(ResidentKb() - before) / Count;
-        state.ResumeTiming();
+        auto start = Clock::now();
+        auto made = make(n);
+        QApplication::processEvents();
+        const double create = Seconds(start);
+        start = Clock::now();
+        free(made);
+        QApplication::processEvents();
+        const double destroy = Seconds(start);
+        state.SetIterationTime(timeCreate ? create : destroy);
+        timed += timeCreate ? create : destroy;
+    }
+    state.counters["us_each"] = 1e6 * timed / static_cast<double>(n * state.iterations());
+}
+
+struct TWyCalendars {
+    vcl::TForm& Form;
+    std::vector<wy::TWyCalendar*> operator()(int n) const {
+        std::vector<wy::TWyCalendar*> made;
+        for (int i = 0; i < n; ++i) {
+            auto* c = new wy::TWyCalendar(&Form);
+            c->SetParent(&Form);
+            made.push_back(c);
+        }
+        return made;
+    }
+};
+
+struct TQtCalendars {
+    QWidget& Window;
+    std::vector<QCalendarWidget*> operator()(int n) const {
+        std::vector<QCalendarWidget*> made;
+        for (int i = 0; i < n; ++i) {
+            auto* c = new QCalendarWidget(&Window);
+            c->resize(CalendarWidth, CalendarHeight);
+            c->show();
+            made.push_back(c);
+        }
+        return made;
+    }
+};
+
+template <class T>
+void FreeInOrder(std::vector<T*>& made) {
+    for (T* c : made) delete c;
+}
+
+void WyCreateDestroy(benchmark::State& state, bool timeCreate) {
+    vcl::TForm form(nullptr);
+    form.SetBounds(0, 0, 800, 600);
+    CreateDestroy(state, timeCreate, TWyCalendars{form}, FreeInOrder<wy::TWyCalendar>);
+}
+
+void QtCreateDestroy(benchmark::State& state, bool timeCreate) {
+    QWidget window;
+    window.resize(800, 600);
+    CreateDestroy(state, timeCreate, TQtCalendars{window}, FreeInOrder<QCalendarWidget>);
+}
+
+void BM_CreateWyCalendar(benchmark::State& state) {
+    WyCreateDestroy(state, true);
+}
+BENCHMARK(BM_CreateWyCalendar)->Apply(Counts);
+
+void BM_CreateQCalendarWidget(benchmark::State& state) {
+    QtCreateDestroy(state, true);
+}
+BENCHMARK(BM_CreateQCalendarWidget)->Apply(Counts);
+
+void BM_DestroyWyCalendar(benchmark::State& state) {
+    WyCreateDestroy(state, false);
+}
+BENCHMARK(BM_DestroyWyCalendar)->Apply(Counts);
+
+void BM_DestroyQCalendarWidget(benchmark::State& state) {
+    QtCreateDestroy(state, false);
+}
+BENCHMARK(BM_DestroyQCalendarWidget)->Apply(Counts);
+
+// ==== Heap =================================================================================
+
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// Kilobytes of heap that each of n more calendars holds, shown on a shown window and
+// painted; one calendar is made first, so that what all of them share is not counted.
+template <class Make>
+void MeasureHeap(benchmark::State& state, Make make) {
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto made = make(1);
+        QApplication::processEvents();
+        const std::size_t before = HeapInUse();
+        auto more = make(n);
+        QApplication::processEvents();
+        state.counters["KB_each"] = static_cast<double>(HeapInUse() - before) / 1024.0 / n;
+        FreeInOrder(more);
+        FreeInOrder(made);
+        QApplication::processEvents();
     }
 }
 
-void BM_MemoryWyCalendar(benchmark::State& state) {
-    MeasureMemory(state, [](vcl::TForm& form) {
-        auto* c = new wy::TWyCalendar(&form);
-        c->SetParent(&form);
-    });
+void BM_HeapWyCalendar(benchmark::State& state) {
+    vcl::TForm form(nullptr);
+    form.SetBounds(0, 0, 800, 600);
+    form.Show();
+    MeasureHeap(state, TWyCalendars{form});
 }
-BENCHMARK(BM_MemoryWyCalendar)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapWyCalendar)->Arg(100)->Arg(1000)->ArgName("n")->Iterations(1);
 
-void BM_MemoryQCalendarWidget(benchmark::State& state) {
-    MeasureMemory(state, [](vcl::TForm& form) {
-        auto* w = new QCalendarWidget(vcl::qt::WidgetOf(&form));
-        w->resize(158, 170);
-        w->show();
-    });
+void BM_HeapQCalendarWidget(benchmark::State& state) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    MeasureHeap(state, TQtCalendars{window});
 }
-BENCHMARK(BM_MemoryQCalendarWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeapQCalendarWidget)->Arg(100)->Arg(1000)->ArgName("n")->Iterations(1);
 
 }  // namespace

@@ -117,29 +117,34 @@ int TCalendarGrid::DaysInShownMonth() const {
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
-    // Weekday numbers: 1 = Sunday .. 7 = Saturday. Every date the encoder refuses ends in 0.
-    std::uint16_t y, m, d;
-    DecodeDate(date, y, m, d);
-    TDateTime jan1;
-    if (!TryEncodeDate(y, 1, 1, jan1)) return 0;
-    const int b = DayOfWeek(jan1);
-    const int q = 7 - DayOfWeek(date - 1);                    // 6 for a Monday .. 0 for a Sunday
-    const int n = static_cast<int>(std::trunc(date) - jan1);  // 0 .. 365
-    const int f = (b >= 2 && b <= 5) ? 1 : 0;                 // 1 January lies in week 1
-    const int w = (n + q + 7 * f) / 7;                        // 0 .. 53
-    TDateTime probe;
-    if (w == 0) {
-        // The last week of the previous year.
-        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 1, 1, probe)) return 0;
-        if (DayOfWeek(probe) > 5) return 52;
-        if (!TryEncodeDate(static_cast<std::uint16_t>(y - 1), 12, 31, probe)) return 0;
-        return DayOfWeek(probe) >= 5 ? 53 : 52;
+    // Straight on the day count, without decoding the date: the Thursday of the date's
+    // Monday-to-Sunday week lies in the week's year, and its day of that year divided by 7
+    // gives the week. Serials truncate toward zero as the date decoder's do; NaN fails too.
+    constexpr int FirstSerial = -693593;  // 1 January 0001, a Monday
+    constexpr int LastSerial = 2958465;   // 31 December 9999, a Friday
+    // One test for both ends: the range is (FirstSerial - 1, LastSerial + 1) around Middle.
+    constexpr double Middle = (FirstSerial + LastSerial) / 2.0, Half = Middle - FirstSerial + 1;
+    if (!(std::fabs(date - Middle) < Half)) return 0;
+    const auto days = static_cast<std::uint32_t>(static_cast<int>(date) - FirstSerial);
+    // 3 .. 3652061: the Thursday of the last week is 30 December 9999.
+    const std::uint32_t thursday = days - days % 7 + 3;
+    // Its year and day of the year by Neri and Schneider's Euclidean affine functions, in a
+    // calendar whose years begin on 1 March (so that the leap day comes last): 306 days from
+    // 1 March of year 0 to 1 January of year 1. Every product fits its type.
+    const std::uint32_t n1 = 4 * (thursday + 306) + 3;  // < 2^24
+    const std::uint32_t century = n1 / 146097;          // 0 .. 99
+    const std::uint64_t p2 = std::uint64_t{2939745} * ((n1 % 146097) | 3);
+    const auto year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t fromMarch = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 .. 365
+    // January and February belong to the next civil year; the others follow its leap day.
+    std::uint32_t dayOfYear;
+    if (fromMarch >= 306) {
+        dayOfYear = fromMarch - 306;
+    } else {
+        const bool leap = year % 100 != 0 ? year % 4 == 0 : year % 400 == 0;
+        dayOfYear = fromMarch + 59 + leap;
     }
-    if (w == 53) {
-        if (!TryEncodeDate(y, 12, 31, probe)) return 0;
-        return DayOfWeek(probe) >= 5 ? 53 : 1;
-    }
-    return w;
+    return static_cast<int>(dayOfYear / 7 + 1);
 }
 
 // ==== Cell map ============================================================================

@@ -148,9 +148,14 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
 }
 
 void TWyCalendar::SetArrowFont(TCalendarButton* button) {
-    button->Font()->SetName(FontInstalled(SymbolFont) ? SymbolFont : FallbackFont);
-    button->Font()->SetSize(9);
-    button->Font()->SetColor(FColors->TitleTextColor());
+    // Given at once: each change on its own would have the button measure its caption in a
+    // font it never shows, and loading a font is costly.
+    TFont font;
+    font.Assign(button->Font());
+    font.SetName(FontInstalled(SymbolFont) ? SymbolFont : FallbackFont);
+    font.SetSize(9);
+    font.SetColor(FColors->TitleTextColor());
+    button->Font()->Assign(&font);
 }
 
 // Each arrow points to the side it sits on, which right to left is the other one.

@@ -2,6 +2,7 @@
 #include "wyntra/vcl/classes/Component.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "wyntra/vcl/classes/Properties.h"
 
@@ -43,11 +44,24 @@ TComponent::~TComponent() {
     if (FOwner) FOwner->RemoveComponent(this);
 }
 
+String TComponent::NameKey(std::string_view name) {
+    String key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+TComponent* TComponent::Components(int index) const {
+    if (index < 0 || index >= ComponentCount())
+        throw std::out_of_range("TComponent::Components: index out of range");
+    Compact(true);
+    return FComponents[static_cast<std::size_t>(index)];
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
-    if (name.empty()) return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameText(c->FName, name)) return c;
-    return nullptr;
+    if (name.empty() || FNamed.empty()) return nullptr;
+    auto it = FNamed.find(NameKey(name));
+    return it == FNamed.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -61,18 +75,40 @@ void TComponent::InsertComponent(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
     if (component->FOwner != this) return;
-    Notification(component, TOperation::opRemove);
+    if (!FDestroying) Notification(component, TOperation::opRemove);
     Remove(component);
 }
 
 void TComponent::Insert(TComponent* component) {
+    component->FSlot = FComponents.size();
     FComponents.push_back(component);
     component->FOwner = this;
+    if (!component->FName.empty()) FNamed.emplace(NameKey(component->FName), component);
 }
 
 void TComponent::Remove(TComponent* component) {
-    std::erase(FComponents, component);
+    if (!component->FName.empty()) FNamed.erase(NameKey(component->FName));
+    FComponents[component->FSlot] = nullptr;
+    ++FHoles;
     component->FOwner = nullptr;
+    Compact(false);
+}
+
+void TComponent::Compact(bool all) const {
+    while (!FComponents.empty() && !FComponents.back()) {
+        FComponents.pop_back();
+        --FHoles;
+    }
+    // Holes left in the middle wait for a read by index, unless they outnumber the rest.
+    if (FHoles == 0 || (!all && FHoles * 2 < FComponents.size())) return;
+    std::size_t kept = 0;
+    for (TComponent* c : FComponents)
+        if (c) {
+            c->FSlot = kept;
+            FComponents[kept++] = c;
+        }
+    FComponents.resize(kept);
+    FHoles = 0;
 }
 
 void TComponent::SetName(const String& name) {
@@ -84,6 +120,10 @@ void TComponent::SetName(const String& name) {
         if (other && other != this)
             throw EComponentError("Eine Komponente mit der Bezeichnung " + name +
                                   " existiert bereits");
+    }
+    if (FOwner) {
+        if (!FName.empty()) FOwner->FNamed.erase(NameKey(FName));
+        if (!name.empty()) FOwner->FNamed.insert_or_assign(NameKey(name), this);
     }
     FName = name;
 }
@@ -105,19 +145,14 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 void TComponent::GetChildren(const std::function<void(TComponent*)>& proc,
                              const TComponent* root) const {
     if (root != this) return;
-    for (TComponent* c : FComponents)
-        if (!c->HasParent()) proc(c);
+    for (std::size_t i = 0; i < FComponents.size(); ++i)
+        if (TComponent* c = FComponents[i]; c && !c->HasParent()) proc(c);
 }
 
 void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
-    // Iterate over a copy: a component may leave the list while it is told.
-    std::vector<TComponent*> owned = FComponents;
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        if (std::find(FComponents.begin(), FComponents.end(), *it) != FComponents.end())
-            (*it)->Notification(component, operation);
 }
 
 }  // namespace vcl

@@ -93,6 +93,17 @@ void TControl::SetHost(std::unique_ptr<TControlHost> host) {
     FHost = std::move(host);
     SyncHostGeometry();
     SyncHostVisibility();
+    SyncHostOpaque();
+}
+
+void TControl::SetOpaque(bool value) {
+    FOpaque = value;
+    SyncHostOpaque();
+}
+
+void TControl::SyncHostOpaque() {
+    // A windowed control that is not opaque is filled with its colour before it paints.
+    if (FHost) FHost->SetOpaque(FOpaque || dynamic_cast<TWinControl*>(this));
 }
 
 // ---- Place ----------------------------------------------------------------------------

@@ -127,6 +127,7 @@ void DrawShownText(TCanvas& canvas, const TRect& clip, int x, int y, const TShow
 TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(Left(), Top(), 65, 17);
     SetParentColor(true);
+    SetOpaque(!FTransparent);
 }
 
 TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
@@ -152,6 +153,7 @@ void TCustomLabel::SetLayout(TTextLayout value) {
 void TCustomLabel::SetTransparent(bool value) {
     if (value == FTransparent) return;
     FTransparent = value;
+    SetOpaque(!value);  // with its own background it hides its parent
     Invalidate();
 }
 

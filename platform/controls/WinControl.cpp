@@ -2,6 +2,7 @@
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -26,7 +27,9 @@ const TClassInfo& TGraphicControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+    SyncHostOpaque();  // TControl's constructor could not yet know it was a windowed control
+}
 
 TWinControl::~TWinControl() {
     BeginDestroy();
@@ -70,9 +73,13 @@ void TWinControl::RemoveControl(TControl* control) {
             if (form->FActiveControl &&
                 (form->FActiveControl == win || form->FActiveControl->HasAncestor(win)))
                 form->FActiveControl = nullptr;
-    std::erase(FControls, control);
+    // Searched from the end: controls mostly leave last first, as their parent frees them.
+    if (auto it = std::find(FControls.rbegin(), FControls.rend(), control); it != FControls.rend())
+        FControls.erase(std::next(it).base());
     control->FParent = nullptr;
-    if (TControlHost* host = control->Host()) {
+    // A control being freed has detached its host, which goes with it: taking the widget out
+    // of its window first would only make the toolkit walk the window's focus chain.
+    if (TControlHost* host = control->Host(); host && !control->DestroyingControl()) {
         // A control that leaves takes the focus with it; the backend would hand it to a
         // sibling, whose OnEnter would then run in the middle of the removal.
         host->DropFocus();

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/graphics/Canvas.h"
 
+#include <algorithm>
+#include <list>
 #include <optional>
+#include <unordered_map>
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "qt/CanvasSurface.h"
 #include "qt/QtConvert.h"
@@ -15,19 +20,110 @@ using qt::ToQColor;
 using qt::ToQRect;
 using qt::ToQString;
 
+namespace {
+
+// Text shaped once: its glyphs with positions from the baseline origin, its advance as
+// QFontMetrics rounds it, and the pixels its glyphs may touch (rounded out, plus one pixel
+// of antialiasing) from the same origin. Drawn, the glyphs give the pixels drawText gives.
+struct TShapedText {
+    QList<QGlyphRun> Runs;
+    int Width = 0;
+    QRect Ink;
+};
+
+// The texts shaped last, for every canvas and font: the calendars of a window draw the same
+// few dozen texts in one or two fonts, over and over. Bounded; the least recently used goes.
+class TShapedTexts {
+public:
+    static TShapedTexts& Instance() {
+        static TShapedTexts texts;
+        return texts;
+    }
+
+    // Valid until the next call.
+    const TShapedText& Get(const String& faceKey, const QFont& font, const String& text) {
+        String key = faceKey;
+        key += '\n';
+        key += text;
+        if (auto it = FIndex.find(key); it != FIndex.end()) {
+            FOrder.splice(FOrder.begin(), FOrder, it->second);
+            return it->second->second;
+        }
+        if (FIndex.size() == Capacity) {
+            FIndex.erase(FOrder.back().first);
+            FOrder.pop_back();
+        }
+        FOrder.emplace_front(key, Shape(font, ToQString(text)));
+        FIndex.emplace(std::move(key), FOrder.begin());
+        return FOrder.front().second;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 1024;
+
+    static TShapedText Shape(const QFont& font, const QString& text) {
+        TShapedText shaped;
+        if (text.isEmpty()) return shaped;
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal ascent = line.ascent();
+        QRectF ink;
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= ascent;
+            run.setPositions(positions);
+            ink |= run.boundingRect();
+            shaped.Runs.push_back(std::move(run));
+        }
+        shaped.Width = qRound(line.horizontalAdvance());
+        shaped.Ink = ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+        return shaped;
+    }
+
+    std::list<std::pair<String, TShapedText>> FOrder;  // most recent first
+    std::unordered_map<String, std::list<std::pair<String, TShapedText>>::iterator> FIndex;
+};
+
+// Tabs and line breaks: drawText and a text layout place them differently, so such texts
+// are measured and drawn as drawText does, without the shaped-text cache.
+bool Plain(const String& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }) &&
+           text.find("\xE2\x80\xA8") == String::npos && text.find("\xE2\x80\xA9") == String::npos;
+}
+
+// What decides the glyphs; the colour does not.
+bool SameFace(const TFont& a, const TFont& b) {
+    return a.Name() == b.Name() && a.Height() == b.Height() && a.Style() == b.Style() &&
+           a.Charset() == b.Charset() && a.Pitch() == b.Pitch();
+}
+
+}  // namespace
+
 struct TCanvasFontCache {
     TFont Font;
     QFont QtFont;
+    String FaceKey;  // the font's part of the shaped-text cache's keys
     std::optional<QFontMetrics> Metrics;
 
     static const TCanvasFontCache& For(const TCanvas& canvas) {
         TCanvasFontCache& c = *canvas.FFontCache;
-        if (!c.Metrics || !(c.Font == canvas.FFont)) {
+        if (!c.Metrics || !SameFace(c.Font, canvas.FFont)) {
             c.Font.Assign(&canvas.FFont);
             c.QtFont = qt::ToQFont(canvas.FFont);
+            c.FaceKey = qt::FromQString(c.QtFont.key());
             c.Metrics.emplace(c.QtFont);
         }
         return c;
+    }
+
+    const TShapedText& Shaped(const String& text) const {
+        return TShapedTexts::Instance().Get(FaceKey, QtFont, text);
     }
 };
 
@@ -35,7 +131,9 @@ TCanvas::TCanvas() : FFontCache(std::make_unique<TCanvasFontCache>()) {}
 TCanvas::~TCanvas() = default;
 
 int TCanvas::TextWidth(const String& text) const {
-    return TCanvasFontCache::For(*this).Metrics->horizontalAdvance(ToQString(text));
+    const TCanvasFontCache& cache = TCanvasFontCache::For(*this);
+    if (!Plain(text)) return cache.Metrics->horizontalAdvance(ToQString(text));
+    return cache.Shaped(text).Width;
 }
 
 int TCanvas::TextHeight(const String&) const {
@@ -49,14 +147,29 @@ TRect TCanvas::ClipRect() const {
 void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
     if (!FSurface) return;
     QPainter& p = FSurface->Painter;
-    p.save();
-    p.setClipRect(ToQRect(r), Qt::IntersectClip);
-    if (FBrush.Style != TBrushStyle::bsClear) p.fillRect(ToQRect(r), ToQColor(FBrush.Color));
+    const QRect bounds = ToQRect(r);
+    if (FBrush.Style != TBrushStyle::bsClear) p.fillRect(bounds, ToQColor(FBrush.Color));
+    if (text.empty()) return;
     const TCanvasFontCache& cache = TCanvasFontCache::For(*this);
-    p.setFont(cache.QtFont);
-    p.setPen(ToQColor(FFont.Color()));
-    p.drawText(QPoint(x, y + cache.Metrics->ascent()), ToQString(text));
-    p.restore();
+    FSurface->SetPenColor(ToQColor(FFont.Color()));
+    const QPoint origin(x, y + cache.Metrics->ascent());
+    if (!Plain(text)) {
+        p.save();
+        p.setClipRect(bounds, Qt::IntersectClip);
+        p.setFont(cache.QtFont);
+        p.drawText(origin, ToQString(text));
+        p.restore();
+        return;
+    }
+    const TShapedText& shaped = cache.Shaped(text);
+    // Most texts lie inside their rectangle, and then need no clip (nor a state to restore).
+    const bool clip = !bounds.contains(shaped.Ink.translated(origin));
+    if (clip) {
+        p.save();
+        p.setClipRect(bounds, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : shaped.Runs) p.drawGlyphRun(origin, run);
+    if (clip) p.restore();
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
@@ -72,12 +185,12 @@ void TCanvas::FillRect(const TRect& r) {
 
 void TCanvas::FrameRect(const TRect& r) {
     if (!FSurface || r.IsEmpty()) return;
-    QPainter& p = FSurface->Painter;
-    QColor c = ToQColor(FBrush.Color);
-    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
-    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
-    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    // The four sides in one call with the brush: one fill set-up instead of four.
+    const QRect sides[4] = {
+        QRect(r.Left, r.Top, r.Width(), 1), QRect(r.Left, r.Bottom - 1, r.Width(), 1),
+        QRect(r.Left, r.Top, 1, r.Height()), QRect(r.Right - 1, r.Top, 1, r.Height())};
+    FSurface->SetFillColor(ToQColor(FBrush.Color));
+    FSurface->Painter.drawRects(sides, 4);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // what the control paints and carries out the host interface. Backend-internal.
 #pragma once
 
+#include <type_traits>
+
 #include <QWidget>
 
 #include "qt/Accessible.h"
@@ -84,6 +86,11 @@ public:
     }
     void SetCursor(TCursor cursor) override { SetCursorOf(this, cursor); }
     bool RightToLeft() const override { return this->layoutDirection() == Qt::RightToLeft; }
+    void SetOpaque(bool opaque) override {
+        // Only a widget that shows just what its control paints can promise every pixel.
+        if constexpr (std::is_same_v<Widget, THostWidget>)
+            this->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
     void Invalidate(const TRect& r) override {
         this->update(QRect(r.Left, r.Top, r.Width(), r.Height()).translated(ClientOrigin(this)));
     }

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QSet>
 
 namespace vcl::qt {
 
@@ -136,10 +137,14 @@ struct TFontChoice {
 };
 
 bool Installed(const QString& family) {
-    static const QStringList families = QFontDatabase::families();
-    return std::any_of(families.begin(), families.end(), [&](const QString& f) {
-        return f.compare(family, Qt::CaseInsensitive) == 0;
-    });
+    // Listed once per process: listing walks the whole font database, and a program does not
+    // install fonts while it runs.
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& f : QFontDatabase::families()) names.insert(f.toCaseFolded());
+        return names;
+    }();
+    return installed.contains(family.toCaseFolded());
 }
 
 // The face and the largest pixel size, not above the one asked for, at which no design text
@@ -304,11 +309,6 @@ std::uint16_t VirtualKeyFrom(int key, Qt::KeyboardModifiers modifiers) {
 
 namespace vcl {
 
-bool FontInstalled(const String& family) {
-    const QString name = qt::ToQString(family);
-    const QStringList families = QFontDatabase::families();
-    return std::any_of(families.begin(), families.end(),
-                       [&](const QString& f) { return f.compare(name, Qt::CaseInsensitive) == 0; });
-}
+bool FontInstalled(const String& family) { return qt::Installed(qt::ToQString(family)); }
 
 }  // namespace vcl

@@ -51,6 +51,9 @@ public:
             // Never freed: widgets of forms still alive at exit must not outlive it.
             new QApplication(argc, argv);
             QApplication::setQuitOnLastWindowClosed(false);
+            // Qt's widgets start in the platform's default font, which most of them keep: one
+            // font to load at start-up instead of Qt's default and then the platform's.
+            QApplication::setFont(ToQFont(TFont()));
         }
         InstallAccessibility();
         WatchLocale();

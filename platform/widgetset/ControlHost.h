@@ -39,6 +39,9 @@ public:
     virtual void SetFont(const TFont&) {}
     virtual void SetBaseColor(TColor) {}
 
+    // Whether the control paints every pixel of its client area, so that nothing beneath
+    // needs painting first. Hosts that show toolkit widgets ignore it.
+    virtual void SetOpaque(bool) {}
     // Painting: Invalidate asks for a paint of r later, PaintNow paints region at once. Both
     // end in the control's HandlePaint.
     virtual void Invalidate(const TRect& r) = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Date arithmetic, week numbers and the cell map of the calendar grid.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -39,6 +40,11 @@ TEST(CalendarDates, WeekOfDateGivesTheWorkedResults) {
     EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(9999, 12, 31) + 1), 0);
     EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, 1) - 1), 0);
     EXPECT_EQ(TCalendarGrid::WeekOfDate(1e300), 0);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(std::nan("")), 0);
+    // A time of day is dropped toward zero, as the date decoder drops it.
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(2004, 12, 31) + 0.75), 53);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, 1) - 0.5), 1);
+    EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(9999, 12, 31) + 0.99), 52);
 }
 
 TEST(CalendarDates, WeekOfDateIsIsoForEveryDayOfTheRange) {
@@ -233,6 +239,7 @@ TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedF
     EXPECT_EQ(first->GetCellCaption(2, 1), "1");
     EXPECT_THROW(first->CellToDate(1, 1), vcl::EConvertError);
     TCalendarGrid* last = NewGrid(Ymd(9999, 12, 31), TDayOfWeek::Sunday, true);
+    last->SetLeft(150);  // beside the first: an opaque grid on top would hide all of it
     EXPECT_EQ(last->GetCellCaption(7, 6), "");
     EXPECT_EQ(last->GetCellCaption(0, 6), "");
 

@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QTest>
+
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
 
 #include "CalendarTestSupport.h"
+#include "qt/HostWidget.h"
 #include "support/EnumChecks.h"
 
 using namespace wy;
@@ -221,6 +230,88 @@ TEST_F(CalendarPanelTest, ADayChangeLeavesTheTitleAlone) {
     EXPECT_EQ(c->TitleButton()->PaintCount(), titlePaints);
     EXPECT_EQ(c->TitlePanel()->PaintCount(), panelPaints);
     EXPECT_EQ(Changes.Count, 1);
+}
+
+// Every control of a form with the paints each had, to see which ones a change repaints.
+class PaintLog {
+public:
+    explicit PaintLog(vcl::TWinControl* root) : FRoot(root) {
+        vcl::test::Settle();
+        Take();
+    }
+    // The names of the controls painted since the last call, in tree order.
+    std::vector<std::string> Painted() {
+        vcl::test::Settle();
+        std::vector<std::string> painted;
+        Walk(FRoot, [&](vcl::TControl* c) {
+            if (c->PaintCount() != FCounts[c]) painted.push_back(c->Name());
+        });
+        Take();
+        return painted;
+    }
+
+private:
+    template <class F>
+    static void Walk(vcl::TControl* c, F&& f) {
+        f(c);
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
+            for (int i = 0; i < w->ControlCount(); ++i) Walk(w->Controls(i), f);
+    }
+    void Take() {
+        Walk(FRoot, [&](vcl::TControl* c) { FCounts[c] = c->PaintCount(); });
+    }
+    vcl::TWinControl* FRoot;
+    std::map<vcl::TControl*, int> FCounts;
+};
+
+// A control that paints every pixel hides what lies beneath from Qt: a change repaints the
+// controls that show it and none under them. The title buttons are transparent (their panel
+// shows through), everything else here is opaque.
+TEST_F(CalendarPanelTest, AChangeRepaintsOnlyTheControlsThatShowIt) {
+    Form->SetName("Form");
+    auto* back = new vcl::TPanel(Form);
+    back->SetName("Back");
+    back->SetParent(Form);
+    back->SetBounds(0, 0, 200, 200);
+    auto* note = new vcl::TLabel(Form);
+    note->SetName("Note");
+    note->SetParent(Form);
+    note->SetBounds(210, 10, 80, 20);
+    note->SetColor(vcl::clYellow);
+    note->SetCaption("Note");
+    TWyCalendar* c = NewCalendar();
+    c->SetName("Calendar");
+    c->SetParent(back);
+    c->SetBounds(10, 10, 158, 170);
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    TCalendarGrid* grid = c->Grid();
+    QWidget* gridWidget = vcl::qt::WidgetOf(grid);
+    gridWidget->setFocus();
+    PaintLog log(Form);
+    using Names = std::vector<std::string>;
+
+    // 15 to 16 June 2001: the two cells, nothing else.
+    QTest::keyClick(gridWidget, Qt::Key_Right);
+    EXPECT_EQ(log.Painted(), Names{"Grid"});
+    EXPECT_EQ(c->Day(), 16);
+    vcl::TRect cells = grid->CellRect(grid->Col() - 1, grid->Row());
+    cells.Right = grid->CellRect(grid->Col(), grid->Row()).Right;
+    EXPECT_EQ(grid->LastPaintRegion().Bounds(), cells);
+
+    c->SetMonth(7);
+    EXPECT_EQ(log.Painted(), (Names{"TitlePanel", "TitleButton", "Grid"}));
+    // The scheme repaints the panel's own area; the selected cell shows the new colour when
+    // the grid next paints it. The title colour is also the grid's fixed-cell colour.
+    c->Colors()->SetColorByIndex(10, vcl::clGreen);  // SelectedColor
+    EXPECT_EQ(log.Painted(), Names{"Calendar"});
+    c->Colors()->SetColorByIndex(2, vcl::clMaroon);  // TitleBackColor
+    EXPECT_EQ(log.Painted(), (Names{"Calendar", "Grid"}));
+    // The panel's colour, which its title bar and grid take on.
+    c->Colors()->SetColorByIndex(0, vcl::clNavy);  // BackColor
+    EXPECT_EQ(log.Painted(),
+              (Names{"Calendar", "TitlePanel", "PrevButton", "TitleButton", "NextButton", "Grid"}));
+    note->SetColor(vcl::clAqua);
+    EXPECT_EQ(log.Painted(), Names{"Note"});
 }
 
 TEST_F(CalendarPanelTest, FontChangeReachesGridAndTitleButArrowsKeepTheirFont) {

@@ -2,10 +2,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
 #include "wyntra/vcl/graphics/Canvas.h"
 
+#include "qt/QtConvert.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;
@@ -146,4 +150,72 @@ TEST_F(CanvasTest, MeasuresTextOutsideAPaint) {
     EXPECT_GT(c.TextHeight("x"), 5);
     EXPECT_EQ(c.TextWidth(""), 0);
     EXPECT_TRUE(c.ClipRect().IsEmpty());
+}
+
+TEST_F(CanvasTest, FontInstalledKnowsFamiliesWhateverTheirCase) {
+    // The machines the suite runs on carry DejaVu (the calendar's arrows fall back to it).
+    EXPECT_TRUE(FontInstalled("DejaVu Sans"));
+    EXPECT_TRUE(FontInstalled("dejavu SANS"));
+    EXPECT_FALSE(FontInstalled("DejaVu"));
+    EXPECT_FALSE(FontInstalled(""));
+}
+
+// Text is shaped once and kept; what it draws and measures must stay what QPainter::drawText
+// and QFontMetrics give, clipped or not, in any font, with tabs and line breaks too.
+TEST_F(CanvasTest, TextDrawsAndMeasuresAsQtsDrawText) {
+    struct Case {
+        const char* font;
+        int height;
+        bool boldItalic;
+        const char* text;
+        TRect r;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", -11, false, "31", Rect(10, 5, 40, 25), 18, 8},
+        {"MS Sans Serif", -11, true, "Mi", Rect(10, 5, 40, 25), 18, 8},
+        {"DejaVu Sans", -12, false, "\u25C0", Rect(0, 0, 20, 20), 3, 2},
+        {"DejaVu Sans", -15, false, "Dezember 2024", Rect(5, 5, 60, 25), 8, 6},  // clipped
+        {"DejaVu Sans", -20, true, "MMMM", Rect(0, 0, 40, 12), 0, 0},            // clipped
+        {"MS Sans Serif", -11, false, "a\tb", Rect(0, 0, 120, 30), 2, 2},
+        {"MS Sans Serif", -11, false, "Zeile\nzwei", Rect(0, 0, 120, 30), 2, 2},
+        {"MS Sans Serif", -11, false, "\xC3\x84pfel \xC3\x9F", Rect(0, 0, 120, 30), 2, 2},
+    };
+    sketch->SetBounds(0, 0, 120, 40);
+    for (const Case& c : cases) {
+        TFont font;
+        font.SetName(c.font);
+        font.SetHeight(c.height);
+        if (c.boldItalic) font.SetStyle(TFontStyles{TFontStyle::fsBold, TFontStyle::fsItalic});
+        font.SetColor(clBlack);
+        sketch->Draw = [&](TCanvas& canvas) {
+            canvas.Brush().Color = clWhite;
+            canvas.Brush().Style = TBrushStyle::bsSolid;
+            canvas.FillRect(Rect(0, 0, 120, 40));
+            canvas.Font().Assign(&font);
+            canvas.Brush().Style = TBrushStyle::bsClear;
+            canvas.TextRect(c.r, c.x, c.y, c.text);
+            canvas.TextRect(c.r, c.x, c.y, c.text);  // the second time from the cache
+        };
+        sketch->Invalidate();
+        const QImage drawn = test::Grab(sketch).convertToFormat(QImage::Format_RGB32);
+
+        QImage expected(120, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const QFont qfont = qt::ToQFont(font);
+        const QFontMetrics metrics(qfont);
+        {
+            QPainter p(&expected);
+            p.setClipRect(qt::ToQRect(c.r));
+            p.setFont(qfont);
+            p.setPen(Qt::black);
+            for (int i = 0; i < 2; ++i)
+                p.drawText(QPoint(c.x, c.y + metrics.ascent()), QString::fromUtf8(c.text));
+        }
+        EXPECT_TRUE(drawn == expected) << c.text;
+        TCanvas measuring;
+        measuring.Font().Assign(&font);
+        EXPECT_EQ(measuring.TextWidth(c.text), metrics.horizontalAdvance(QString::fromUtf8(c.text)))
+            << c.text;
+    }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "wyntra/vcl/classes/Component.h"
@@ -158,4 +160,91 @@ TEST_F(ComponentTest, ClassNameAndIsATest) {
     TComponent plain(nullptr);
     EXPECT_FALSE(plain.Is<TProbe>());
     EXPECT_EQ(TProbe::StaticClass().Parent(), &TComponent::StaticClass());
+}
+
+namespace {
+
+// An owner that, told of a new component, frees another one and makes one more.
+class TMeddler : public TProbe {
+public:
+    using TProbe::TProbe;
+    TComponent* Victim = nullptr;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TProbe::Notification(component, operation);
+        if (operation != TOperation::opInsert || !Victim) return;
+        delete std::exchange(Victim, nullptr);
+        new TProbe(this);
+    }
+};
+
+}  // namespace
+
+// The owner's list keeps the order of insertion through removals anywhere, also when the
+// owner changes it while it hears of a new component.
+TEST_F(ComponentTest, OwnedListKeepsItsOrderThroughRemovalsAnywhere) {
+    TMeddler owner(nullptr);
+    std::vector<TComponent*> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back(new TProbe(&owner));
+    auto check = [&] {
+        ASSERT_EQ(owner.ComponentCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(owner.Components(static_cast<int>(i)), expected[i]) << i;
+        EXPECT_THROW(owner.Components(owner.ComponentCount()), std::out_of_range);
+    };
+    for (std::size_t i : {1u, 4u, 0u}) {  // the middle, then the first
+        delete expected[i];
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    check();
+
+    owner.Victim = expected.front();
+    expected.erase(expected.begin());
+    expected.push_back(new TProbe(&owner));
+    ASSERT_EQ(owner.ComponentCount(), static_cast<int>(expected.size()) + 1);
+    expected.push_back(owner.Components(owner.ComponentCount() - 1));
+    check();
+}
+
+// The owner hears of its components coming and going, and so do the components that asked
+// for a free notification; siblings do not. While the owner is being freed its components
+// go without telling it, but still tell their listeners.
+TEST_F(ComponentTest, OwnerAndListenersHearOfAComponentSiblingsDoNot) {
+    auto* owner = new TProbe(nullptr);
+    auto* sibling = new TProbe(owner);
+    auto* listener = new TProbe(owner);
+    auto* leaving = new TProbe(owner);
+    leaving->FreeNotification(listener);
+    delete leaving;
+    EXPECT_TRUE(sibling->Heard.empty());
+    ASSERT_EQ(listener->Heard.size(), 1u);
+    EXPECT_EQ(listener->Heard[0].second, TOperation::opRemove);
+    ASSERT_EQ(owner->Heard.size(), 4u);  // three inserts and one removal
+    EXPECT_EQ(owner->Heard[3].second, TOperation::opRemove);
+
+    TProbe outside(nullptr);
+    sibling->FreeNotification(&outside);
+    delete owner;
+    ASSERT_EQ(outside.Heard.size(), 1u);
+    EXPECT_EQ(outside.Heard[0].second, TOperation::opRemove);
+}
+
+TEST_F(ComponentTest, NamesFollowRemovalsAndRenames) {
+    TProbe owner(nullptr);
+    auto* a = new TProbe(&owner);
+    auto* b = new TProbe(&owner);
+    a->SetName("First");
+    b->SetName("Second");
+    a->SetName("Third");
+    EXPECT_EQ(owner.FindComponent("first"), nullptr);
+    EXPECT_EQ(owner.FindComponent("THIRD"), a);
+    b->SetName("First");  // the old name of a is free again
+    EXPECT_EQ(owner.FindComponent("First"), b);
+    delete a;
+    EXPECT_EQ(owner.FindComponent("Third"), nullptr);
+    TProbe other(nullptr);
+    other.InsertComponent(b);
+    EXPECT_EQ(owner.FindComponent("First"), nullptr);
+    EXPECT_EQ(other.FindComponent("first"), b);
 }

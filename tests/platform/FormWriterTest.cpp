@@ -199,6 +199,29 @@ TEST_F(FormWriterTest, WritesReferencesByNameOnlyWhereAReaderFindsThem) {
     }
 }
 
+// Found by the round-trip fuzzer: a probe placed on a form inside the form was left out of
+// the text while a reference to it was written, so the text did not read back.
+TEST_F(FormWriterTest, WritesWhatSitsOnAFormInsideTheForm) {
+    ReadComponent(
+        "object Form1: TStreamForm\n"
+        "  object Inner: TStreamForm\n"
+        "    object Button1: TStreamProbe\n"
+        "    end\n"
+        "  end\n"
+        "  object Panel1: TStreamProbe\n"
+        "    Buddy = Button1\n"
+        "  end\n"
+        "end\n",
+        form);
+    const std::string text = WriteComponent(form);
+    EXPECT_NE(text.find("  object Inner: TStreamForm\n    object Button1: TStreamProbe\n"),
+              std::string::npos)
+        << text;
+    TStreamForm copy(nullptr);
+    ASSERT_NO_THROW(ReadComponent(text, copy)) << text;
+    EXPECT_EQ(WriteComponent(copy), text);
+}
+
 TEST_F(FormWriterTest, QuotesEscapesAndSplitsStringsAndReadsThemBack) {
     const std::string a64(64, 'a');
     struct Case {

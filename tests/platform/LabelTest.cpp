@@ -360,4 +360,26 @@ TEST_F(LabelTest, StreamsThroughFormFile) {
     EXPECT_EQ(copy->BoundsRect(), root.BoundsRect());
 }
 
+// As many objects as a form file may hold: the form and 9,999 named labels. Reading them
+// is linear in their number (it once took minutes); here it must just finish.
+TEST_F(LabelTest, AFormOfTheMostObjectsAFileMayHoldIsRead) {
+    String text = "object Crowd: TForm\n";
+    for (int i = 1; i < MaxFormObjects; ++i) {
+        const String n = std::to_string(i);
+        text += "  object Label" + n + ": TLabel\n    Left = " + std::to_string(i % 400) +
+                "\n    Top = " + std::to_string(i / 400 * 20) + "\n    Caption = '" + n +
+                "'\n  end\n";
+    }
+    text += "end\n";
+    RegisterLabelClasses();
+    TForm crowd(nullptr);
+    ReadComponent(text, crowd);
+    ASSERT_EQ(crowd.ComponentCount(), MaxFormObjects - 1);
+    auto* last = dynamic_cast<TLabel*>(crowd.FindComponent("label9999"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Caption(), "9999");
+    EXPECT_EQ(last->Parent(), &crowd);
+    EXPECT_EQ(crowd.Components(4999)->Name(), "Label5000");
+}
+
 }  // namespace

@@ -220,9 +220,11 @@ public:
     }
     void GetChildren(const std::function<void(TComponent*)>& proc,
                      const TComponent* root) const override {
-        for (int i = 0; i < ComponentCount(); ++i) {
-            TComponent* c = Components(i);
-            if (!c->HasParent() || (c->GetParentComponent() == this && root == this)) proc(c);
+        // Like a form: its own components without a parent when it is the root, and the
+        // root's components placed on it, also when it sits inside another form.
+        for (int i = 0; i < root->ComponentCount(); ++i) {
+            TComponent* c = root->Components(i);
+            if ((root == this && !c->HasParent()) || c->GetParentComponent() == this) proc(c);
         }
     }
 

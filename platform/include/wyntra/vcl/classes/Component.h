@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "wyntra/vcl/classes/Persistent.h"
@@ -30,10 +31,9 @@ class TComponent : public TPersistent {
     TComponent& operator=(const TComponent&) = delete;
 
     TComponent* Owner() const { return FOwner; }
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int index) const {
-        return FComponents.at(static_cast<std::size_t>(index));
-    }
+    int ComponentCount() const { return static_cast<int>(FComponents.size() - FHoles); }
+    // In order of insertion; throws std::out_of_range outside 0 .. ComponentCount() - 1.
+    TComponent* Components(int index) const;
     TComponent* FindComponent(std::string_view name) const;  // case-insensitive
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
@@ -63,16 +63,32 @@ class TComponent : public TPersistent {
     virtual void Loaded() { FLoading = false; }
 
 protected:
-    // Told of components inserted into or removed from an owner, and of freed components
-    // this one asked to hear of. Cascades to the owned components.
+    // Told of components inserted into or removed from this owner, and of freed components
+    // this one asked to hear of. Owned components are not told (each would hear of every
+    // sibling, which makes building and freeing n components cost n squared): a component
+    // that keeps a reference to another asks for its free notification.
     virtual void Notification(TComponent* component, TOperation operation);
+    // Start of a destructor that frees owned components before this class's destructor
+    // does: from now on they leave without telling this owner, which is going too. Their
+    // free notifications still go.
+    void BeginDestroying() { FDestroying = true; }
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
+    // Closes the holes that removals left: all of them, or only once they outnumber the rest.
+    void Compact(bool all) const;
+    static String NameKey(std::string_view name);
 
     TComponent* FOwner = nullptr;
-    std::vector<TComponent*> FComponents;
+    // Owned components in order of insertion. A removal leaves a hole (nullptr) where it is
+    // not the last, so that it costs O(1); holes are closed on the next read by index or once
+    // they outnumber the rest. The last entry is never a hole.
+    mutable std::vector<TComponent*> FComponents;
+    mutable std::size_t FHoles = 0;
+    std::size_t FSlot = 0;  // this component's index in its owner's FComponents
+    // Named owned components by their lower-case name.
+    std::unordered_map<String, TComponent*> FNamed;
     std::vector<TComponent*> FFreeNotifies;
     String FName;
     std::int64_t FTag = 0;

@@ -259,10 +259,15 @@ protected:
     void SetClickEvents(bool value) { FClickEvents = value; }
     // Whether the control covers all it owns when painting; otherwise it is first filled
     // with its Color (windowed controls) or left showing its parent (graphic controls).
-    void SetOpaque(bool value) { FOpaque = value; }
+    // Either way a windowed control hides what lies beneath, and the backend is told so.
+    void SetOpaque(bool value);
     bool Opaque() const { return FOpaque; }
-    // Start of a destructor: no more layout or painting work.
-    void BeginDestroy() { FDestroyingControl = true; }
+    // Start of a destructor: no more layout or painting work, and the components it owns
+    // leave without notifying one another.
+    void BeginDestroy() {
+        FDestroyingControl = true;
+        BeginDestroying();
+    }
     bool DestroyingControl() const { return FDestroyingControl; }
     // A control in a form; forms say yes themselves.
     virtual bool IsWindow() const { return false; }
@@ -274,6 +279,7 @@ private:
     void SendSizeMessage();
     void SyncHostGeometry();
     void SyncHostVisibility();
+    void SyncHostOpaque();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

@@ -1,0 +1,25 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Instructions of one full repaint, the calendar panel beside QCalendarWidget, at the three
+# sizes of PanelBench, counted by callgrind inside Render() only. Each benchmark runs one
+# iteration under callgrind (its first paint happens before, outside Render).
+#   bash bench/callgrind-repaint.sh build-rel
+set -euo pipefail
+build=${1:-build-rel}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+count() {
+    valgrind --tool=callgrind --toggle-collect='*Render(*' --callgrind-out-file="$out/cg" \
+        "$build/bench/PanelBench" --benchmark_filter="$1" --benchmark_min_time=0.000001 \
+        >/dev/null 2>&1
+    callgrind_annotate "$out/cg" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+}
+
+for size in w:160/h:150 w:320/h:240 w:640/h:480; do
+    wy=$(count "BM_RepaintWyCalendar/$size\$")
+    qt=$(count "BM_RepaintQCalendarWidget/$size\$")
+    awk -v s="$size" -v a="$wy" -v b="$qt" 'BEGIN {
+        printf "%s: WyCalendar %d, QCalendarWidget %d instructions, ratio %.3f\n", s, a, b, a / b }'
+done
