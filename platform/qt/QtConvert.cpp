@@ -309,6 +309,8 @@ std::uint16_t VirtualKeyFrom(int key, Qt::KeyboardModifiers modifiers) {
 
 namespace vcl {
 
-bool FontInstalled(const String& family) { return qt::Installed(qt::ToQString(family)); }
+bool FontInstalled(const String& family) {
+    return qt::Installed(qt::ToQString(family));
+}
 
 }  // namespace vcl
