@@ -79,6 +79,16 @@ void TCalendarButton::MouseLeave() {
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
 }
 
+void TCalendarButton::EnabledChanged() {
+    TCustomLabel::EnabledChanged();
+    if (Enabled()) return;
+    if (FFontColorSaved) {
+        Font()->SetColor(FSavedFontColor);
+        FFontColorSaved = false;
+    }
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+}
+
 void TCalendarButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomLabel::MouseDown(button, shift, x, y);
     if (FocusControl()) FocusControl()->SetFocus();

@@ -7,9 +7,11 @@
 //   Cell map
 //   Today
 //   Selected date
+//   Date range
 //   Layout and views
 //   Input
 //   Painting
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -53,6 +55,10 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Stored(false)
             .Int("Year", &G::Year, &G::SetYear)
             .Stored(false)
+            .Float("MinDate", &G::MinDate, &G::SetMinDate)
+            .Stored([](const G& g) { return g.MinDate() != FirstDay; })
+            .Float("MaxDate", &G::MaxDate, &G::SetMaxDate)
+            .Stored([](const G& g) { return g.MaxDate() != LastDay; })
             .Str("Caption4Year", &G::Caption4Year, &G::SetCaption4Year)
             .Object("Font", [](const G& g) { return g.Font(); })
             .Stored([](const G& g) { return !g.ParentFont(); })
@@ -322,7 +328,9 @@ void TCalendarGrid::SetDatePart(int index, int value) {
         default:
             return;
     }
-    FDate = EncodeDate(y, m, d);
+    const TDateTime date = EncodeDate(y, m, d);
+    if (!DateInRange(date)) return;
+    FDate = date;
     PlaceDate(index == 3 || (index == 2 && FCalendarView == TCalendarView::cvYearView));
     DoChange();
 }
@@ -334,6 +342,7 @@ void TCalendarGrid::SetSelectedDate(TDateTime date) {
     DecodeDate(date, newY, newM, newD);
     // The selected date stays inside 0001-01-01 .. 9999-12-31.
     if (newY < 1 || newY > 9999) DateEncodeError();
+    if (!DateInRange(date)) return;
     DecodeDate(FDate, oldY, oldM, oldD);
     FDate = date;
     PlaceDate(oldY == newY && oldM == newM && FCalendarView == TCalendarView::cvMonthView);
@@ -349,8 +358,10 @@ void TCalendarGrid::StepMonth(int step) {
     DecodeDate(start + step, newY, newM, newD);
     if (newY < 1 || newY > 9999) DateEncodeError();
     const int length = DaysInMonth(newY, newM);
+    const TDateTime first = EncodeDate(newY, newM, 1);
+    if (!RangeMeets(first, first + length - 1)) return;
     const int day = d < length ? d : length;
-    SetSelectedDate(EncodeDate(newY, newM, static_cast<std::uint16_t>(day)));
+    SetSelectedDate(std::clamp(first + day - 1, FMinDate, FMaxDate));
 }
 
 void TCalendarGrid::PlaceDate(bool update) {
@@ -388,6 +399,68 @@ void TCalendarGrid::DoChange() {
 
 int TCalendarGrid::GetWeekNumber() const {
     return WeekOfDate(FDate);
+}
+
+// ==== Date range ==========================================================================
+
+void TCalendarGrid::SetMinDate(TDateTime value) {
+    if (Loading())
+        FLoadedMinDate = value;
+    else
+        SetDateRange(value, FMaxDate);
+}
+
+void TCalendarGrid::SetMaxDate(TDateTime value) {
+    if (Loading())
+        FLoadedMaxDate = value;
+    else
+        SetDateRange(FMinDate, value);
+}
+
+void TCalendarGrid::SetDateRange(TDateTime minDate, TDateTime maxDate) {
+    minDate = std::trunc(minDate);
+    maxDate = std::trunc(maxDate);
+    // Written so that NaN fails too.
+    if (!(FirstDay <= minDate && minDate <= maxDate && maxDate <= LastDay)) return;
+    if (minDate == FMinDate && maxDate == FMaxDate) return;
+    FMinDate = minDate;
+    FMaxDate = maxDate;
+    // Cells change colour wherever the range ends on the screen.
+    Invalidate();
+    SetSelectedDate(std::clamp(FDate, FMinDate, FMaxDate));
+}
+
+void TCalendarGrid::SetLoadedRange(std::optional<TDateTime> minDate,
+                                   std::optional<TDateTime> maxDate) {
+    const TDateTime oldMin = FMinDate, oldMax = FMaxDate;
+    SetDateRange(minDate.value_or(FMinDate), maxDate.value_or(FMaxDate));
+    if (FMinDate != oldMin || FMaxDate != oldMax) return;
+    if (minDate) SetDateRange(*minDate, FMaxDate);
+    if (maxDate) SetDateRange(FMinDate, *maxDate);
+}
+
+void TCalendarGrid::Loaded() {
+    TCustomGrid::Loaded();
+    SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
+                   std::exchange(FLoadedMaxDate, std::nullopt));
+}
+
+bool TCalendarGrid::IsOutOfRangeCell(int col, int row) const {
+    TDateTime date;
+    switch (GetCellType(col, row)) {
+        case TTypeOfCell::tcDay:
+        case TTypeOfCell::tcTrailingDay:
+            return TryCellToDate(col, row, date) && !DateInRange(date);
+        case TTypeOfCell::tcMonth: {
+            if (row > 3 || col < 0 || col > 3) return false;
+            const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
+            const TDateTime first = EncodeDate(static_cast<std::uint16_t>(year),
+                                               static_cast<std::uint16_t>(month), 1);
+            return !RangeMeets(first, first + DaysInMonth(year, month) - 1);
+        }
+        default:
+            return false;
+    }
 }
 
 // ==== Layout and views ====================================================================
@@ -464,7 +537,7 @@ void TCalendarGrid::SetCaption4Year(const String& value) {
 
 bool TCalendarGrid::SelectCell(int col, int row) {
     if (GetCellCaption(col, row).empty()) return false;
-    if (IsTrailingCell(col, row)) return false;
+    if (IsTrailingCell(col, row) || IsOutOfRangeCell(col, row)) return false;
     return TCustomGrid::SelectCell(col, row);
 }
 
@@ -484,8 +557,19 @@ void TCalendarGrid::Click() {
     }
     const int month = (Row() - 1) * 4 + Col() + 1;
     if (month < 1 || month > 12) return;
-    const int length = DaysInMonth(GetDatePart(1), month);
-    if (length < GetDatePart(3)) SetDatePart(3, length);
+    const int year = GetDatePart(1), day = GetDatePart(3);
+    const int length = DaysInMonth(year, month);
+    // The day that the month gives, moved into the range where only part of the month lies
+    // in it; then one change instead of the day's and the month's.
+    const TDateTime first =
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
+    const TDateTime wanted = first + std::min(day, length) - 1;
+    const TDateTime target = std::clamp(wanted, FMinDate, FMaxDate);
+    if (target != wanted || (length < day && !DateInRange(FDate - (day - length)))) {
+        SetSelectedDate(target);
+        return;
+    }
+    if (length < day) SetDatePart(3, length);
     SetDatePart(2, month);
 }
 
@@ -553,7 +637,7 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
-    if (!TryCellToDate(col, row, date)) return;  // never beyond the range ends
+    if (!TryCellToDate(col, row, date) || !DateInRange(date)) return;
     FDate = date;
     RefreshView();
     DoChange();

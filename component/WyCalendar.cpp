@@ -10,6 +10,9 @@
 //   Painting
 #include "wyntra/calendar/WyCalendar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
@@ -57,6 +60,10 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Stored(false)
             .Int("Year", &C::Year, &C::SetYear)
             .Stored(false)
+            .Float("MinDate", &C::MinDate, &C::SetMinDate)
+            .Stored([](const C& c) { return c.MinDate() != TCalendarGrid::FirstDay; })
+            .Float("MaxDate", &C::MaxDate, &C::SetMaxDate)
+            .Stored([](const C& c) { return c.MaxDate() != TCalendarGrid::LastDay; })
             .Object("Colors", [](const C& c) -> TPersistent* { return c.FColors; })
             .Enum("ViewStyle", CalendarViewInfo, &C::GetViewStyle, &C::SetViewStyle)
             .Default(TCalendarView::cvYearView)
@@ -209,10 +216,49 @@ void TWyCalendar::StepForwardYear() {
 }
 
 void TWyCalendar::StepYear(int step) {
+    const int year = Year() + step;
+    if (year >= 1 && year <= 9999) {
+        // A year wholly outside the range is refused; in one partly inside, the date moves
+        // to its nearest allowed day in one change.
+        const auto y = static_cast<std::uint16_t>(year), m = static_cast<std::uint16_t>(Month());
+        if (!FGrid->RangeMeets(EncodeDate(y, 1, 1), EncodeDate(y, 12, 31))) return;
+        const int day = std::min(Day(), FGrid->DaysInMonth(year, m));
+        const TDateTime wanted = EncodeDate(y, m, static_cast<std::uint16_t>(day));
+        const TDateTime target = std::clamp(wanted, MinDate(), MaxDate());
+        if (target != wanted || (day < Day() && !FGrid->DateInRange(FGrid->SelectedDate() - 1))) {
+            FGrid->SetSelectedDate(target);
+            return;
+        }
+    }
     // 29 February first becomes the 28th, a day change of its own.
     if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
         SetDatePart(3, 28);
     SetDatePart(1, Year() + step);
+}
+
+void TWyCalendar::SetMinDate(TDateTime value) {
+    if (Loading()) {
+        FLoadedMinDate = value;
+        return;
+    }
+    FGrid->SetMinDate(value);
+    UpdateArrows();
+}
+
+void TWyCalendar::SetMaxDate(TDateTime value) {
+    if (Loading()) {
+        FLoadedMaxDate = value;
+        return;
+    }
+    FGrid->SetMaxDate(value);
+    UpdateArrows();
+}
+
+void TWyCalendar::Loaded() {
+    TCustomPanel::Loaded();
+    FGrid->SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
+                          std::exchange(FLoadedMaxDate, std::nullopt));
+    UpdateArrows();
 }
 
 TCalendarOptions TWyCalendar::GetOptions() const {
@@ -263,11 +309,13 @@ void TWyCalendar::SetCaption4Year(const String& value) {
 
 void TWyCalendar::GridChange(TObject*) {
     UpdateTitle();
+    UpdateArrows();
     if (OnChange) OnChange(this);
 }
 
 void TWyCalendar::GridViewChange(TObject*) {
     UpdateTitle();
+    UpdateArrows();
     // The buttons do something else in the other view.
     for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton})
         if (b) b->AccessibleTextChanged();
@@ -282,6 +330,24 @@ void TWyCalendar::UpdateTitle() {
     if (text == FTitleButton->Caption()) return;
     FTitleButton->SetCaption(text);
     AccessibleTextChanged();
+}
+
+// An arrow is disabled when the month or year it steps to lies wholly outside the range. Past
+// the encoder's ends there is none to step to: the arrow stays, and its step raises.
+void TWyCalendar::UpdateArrows() {
+    if (!FPrevButton || !FNextButton) return;
+    const auto y = static_cast<std::uint16_t>(FGrid->Year());
+    const auto m = static_cast<std::uint16_t>(FGrid->Month());
+    TDateTime first, last;
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        first = EncodeDate(y, m, 1);
+        last = first + FGrid->DaysInMonth(y, m) - 1;
+    } else {
+        first = EncodeDate(y, 1, 1);
+        last = EncodeDate(y, 12, 31);
+    }
+    FPrevButton->SetEnabled(first == TCalendarGrid::FirstDay || MinDate() < first);
+    FNextButton->SetEnabled(last == TCalendarGrid::LastDay || MaxDate() > last);
 }
 
 void TWyCalendar::LocaleChanged() {
@@ -406,7 +472,8 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
                                TGridDrawState state, TTypeOfCell type) {
     const TWyCalendarColors& c = *FColors;
     TColor back = c.BackColor(), fore = c.TextColor(), inner = c.BackColor();
-    if (type == TTypeOfCell::tcTrailingDay) fore = c.TrailingTextColor();
+    if (type == TTypeOfCell::tcTrailingDay || FGrid->IsOutOfRangeCell(col, row))
+        fore = c.TrailingTextColor();
     if (state.Contains(TGridDrawFlag::gdFixed)) {
         back = c.TitleBackColor();
         fore = c.TitleTextColor();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/classes/FormParser.h"
 
+#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -54,7 +55,7 @@ String DescribeChar(unsigned char c) {
     return "#" + IntToStr(c);
 }
 
-enum class TTokenKind { EndOfText, Ident, Integer, String, Symbol };
+enum class TTokenKind { EndOfText, Ident, Integer, Float, String, Symbol };
 
 struct TToken {
     TTokenKind Kind = TTokenKind::EndOfText;
@@ -62,6 +63,7 @@ struct TToken {
     char Symbol = 0;
     String Text;
     std::int64_t Int = 0;
+    double Real = 0;
     bool Overflow = false;
 };
 
@@ -157,7 +159,13 @@ private:
             else
                 magnitude = magnitude * unsigned(base) + unsigned(d);
         }
-        // Take the rest of a word like "12px" or "1.5" into the message.
+        // A decimal with a fraction or an exponent is a floating-point number: 45292.5,
+        // 1.5E+300.
+        if (base == 10 && digits > 0 && IsFloatTail()) {
+            ReadFloat(token, start);
+            return;
+        }
+        // Take the rest of a word like "12px" into the message.
         bool trailing = false;
         while (FPos < FText.size() && (IsIdentChar(FText[FPos]) || FText[FPos] == '.')) {
             trailing = true;
@@ -173,6 +181,46 @@ private:
                                  : static_cast<std::int64_t>(magnitude);
         }
         token.Kind = TTokenKind::Integer;
+    }
+
+    bool IsFloatTail() const {
+        auto digitAt = [&](std::size_t i) { return i < FText.size() && IsDigit(FText[i]); };
+        if (FPos >= FText.size()) return false;
+        if (FText[FPos] == '.') return digitAt(FPos + 1);
+        if (FText[FPos] != 'E' && FText[FPos] != 'e') return false;
+        const std::size_t sign = FPos + 1;
+        return digitAt(sign) ||
+               (sign < FText.size() && (FText[sign] == '+' || FText[sign] == '-') &&
+                digitAt(sign + 1));
+    }
+
+    void ReadFloat(TToken& token, std::size_t start) {
+        auto skipDigits = [&] {
+            while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
+        };
+        if (FText[FPos] == '.') {
+            ++FPos;
+            skipDigits();
+        }
+        if (FPos < FText.size() && (FText[FPos] == 'E' || FText[FPos] == 'e')) {
+            ++FPos;
+            if (FPos < FText.size() && (FText[FPos] == '+' || FText[FPos] == '-')) ++FPos;
+            skipDigits();
+        }
+        bool trailing = false;
+        while (FPos < FText.size() && (IsIdentChar(FText[FPos]) || FText[FPos] == '.')) {
+            trailing = true;
+            ++FPos;
+        }
+        token.Text = FText.substr(start, FPos - start);
+        if (trailing) Fail(FLine, "Ungültige Zahl " + Shorten(token.Text));
+        // from_chars takes no '+' of its own and reads the same in every C locale.
+        std::string_view text = token.Text;
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), token.Real);
+        if (error != std::errc() || end != text.data() + text.size())
+            Fail(FLine, "Ungültige Zahl " + Shorten(token.Text));
+        token.Kind = TTokenKind::Float;
     }
 
     // Adjacent 'quoted' and #code pieces make one string.
@@ -359,6 +407,12 @@ private:
                 value.Kind = TKind::Integer;
                 value.Int = FToken.Int;
                 value.Overflow = FToken.Overflow;
+                value.Text = std::move(FToken.Text);
+                Advance();
+                return value;
+            case TTokenKind::Float:
+                value.Kind = TKind::Float;
+                value.Real = FToken.Real;
                 value.Text = std::move(FToken.Text);
                 Advance();
                 return value;

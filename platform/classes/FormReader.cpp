@@ -197,12 +197,22 @@ private:
                                        " außerhalb des Bereichs " + IntToStr(min) + ".." +
                                        IntToStr(max));
                     v = color ? std::int64_t(static_cast<std::uint32_t>(value.Int)) : value.Int;
+                } else if (value.Kind == TKind::Float) {
+                    Fail(line, "Ungültige Zahl " + value.Text);
                 } else {
                     InvalidValue(property);
                 }
                 info.SetOrd(target, v);
                 return;
             }
+            case TPropKind::Float:
+                if (value.Kind == TKind::Float)
+                    info.SetFloat(target, value.Real);
+                else if (value.Kind == TKind::Integer && !value.Overflow)
+                    info.SetFloat(target, static_cast<double>(value.Int));
+                else
+                    InvalidValue(property);
+                return;
             case TPropKind::Boolean:
                 if (value.Kind != TKind::Ident) InvalidValue(property);
                 if (SameText(value.Text, "True"))

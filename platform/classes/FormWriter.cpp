@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/classes/FormWriter.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "wyntra/vcl/classes/FormParser.h"
@@ -52,6 +54,41 @@ std::vector<String> StringPieces(std::string_view text) {
     }
     finish();
     return pieces;
+}
+
+// A floating-point value as form files hold it: its 16 significant digits in fixed notation
+// with 18 decimals, so that a date serial reads 45292.000000000000000000. The digits come
+// from to_chars, which ignores the C locale's decimal point.
+String FloatText(double value) {
+    char buf[32];
+    const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 15);
+    std::string_view text(buf, static_cast<std::size_t>(sci.ptr - buf));  // -d.ddd...de+XX
+    String out;
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) return out + String(text);  // inf, nan
+    const String digits = String(text.substr(0, 1)) + String(text.substr(2, e - 2));
+    int exponent = 0;
+    std::string_view power = text.substr(e + 1);
+    if (power.front() == '+') power.remove_prefix(1);
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    // The decimal point follows the digit at index exponent.
+    const int whole = exponent + 1;
+    String fraction;
+    if (whole <= 0) {
+        out += '0';
+        fraction = String(static_cast<std::size_t>(-whole), '0') + digits;
+    } else if (static_cast<std::size_t>(whole) >= digits.size()) {
+        out += digits + String(static_cast<std::size_t>(whole) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(whole));
+        fraction = digits.substr(static_cast<std::size_t>(whole));
+    }
+    fraction.resize(18, '0');
+    return out + '.' + fraction;
 }
 
 class TFormWriter {
@@ -114,6 +151,9 @@ private:
                 }
                 return;
             }
+            case TPropKind::Float:
+                FOut += FloatText(p.GetFloat(instance));
+                return;
             case TPropKind::Boolean:
                 FOut += p.GetOrd(instance) ? "True" : "False";
                 return;

@@ -51,6 +51,8 @@ bool TPropInfo::IsWritable() const {
             return static_cast<bool>(SetList);
         case TPropKind::Component:
             return static_cast<bool>(SetComponent);
+        case TPropKind::Float:
+            return static_cast<bool>(SetFloat);
         default:
             return static_cast<bool>(SetOrd);
     }
@@ -67,6 +69,7 @@ bool TPropInfo::HasDefaultValue(const TObject& instance) const {
         case TPropKind::Component:
             return GetComponent(instance) == nullptr;
         case TPropKind::Class:
+        case TPropKind::Float:
             return false;
         default:
             return Default.has_value() && GetOrd(instance) == *Default;

@@ -141,6 +141,8 @@ void THostWidget::focusOutEvent(QFocusEvent*) {
 // Qt passes a change of the locale or of the layout direction down to every widget.
 void THostWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    // Qt gives a disabled widget no release: the press it had holds the mouse no longer.
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) FCaptured = false;
     if (!FControl) return;
     if (e->type() == QEvent::LocaleChange)
         FControl->HandleLocaleChange();

@@ -181,6 +181,58 @@ TEST_F(FormReaderTest, AcceptsTheOtherSpellingsOfValues) {
     EXPECT_EQ(form.Calls, std::vector<std::string>{"ButtonClick Button1"});
 }
 
+// Floating-point values are written with 16 significant digits and 18 decimals, in every C
+// locale, and read in any decimal spelling.
+TEST_F(FormReaderTest, FloatingPointValuesWriteFixedAndReadBack) {
+    struct Case {
+        double Value;
+        const char* Written;
+    };
+    const Case cases[] = {
+        {45292, "45292.000000000000000000"},
+        {-693593, "-693593.000000000000000000"},
+        {0.5, "0.500000000000000000"},
+        {0.1, "0.100000000000000000"},
+        {-0.0625, "-0.062500000000000000"},
+        {1234567.890625, "1234567.890625000000000000"},
+        {1e20, "100000000000000000000.000000000000000000"},
+        {3e-5, "0.000030000000000000"},
+    };
+    for (const Case& c : cases) {
+        TStreamForm form(nullptr);
+        auto* timer = new TStreamTimer(&form);
+        timer->SetName("Timer1");
+        timer->Ratio = c.Value;
+        const std::string text = WriteComponent(form);
+        EXPECT_NE(text.find(std::string("Ratio = ") + c.Written + "\n"), std::string::npos)
+            << text;
+        TStreamForm copy(nullptr);
+        ReadComponent(text, copy);
+        ASSERT_NE(copy.Timer1, nullptr);
+        EXPECT_DOUBLE_EQ(copy.Timer1->Ratio, c.Value) << c.Written;
+    }
+
+    const std::pair<const char*, double> spellings[] = {
+        {"12", 12}, {"-2.5E+3", -2500}, {"1.5e-2", 0.015}, {"7E2", 700}, {"-0.25", -0.25}};
+    for (const auto& [spelled, value] : spellings) {
+        TStreamForm form(nullptr);
+        ReadComponent(std::string("object Form1: TStreamForm\n  object Timer1: TStreamTimer\n"
+                                  "    Ratio = ") +
+                          spelled + "\n  end\nend\n",
+                      form);
+        EXPECT_DOUBLE_EQ(form.Timer1->Ratio, value) << spelled;
+    }
+    for (const char* bad : {"1.5x", "1.", "1e", "1.5.2", "2E+"}) {
+        TStreamForm form(nullptr);
+        EXPECT_THROW(ReadComponent(std::string("object Form1: TStreamForm\n  object Timer1: "
+                                               "TStreamTimer\n    Ratio = ") +
+                                       bad + "\n  end\nend\n",
+                                   form),
+                     EReadError)
+            << bad;
+    }
+}
+
 TEST_F(FormReaderTest, LoadedRunsOnceOnEveryComponentAfterAllAreRead) {
     const char* text =
         "object Form1: TStreamForm\n"

@@ -163,6 +163,7 @@ class TStreamTimer : public TComponent {
 public:
     explicit TStreamTimer(TComponent* owner) : TComponent(owner) {}
     int Interval = 1000;
+    double Ratio = 0;
     void Loaded() override {
         TComponent::Loaded();
         LoadedLog.push_back(Name());
@@ -177,6 +178,8 @@ inline const TClassInfo& TStreamTimer::StaticClass() {
         TClassBuilder<TStreamTimer>("TStreamTimer")
             .Int("Interval", &TStreamTimer::Interval, &TStreamTimer::Interval)
             .Default(1000)
+            .Float("Ratio", &TStreamTimer::Ratio, &TStreamTimer::Ratio)
+            .Stored([](const TStreamTimer& t) { return t.Ratio != 0; })
             .Build();
     return info;
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Set.h"
@@ -109,6 +110,32 @@ class TCalendarGrid : public vcl::TCustomGrid {
     virtual void RefreshView();
     int GetWeekNumber() const;
 
+    // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
+    // default every day the date encoder knows. Days outside it paint as trailing days and
+    // cannot be selected: clicks, keys and the date setters stop at it without an error (the
+    // encoder's own ends still raise). A month step lands on the nearest allowed day of a
+    // month partly inside the range and is refused for a month wholly outside. A narrower
+    // range moves the selected date to its nearest allowed day. A bound outside the
+    // encoder's days, or one that would cross the other, is ignored; while a form is read
+    // the bounds wait for Loaded, so that a pair read in either order applies.
+    static constexpr TDateTime FirstDay = -693593;  // 0001-01-01
+    static constexpr TDateTime LastDay = 2958465;   // 9999-12-31
+    TDateTime MinDate() const { return FMinDate; }
+    void SetMinDate(TDateTime value);
+    TDateTime MaxDate() const { return FMaxDate; }
+    void SetMaxDate(TDateTime value);
+    void SetDateRange(TDateTime minDate, TDateTime maxDate);
+    // The bounds read from a form: both at once where they make a range, else each on its
+    // own, MinDate first.
+    void SetLoadedRange(std::optional<TDateTime> minDate, std::optional<TDateTime> maxDate);
+    bool DateInRange(TDateTime date) const { return FMinDate <= date && date <= FMaxDate; }
+    // Whether any day from first to last lies in the range.
+    bool RangeMeets(TDateTime first, TDateTime last) const {
+        return first <= FMaxDate && FMinDate <= last;
+    }
+    // A day cell outside the range, or a month of the year view wholly outside it.
+    bool IsOutOfRangeCell(int col, int row) const;
+
     // ---- Properties
     int Day() const { return GetDatePart(3); }
     void SetDay(int value) { SetDatePart(3, value); }
@@ -151,6 +178,7 @@ protected:
     TCalendarGrid(vcl::TComponent* owner, const vcl::TClassInfo& actualClass);
 
     virtual void DoChange();
+    void Loaded() override;
     bool SelectCell(int col, int row) override;
     void Click() override;
     void DblClick() override;
@@ -192,6 +220,10 @@ private:
     std::function<TDateTime()> FTodaySource;
     TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
     vcl::TDateChangeLink FTodayLink;
+    TDateTime FMinDate = FirstDay;
+    TDateTime FMaxDate = LastDay;
+    std::optional<TDateTime> FLoadedMinDate;
+    std::optional<TDateTime> FLoadedMaxDate;
 };
 
 class TWyCalendar;
@@ -277,6 +309,8 @@ protected:
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // A disabled button neither highlights nor repeats.
+    void EnabledChanged() override;
     String DefaultAccessibleName() const override;
 
 private:
@@ -312,6 +346,12 @@ class TWyCalendar : public vcl::TCustomPanel {
     void StepForwardMonth();
     void StepBackYear();
     void StepForwardYear();
+    // The grid's range (TCalendarGrid::MinDate). An arrow whose step the range refuses
+    // shows disabled.
+    TDateTime MinDate() const { return FGrid->MinDate(); }
+    void SetMinDate(TDateTime value);
+    TDateTime MaxDate() const { return FGrid->MaxDate(); }
+    void SetMaxDate(TDateTime value);
 
     TCalendarOptions GetOptions() const;
     void SetOptions(TCalendarOptions value);
@@ -355,6 +395,7 @@ class TWyCalendar : public vcl::TCustomPanel {
 
 protected:
     using vcl::TCustomPanel::ColorChanged;
+    void Loaded() override;
     void Paint() override;
     void FontChanged() override;
     String DefaultAccessibleName() const override;
@@ -365,6 +406,7 @@ protected:
 
 private:
     void UpdateTitle();
+    void UpdateArrows();
     void StepYear(int step);
     String HeadingName(int col, int width) const;
     void SetArrowFont(TCalendarButton* button);
@@ -376,6 +418,8 @@ private:
     TCalendarButton* FPrevButton = nullptr;
     TCalendarButton* FNextButton = nullptr;
     TWyCalendarColors* FColors = nullptr;
+    std::optional<TDateTime> FLoadedMinDate;
+    std::optional<TDateTime> FLoadedMaxDate;
 };
 
 // Registers the calendar's classes with the form reader.

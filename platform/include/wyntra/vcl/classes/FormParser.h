@@ -15,12 +15,14 @@
 namespace vcl::form {
 
 struct TFormValue {
-    enum class TKind { Integer, Ident, String, Set, List };
+    enum class TKind { Integer, Float, Ident, String, Set, List };
     TKind Kind = TKind::Integer;
     // Integer: the value, or Overflow when the literal does not fit 64 bits.
     std::int64_t Int = 0;
     bool Overflow = false;
-    // Integer: the literal as written; Ident: the name; String: the decoded text (UTF-8).
+    // Float: the value (also read from an integer literal's text where needed).
+    double Real = 0;
+    // Integer, Float: the literal as written; Ident: the name; String: the decoded text (UTF-8).
     String Text;
     // Set: the element names; List: the strings.
     std::vector<String> Items;

@@ -50,6 +50,7 @@ enum class TPropKind {
     Enumeration,
     Set,
     Color,
+    Float,
     Class,
     Method,
     StringList,
@@ -89,6 +90,8 @@ struct TPropInfo {
 
     std::function<std::int64_t(const TObject&)> GetOrd;
     std::function<void(TObject&, std::int64_t)> SetOrd;
+    std::function<double(const TObject&)> GetFloat;
+    std::function<void(TObject&, double)> SetFloat;
     std::function<String(const TObject&)> GetStr;
     std::function<void(TObject&, const String&)> SetStr;
     std::function<TPersistent*(const TObject&)> GetObject;
@@ -222,6 +225,19 @@ public:
         Int(std::move(name), get, set);
         Last().Kind = TPropKind::Color;
         Last().Idents = &ColorIdents();
+        return *this;
+    }
+
+    // A floating-point value (a date serial, too). It has no declared default: a Stored test
+    // leaves out the value that a new object holds.
+    template <class Get, class Put = std::nullptr_t>
+    TClassBuilder& Float(std::string name, Get get, Put set = nullptr) {
+        auto& p = Add(std::move(name), TPropKind::Float);
+        p.GetFloat = [get](const TObject& o) {
+            return static_cast<double>(detail::Read(get, Self(o)));
+        };
+        if constexpr (!std::is_null_pointer_v<Put>)
+            p.SetFloat = [set](TObject& o, double v) { detail::Write(set, Self(o), v); };
         return *this;
     }
 
