@@ -298,7 +298,6 @@ TEST_F(CalendarRangeTest, AHeldArrowStopsAtTheEndOfTheRange) {
     EXPECT_FALSE(next->Enabled());
     EXPECT_FALSE(timer->Running());
     EXPECT_NE(next->Font()->Color(), next->FlyByColor());
-    timer->Tick();  // a tick already queued changes nothing either
     vcl::test::WindowRelease(next, on);
     vcl::test::Settle();
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2021, 4, 15));
@@ -308,7 +307,8 @@ TEST_F(CalendarRangeTest, AHeldArrowStopsAtTheEndOfTheRange) {
     EXPECT_TRUE(next->Enabled());
     vcl::test::WindowMove(next, on + QPoint(0, 40));
     vcl::test::WindowMove(next, on);
-    if (timer->Running()) timer->Tick();  // hovering without a press clicks nothing
+    ASSERT_TRUE(timer->Running());  // hovering lets the timer tick, but nothing is pressed
+    timer->Tick();
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2021, 4, 15));
     vcl::test::WindowClick(next, on);
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2021, 5, 15));
