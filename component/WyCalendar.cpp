@@ -254,6 +254,11 @@ void TWyCalendar::SetMaxDate(TDateTime value) {
     UpdateArrows();
 }
 
+void TWyCalendar::SetDateRange(TDateTime minDate, TDateTime maxDate) {
+    FGrid->SetDateRange(minDate, maxDate);
+    UpdateArrows();
+}
+
 void TWyCalendar::Loaded() {
     TCustomPanel::Loaded();
     FGrid->SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),

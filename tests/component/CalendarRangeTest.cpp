@@ -158,7 +158,7 @@ TEST_F(CalendarRangeTest, ARangeThatExcludesTheDateMovesItOnceAndCrossingBoundsA
     EXPECT_EQ(c->MaxDate(), Ymd(2021, 5, 10));
     EXPECT_EQ(Changes.Count, 2);
     // Both at once may jump past the old range.
-    c->Grid()->SetDateRange(Ymd(2030, 1, 1), Ymd(2030, 1, 31));
+    c->SetDateRange(Ymd(2030, 1, 1), Ymd(2030, 1, 31));
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2030, 1, 1));
     EXPECT_EQ(Changes.Count, 3);
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
@@ -427,7 +427,7 @@ TEST_F(CalendarRangeTest, ABoundsPairReadFromAFormAppliesWhateverTheRangeHeldBef
         TWyCalendar calendar(Form);
         calendar.SetName("Calendar1");
         calendar.SetParent(Form);
-        calendar.Grid()->SetDateRange(Ymd(2000, 1, 1), Ymd(2000, 12, 31));
+        calendar.SetDateRange(Ymd(2000, 1, 1), Ymd(2000, 12, 31));
         vcl::ReadComponent(std::string("object Calendar1: TWyCalendar\n") + k.Lines + "end\n",
                            calendar);
         EXPECT_EQ(calendar.MinDate(), k.Min);

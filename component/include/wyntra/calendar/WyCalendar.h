@@ -347,11 +347,12 @@ class TWyCalendar : public vcl::TCustomPanel {
     void StepBackYear();
     void StepForwardYear();
     // The grid's range (TCalendarGrid::MinDate). An arrow whose step the range refuses
-    // shows disabled.
+    // shows disabled; set the range here, not on the grid, so that the arrows follow it.
     TDateTime MinDate() const { return FGrid->MinDate(); }
     void SetMinDate(TDateTime value);
     TDateTime MaxDate() const { return FGrid->MaxDate(); }
     void SetMaxDate(TDateTime value);
+    void SetDateRange(TDateTime minDate, TDateTime maxDate);
 
     TCalendarOptions GetOptions() const;
     void SetOptions(TCalendarOptions value);
