@@ -62,7 +62,7 @@ void TCalendarButton::SetButtonEnabled(bool value) {
 
 void TCalendarButton::MouseEnter() {
     TCustomLabel::MouseEnter();
-    if (!FButtonEnabled) return;
+    if (!FButtonEnabled || !Enabled()) return;
     FSavedFontColor = Font()->Color();
     FFontColorSaved = true;
     Font()->SetColor(FFlyByColor);

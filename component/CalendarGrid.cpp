@@ -454,8 +454,8 @@ bool TCalendarGrid::IsOutOfRangeCell(int col, int row) const {
         case TTypeOfCell::tcMonth: {
             if (row > 3 || col < 0 || col > 3) return false;
             const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
-            const TDateTime first = EncodeDate(static_cast<std::uint16_t>(year),
-                                               static_cast<std::uint16_t>(month), 1);
+            const TDateTime first =
+                EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
             return !RangeMeets(first, first + DaysInMonth(year, month) - 1);
         }
         default:

@@ -189,9 +189,8 @@ private:
         if (FText[FPos] == '.') return digitAt(FPos + 1);
         if (FText[FPos] != 'E' && FText[FPos] != 'e') return false;
         const std::size_t sign = FPos + 1;
-        return digitAt(sign) ||
-               (sign < FText.size() && (FText[sign] == '+' || FText[sign] == '-') &&
-                digitAt(sign + 1));
+        return digitAt(sign) || (sign < FText.size() &&
+                                 (FText[sign] == '+' || FText[sign] == '-') && digitAt(sign + 1));
     }
 
     void ReadFloat(TToken& token, std::size_t start) {

@@ -2,10 +2,11 @@
 // A seeded random test of the calendar panel against a model of its own. Each step is real
 // input through the form's window (clicks and double-clicks on cells, the title and the
 // arrows, keys with modifiers, arrows held while their repeat timer fires) or a property set
-// (random and out-of-range values, both ends of the date range), some with a handler that
-// fails. After every step the date, the view, the grid's current cell, the title, the options,
-// the start of week, the events and the exceptions must be what the model computes from the
-// calendar's rules alone, with std::chrono's calendar and none of the grid's functions.
+// (random and out-of-range values, both ends of the date range, random allowed ranges), some
+// with a handler that fails. After every step the date, the view, the grid's current cell, the
+// title, the options, the start of week, the events and the exceptions must be what the model
+// computes from the calendar's rules alone, with std::chrono's calendar and none of the grid's
+// functions.
 //
 // WY_MODEL_SEED picks the run (a random one otherwise; it is always printed) and
 // WY_MODEL_STEPS its length (2000). On a mismatch the test prints the shortest tail of steps
@@ -74,6 +75,11 @@ std::string Text(chr::sys_days d) {
     return text;
 }
 
+std::string SerialText(int serial) {
+    const chr::sys_days d = DayOfSerial(serial);
+    return d >= FirstDay && d <= LastDay ? Text(d) : "serial " + std::to_string(serial);
+}
+
 // ==== Steps ================================================================================
 
 enum class Failing : std::uint8_t { None, OnClick, OnChange, OnViewChange, OnDrawCalendarCell };
@@ -114,12 +120,13 @@ enum class Kind : std::uint8_t {
     SetView,
     SetOptions,
     SetStartOfWeek,
+    SetRange,
 };
 
 struct Step {
     Kind What;
-    int A = 0;  // column, Qt key, arrow (0 back, 1 forward), or the value set
-    int B = 0;  // row, Qt modifiers, or timer ticks
+    int A = 0;  // column, Qt key, arrow (0 back, 1 forward), the value set, or MinDate
+    int B = 0;  // row, Qt modifiers, timer ticks, or MaxDate
     Failing Fails = Failing::None;
 };
 
@@ -192,13 +199,9 @@ std::string Describe(const Step& s) {
         case Kind::SetYear:
             out << "Year := " << s.A;
             break;
-        case Kind::SetDate: {
-            const chr::sys_days d = DayOfSerial(s.A);
-            out << "SetSelectedDate("
-                << (d >= FirstDay && d <= LastDay ? Text(d) : "serial " + std::to_string(s.A))
-                << ")";
+        case Kind::SetDate:
+            out << "SetSelectedDate(" << SerialText(s.A) << ")";
             break;
-        }
         case Kind::SetView:
             out << "ViewStyle := " << s.A;
             break;
@@ -210,6 +213,9 @@ std::string Describe(const Step& s) {
         }
         case Kind::SetStartOfWeek:
             out << "StartOfWeek := " << s.A;
+            break;
+        case Kind::SetRange:
+            out << "SetDateRange(" << SerialText(s.A) << ", " << SerialText(s.B) << ")";
             break;
     }
     if (s.Fails != Failing::None) out << ", while " << HandlerOf(s.Fails) << " fails";
@@ -223,12 +229,14 @@ struct State {
     bool YearView = true;
     unsigned Options = 0xFFF;
     int StartOfWeek = 0;  // 0 = Sunday
+    chr::sys_days Min = FirstDay, Max = LastDay;
 
     std::string Describe() const {
         char options[8];
         std::snprintf(options, sizeof options, "$%03X", Options);
         return Text(Date) + ", " + (YearView ? "year view" : "month view") + ", Options " +
-               options + ", StartOfWeek " + std::to_string(StartOfWeek);
+               options + ", StartOfWeek " + std::to_string(StartOfWeek) + ", range " + Text(Min) +
+               " .. " + Text(Max);
     }
 };
 
@@ -277,18 +285,20 @@ public:
                 Message([&] { KeyDown(step.A, step.B); });
                 break;
             case Kind::HoldArrow: {
-                // Each tick is a message of its own; the first failure stops the timer. The
-                // release over the arrow clicks once more.
+                // Each tick is a message of its own; the first failure stops the timer, and
+                // so does the arrow turning disabled. The release over the arrow clicks once
+                // more. A disabled arrow takes no press at all.
+                if (!ArrowEnabled(step.A)) break;
                 bool running = true;
                 for (int tick = 0; tick < step.B && running; ++tick)
-                    running = Message([&] { NavClick(step.A); });
-                Message([&] { NavClick(step.A); });
+                    running = Message([&] { NavClick(step.A); }) && ArrowEnabled(step.A);
+                if (ArrowEnabled(step.A)) Message([&] { NavClick(step.A); });
                 break;
             }
             case Kind::DoubleClickArrow:
                 // The arrows take every press as a press of its own.
-                Message([&] { NavClick(step.A); });
-                Message([&] { NavClick(step.A); });
+                for (int press = 0; press < 2; ++press)
+                    if (ArrowEnabled(step.A)) Message([&] { NavClick(step.A); });
                 break;
             case Kind::ClickTitle:
             case Kind::DoubleClickTitle:
@@ -316,7 +326,18 @@ public:
             case Kind::SetStartOfWeek:
                 if (step.A >= 0 && step.A <= 6) S.StartOfWeek = step.A;
                 break;
+            case Kind::SetRange:
+                Direct([&] { SetRange(step.A, step.B); });
+                break;
         }
+    }
+
+    // An arrow shows disabled when its month (month view) or year (year view) lies wholly
+    // outside the range; before 0001 and after 9999 there is none, and it stays enabled.
+    bool ArrowEnabled(int button) const {
+        const chr::sys_days first = S.YearView ? Ymd(Y(), 1, 1) : Ymd(Y(), M(), 1);
+        const chr::sys_days last = S.YearView ? Ymd(Y(), 12, 31) : Ymd(Y(), M(), Length(Y(), M()));
+        return button == 0 ? first == FirstDay || S.Min < first : last == LastDay || S.Max > last;
     }
 
     // ---- The cell map, from the calendar's rules
@@ -388,6 +409,16 @@ private:
         return int(unsigned((chr::year{y} / chr::month(unsigned(m)) / chr::last).day()));
     }
     static bool InRange(chr::sys_days d) { return d >= FirstDay && d <= LastDay; }
+    static chr::sys_days Ymd(int y, int m, int d) {
+        return chr::sys_days{chr::year{y} / chr::month(unsigned(m)) / chr::day(unsigned(d))};
+    }
+    // The allowed range (MinDate .. MaxDate).
+    bool Allowed(chr::sys_days d) const { return d >= S.Min && d <= S.Max; }
+    bool Meets(chr::sys_days first, chr::sys_days last) const {
+        return first <= S.Max && S.Min <= last;
+    }
+    bool MonthMeets(int y, int m) const { return Meets(Ymd(y, m, 1), Ymd(y, m, Length(y, m))); }
+    chr::sys_days Clamp(chr::sys_days d) const { return std::clamp(d, S.Min, S.Max); }
 
     // Days of the previous month before the 1st in the first week row: 1 to 7, a whole row
     // when the 1st falls in the first day column.
@@ -406,7 +437,10 @@ private:
         return int(ymd.year()) == Y() && int(unsigned(ymd.month())) == M();
     }
     // The cells that may become the current cell.
-    bool Selectable(Cell c) const { return S.YearView ? c.Row >= 1 : IsDayOfShownMonth(c); }
+    bool Selectable(Cell c) const {
+        if (S.YearView) return c.Row >= 1 && MonthMeets(Y(), (c.Row - 1) * 4 + c.Col + 1);
+        return IsDayOfShownMonth(c) && Allowed(DateOfCell(c));
+    }
 
     // ---- Messages and calls: where a failure ends up
 
@@ -457,12 +491,14 @@ private:
         const chr::year_month_day date{chr::year{y}, chr::month(unsigned(m)),
                                        chr::day(unsigned(d))};
         if (!date.ok()) EncodeError();
+        if (!Allowed(chr::sys_days{date})) return;
         S.Date = chr::sys_days{date};
         Notify(Failing::OnChange, Out.Changes);
     }
     void SetSelectedDate(chr::sys_days date) {
         if (date == S.Date) return;
         if (!InRange(date)) EncodeError();
+        if (!Allowed(date)) return;
         S.Date = date;
         Notify(Failing::OnChange, Out.Changes);
     }
@@ -476,11 +512,20 @@ private:
             ++y;
         }
         if (y < 1 || y > 9999) EncodeError();
-        const int d = std::min(D(), Length(y, m));
-        SetSelectedDate(
-            chr::sys_days{chr::year{y} / chr::month(unsigned(m)) / chr::day(unsigned(d))});
+        if (!MonthMeets(y, m)) return;
+        SetSelectedDate(Clamp(Ymd(y, m, std::min(D(), Length(y, m)))));
     }
     void StepYear(int step) {
+        const int year = Y() + step;
+        if (year >= 1 && year <= 9999) {
+            if (!Meets(Ymd(year, 1, 1), Ymd(year, 12, 31))) return;
+            const int day = std::min(D(), Length(year, M()));
+            const chr::sys_days wanted = Ymd(year, M(), day), target = Clamp(wanted);
+            if (target != wanted || (day < D() && !Allowed(S.Date - chr::days{1}))) {
+                SetSelectedDate(target);
+                return;
+            }
+        }
         if (chr::year{Y()}.is_leap() && M() == 2 && D() == 29) SetDatePart(3, 28);
         SetDatePart(1, Y() + step);
     }
@@ -500,8 +545,20 @@ private:
         }
         const int month = (current.Row - 1) * 4 + current.Col + 1;
         const int length = Length(Y(), month);
+        const chr::sys_days wanted = Ymd(Y(), month, std::min(D(), length));
+        const chr::sys_days target = Clamp(wanted);
+        if (target != wanted || (length < D() && !Allowed(Ymd(Y(), M(), length)))) {
+            SetSelectedDate(target);
+            return;
+        }
         if (length < D()) SetDatePart(3, length);
         SetDatePart(2, month);
+    }
+    void SetRange(int min, int max) {
+        if (!(SerialOf(FirstDay) <= min && min <= max && max <= SerialOf(LastDay))) return;
+        S.Min = DayOfSerial(min);
+        S.Max = DayOfSerial(max);
+        SetSelectedDate(Clamp(S.Date));
     }
 
     // A press and a release on the same point: the press makes a selectable non-fixed cell
@@ -515,7 +572,7 @@ private:
             IsDayOfShownMonth(*at))
             return;
         const chr::sys_days date = DateOfCell(*at);
-        if (!InRange(date)) return;
+        if (!InRange(date) || !Allowed(date)) return;
         S.Date = date;
         Notify(Failing::OnChange, Out.Changes);
     }
@@ -613,7 +670,8 @@ public:
 
     Step Next(const Model& model) {
         const State& s = model.S;
-        static const std::vector<double> weights = {20, 6, 2, 24, 6, 2, 5, 1, 3, 3, 3, 6, 4, 6, 3};
+        static const std::vector<double> weights = {20, 6, 2, 24, 6, 2, 5, 1,
+                                                    3,  3, 3, 6,  4, 6, 3, 3};
         std::discrete_distribution<int> kinds(weights.begin(), weights.end());
         for (;;) {
             Step step{Kind(kinds(Rng))};
@@ -678,7 +736,9 @@ public:
                 case Kind::SetDate: {
                     const double r = Real();
                     const int first = SerialOf(FirstDay), last = SerialOf(LastDay);
-                    if (r < 0.4)
+                    if (r < 0.15)
+                        step.A = Uniform(SerialOf(s.Min) - 3, SerialOf(s.Max) + 3);
+                    else if (r < 0.4)
                         step.A = Uniform(first, last);
                     else if (r < 0.65)
                         step.A = first + Uniform(0, 60);
@@ -698,6 +758,30 @@ public:
                 case Kind::SetStartOfWeek:
                     step.A = Chance(0.85) ? Uniform(0, 6) : Uniform(7, 255);
                     break;
+                case Kind::SetRange: {
+                    // Mostly a range around the date, some that leave it out, some that cross
+                    // or reach past the encoder's days, and the whole range again.
+                    const int date = SerialOf(s.Date), first = SerialOf(FirstDay),
+                              last = SerialOf(LastDay);
+                    const double r = Real();
+                    if (r < 0.15) {
+                        step.A = first;
+                        step.B = last;
+                    } else if (r < 0.6) {
+                        step.A = date - Uniform(0, 120);
+                        step.B = date + Uniform(0, 120);
+                    } else if (r < 0.75) {
+                        step.A = date + Uniform(1, 60);
+                        step.B = step.A + Uniform(0, 60);
+                    } else if (r < 0.9) {
+                        step.B = date - Uniform(1, 60);
+                        step.A = step.B - Uniform(0, 60);
+                    } else {
+                        step.A = date + Uniform(1, 30);
+                        step.B = step.A - Uniform(1, 30);
+                    }
+                    break;
+                }
             }
             if (Chance(0.08)) step.Fails = Failing(Uniform(1, 4));
             return step;
@@ -755,7 +839,9 @@ public:
         C->SetOptions(TCalendarOptions::FromBits(std::uint16_t(s.Options)));
         C->SetStartOfWeek(TDayOfWeek(s.StartOfWeek));
         C->SetViewStyle(s.YearView ? TCalendarView::cvYearView : TCalendarView::cvMonthView);
+        C->SetDateRange(TCalendarGrid::FirstDay, TCalendarGrid::LastDay);
         C->Grid()->SetSelectedDate(SerialOf(s.Date));
+        C->SetDateRange(SerialOf(s.Min), SerialOf(s.Max));
         vcl::test::Settle();
     }
 
@@ -835,6 +921,9 @@ public:
             case Kind::SetStartOfWeek:
                 direct([&] { C->SetStartOfWeek(TDayOfWeek(step.A)); });
                 break;
+            case Kind::SetRange:
+                direct([&] { C->SetDateRange(step.A, step.B); });
+                break;
         }
         vcl::test::Settle();
         FailingHandler = Failing::None;
@@ -885,6 +974,13 @@ public:
               number(m.S.Options));
         check(int(g->StartOfWeek()) == m.S.StartOfWeek, "StartOfWeek",
               number(int(g->StartOfWeek())), number(m.S.StartOfWeek));
+        check(g->MinDate() == SerialOf(m.S.Min) && g->MaxDate() == SerialOf(m.S.Max), "the range",
+              number(g->MinDate()) + " .. " + number(g->MaxDate()),
+              number(SerialOf(m.S.Min)) + " .. " + number(SerialOf(m.S.Max)));
+        for (int arrow = 0; arrow < 2; ++arrow)
+            check(Arrow(arrow)->Enabled() == m.ArrowEnabled(arrow),
+                  arrow == 0 ? "the back arrow's Enabled" : "the forward arrow's Enabled",
+                  number(Arrow(arrow)->Enabled()), number(m.ArrowEnabled(arrow)));
         const Outcome& e = m.Out;
         check(got.Changes == e.Changes, "OnChange count", number(got.Changes), number(e.Changes));
         check(got.ViewChanges == e.ViewChanges, "OnViewChange count", number(got.ViewChanges),

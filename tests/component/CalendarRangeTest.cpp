@@ -80,8 +80,7 @@ TEST_F(CalendarRangeTest, SettersAndStepsStopAtTheRange) {
         {"whole date below", month, Ymd(2021, 4, 15), min, max,
          [](TWyCalendar* c) { c->Grid()->SetSelectedDate(Ymd(2021, 3, 9)); }, Ymd(2021, 4, 15), 0},
         {"whole date inside", month, Ymd(2021, 4, 15), min, max,
-         [](TWyCalendar* c) { c->Grid()->SetSelectedDate(Ymd(2021, 3, 10)); }, Ymd(2021, 3, 10),
-         1},
+         [](TWyCalendar* c) { c->Grid()->SetSelectedDate(Ymd(2021, 3, 10)); }, Ymd(2021, 3, 10), 1},
         {"day below", month, Ymd(2021, 3, 15), min, max, [](TWyCalendar* c) { c->SetDay(9); },
          Ymd(2021, 3, 15), 0},
         {"month above", month, Ymd(2021, 4, 15), min, max, [](TWyCalendar* c) { c->SetMonth(6); },
@@ -148,11 +147,11 @@ TEST_F(CalendarRangeTest, ARangeThatExcludesTheDateMovesItOnceAndCrossingBoundsA
     EXPECT_EQ(Changes.Count, 2);
 
     // Bounds that would cross the other one, or leave the encoder's days, are ignored.
-    for (TDateTime bad : {Ymd(2021, 5, 11), TCalendarGrid::LastDay + 1,
-                          std::numeric_limits<double>::quiet_NaN()})
+    for (TDateTime bad :
+         {Ymd(2021, 5, 11), TCalendarGrid::LastDay + 1, std::numeric_limits<double>::quiet_NaN()})
         c->SetMinDate(bad);
-    for (TDateTime bad : {Ymd(2021, 5, 5), TCalendarGrid::FirstDay - 1,
-                          std::numeric_limits<double>::infinity()})
+    for (TDateTime bad :
+         {Ymd(2021, 5, 5), TCalendarGrid::FirstDay - 1, std::numeric_limits<double>::infinity()})
         c->SetMaxDate(bad);
     EXPECT_EQ(c->MinDate(), Ymd(2021, 5, 6));
     EXPECT_EQ(c->MaxDate(), Ymd(2021, 5, 10));
@@ -238,8 +237,8 @@ TEST_F(CalendarRangeTest, ClicksOnDaysOutsideTheRangeChangeNothing) {
     TCalendarGrid* g = c->Grid();
     // Trailing days jump to their month when clicked; 31 March does, 28 March may not.
     ASSERT_TRUE(g->CalOptions().Contains(TCalOption::coPerformTrailingDay));
-    for (TDateTime outside : {Ymd(2021, 4, 21), Ymd(2021, 4, 30), Ymd(2021, 3, 28),
-                              Ymd(2021, 5, 1)}) {
+    for (TDateTime outside :
+         {Ymd(2021, 4, 21), Ymd(2021, 4, 30), Ymd(2021, 3, 28), Ymd(2021, 5, 1)}) {
         vcl::test::WindowClick(g, CellMiddle(g, outside));
         EXPECT_EQ(g->SelectedDate(), Ymd(2021, 4, 12));
     }
@@ -419,8 +418,7 @@ TEST_F(CalendarRangeTest, ABoundsPairReadFromAFormAppliesWhateverTheRangeHeldBef
          Ymd(2029, 12, 31)},
         {"only MinDate, above the old MaxDate", "  MinDate = 47119\n", Ymd(2000, 1, 1),
          Ymd(2000, 12, 31)},
-        {"crossing", "  MinDate = 36800\n  MaxDate = 36600\n", Ymd(2000, 10, 1),
-         Ymd(2000, 12, 31)},
+        {"crossing", "  MinDate = 36800\n  MaxDate = 36600\n", Ymd(2000, 10, 1), Ymd(2000, 12, 31)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);

@@ -204,8 +204,7 @@ TEST_F(FormReaderTest, FloatingPointValuesWriteFixedAndReadBack) {
         timer->SetName("Timer1");
         timer->Ratio = c.Value;
         const std::string text = WriteComponent(form);
-        EXPECT_NE(text.find(std::string("Ratio = ") + c.Written + "\n"), std::string::npos)
-            << text;
+        EXPECT_NE(text.find(std::string("Ratio = ") + c.Written + "\n"), std::string::npos) << text;
         TStreamForm copy(nullptr);
         ReadComponent(text, copy);
         ASSERT_NE(copy.Timer1, nullptr);
