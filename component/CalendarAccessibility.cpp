@@ -107,10 +107,16 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
                         IntToStr(GetDatePart(1));
             break;
     }
-    // Only what a click may select is selectable: no trailing day, no empty cell.
+    // Only what a click may select is selectable: no trailing day, no empty cell, nothing
+    // outside the date range, which is also unavailable.
     if (IsTrailingCell(col, row) || GetCellCaption(col, row).empty())
         cell.States = cell.States - TAccessibleStates{TAccessibleState::asSelectable,
                                                       TAccessibleState::asFocusable};
+    if (IsOutOfRangeCell(col, row))
+        cell.States =
+            cell.States -
+            TAccessibleStates{TAccessibleState::asSelectable, TAccessibleState::asFocusable} +
+            TAccessibleStates{TAccessibleState::asUnavailable};
     cell.Description = Join(notes);
     return cell;
 }
@@ -133,7 +139,7 @@ String TCalendarButton::GetAccessibleValue() const {
 }
 
 TAccessibleStates TCalendarButton::GetAccessibleStates() const {
-    if (FButtonEnabled) return {};
+    if (FButtonEnabled && Enabled()) return {};
     return {TAccessibleState::asUnavailable};
 }
 

@@ -425,8 +425,9 @@ void TCalendarGrid::SetDateRange(TDateTime minDate, TDateTime maxDate) {
     if (minDate == FMinDate && maxDate == FMaxDate) return;
     FMinDate = minDate;
     FMaxDate = maxDate;
-    // Cells change colour wherever the range ends on the screen.
+    // Cells change colour and availability wherever the range ends on the screen.
     Invalidate();
+    NotifyAccessible(TAccessibleEvent::aeCellsChanged);
     SetSelectedDate(std::clamp(FDate, FMinDate, FMaxDate));
 }
 
