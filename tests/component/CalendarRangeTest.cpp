@@ -35,17 +35,21 @@ protected:
         return c;
     }
     // The cell that shows a date in the month view (a day of the shown month or a trailing one).
-    static QPoint CellMiddle(TCalendarGrid* g, TDateTime date) {
+    static vcl::TGridCoord CellOf(TCalendarGrid* g, TDateTime date) {
         for (int row = 1; row < g->RowCount(); ++row)
             for (int col = 0; col < g->ColCount(); ++col) {
                 const TTypeOfCell type = g->GetCellType(col, row);
-                if (type != TTypeOfCell::tcDay && type != TTypeOfCell::tcTrailingDay) continue;
-                if (g->CellToDate(col, row) != date) continue;
-                const vcl::TRect r = g->CellRect(col, row);
-                return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+                if ((type == TTypeOfCell::tcDay || type == TTypeOfCell::tcTrailingDay) &&
+                    g->CellToDate(col, row) == date)
+                    return {col, row};
             }
         ADD_FAILURE() << "no cell shows serial " << date;
-        return {};
+        return {0, 0};
+    }
+    static QPoint CellMiddle(TCalendarGrid* g, TDateTime date) {
+        const vcl::TGridCoord cell = CellOf(g, date);
+        const vcl::TRect r = g->CellRect(cell.X, cell.Y);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     static QPoint MonthMiddle(TCalendarGrid* g, int month) {
         const vcl::TRect r = g->CellRect((month - 1) % 4, (month - 1) / 4 + 1);
@@ -241,7 +245,15 @@ TEST_F(CalendarRangeTest, ClicksOnDaysOutsideTheRangeChangeNothing) {
          {Ymd(2021, 4, 21), Ymd(2021, 4, 30), Ymd(2021, 3, 28), Ymd(2021, 5, 1)}) {
         vcl::test::WindowClick(g, CellMiddle(g, outside));
         EXPECT_EQ(g->SelectedDate(), Ymd(2021, 4, 12));
+        // Screen readers hear the same: unavailable, not selectable.
+        const vcl::TGridCoord cell = CellOf(g, outside);
+        const vcl::TAccessibleStates states = g->GetAccessibleCell(cell.X, cell.Y).States;
+        EXPECT_TRUE(states.Contains(vcl::TAccessibleState::asUnavailable));
+        EXPECT_FALSE(states.Contains(vcl::TAccessibleState::asSelectable));
     }
+    const vcl::TGridCoord inside = CellOf(g, Ymd(2021, 4, 20));
+    EXPECT_FALSE(g->GetAccessibleCell(inside.X, inside.Y)
+                     .States.Contains(vcl::TAccessibleState::asUnavailable));
     EXPECT_EQ(Changes.Count, 0);
     vcl::test::WindowClick(g, CellMiddle(g, Ymd(2021, 4, 20)));
     EXPECT_EQ(g->SelectedDate(), Ymd(2021, 4, 20));
@@ -262,6 +274,7 @@ TEST_F(CalendarRangeTest, ArrowsShowDisabledWhereTheirStepWouldLeaveTheRange) {
     vcl::test::WindowClick(next, Middle(next));
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2021, 5, 12));
     EXPECT_FALSE(next->Enabled());
+    EXPECT_TRUE(next->GetAccessibleStates().Contains(vcl::TAccessibleState::asUnavailable));
     EXPECT_TRUE(prev->Enabled());
     vcl::test::WindowClick(next, Middle(next));  // a disabled arrow does nothing
     EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2021, 5, 12));
