@@ -20,7 +20,7 @@ struct TFormValue {
     // Integer: the value, or Overflow when the literal does not fit 64 bits.
     std::int64_t Int = 0;
     bool Overflow = false;
-    // Float: the value (also read from an integer literal's text where needed).
+    // Float: the value.
     double Real = 0;
     // Integer, Float: the literal as written; Ident: the name; String: the decoded text (UTF-8).
     String Text;
