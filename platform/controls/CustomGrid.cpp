@@ -710,6 +710,7 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
             if (col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom)
                 state.Include(TGridDrawFlag::gdSelected);
             bool focused = state.Contains(TGridDrawFlag::gdFocused);
+            c.SetLineBox(r);
             if (FDefaultDrawing) {
                 bool highlight = !fixed && state.Contains(TGridDrawFlag::gdSelected) &&
                                  (!focused || FOptions.Contains(TGridOption::goDrawFocusSelected));
@@ -717,15 +718,17 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
                 Fill(c, r, fixed ? FFixedColor : highlight ? clHighlight : Color());
             }
             DrawCell(col, row, r, state);
-            if (!FDefaultDrawing) continue;
-            if (fixed && Ctl3D()) {
-                TKeepBrushAndPen keep{c};
-                Fill(c, Rect(r.Left, r.Top, r.Right, r.Top + 1), clBtnHighlight);
-                Fill(c, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), clBtnHighlight);
-                Fill(c, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), clBtnShadow);
-                Fill(c, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), clBtnShadow);
+            if (FDefaultDrawing) {
+                if (fixed && Ctl3D()) {
+                    TKeepBrushAndPen keep{c};
+                    Fill(c, Rect(r.Left, r.Top, r.Right, r.Top + 1), clBtnHighlight);
+                    Fill(c, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), clBtnHighlight);
+                    Fill(c, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), clBtnShadow);
+                    Fill(c, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), clBtnShadow);
+                }
+                if (focused) c.DrawFocusRect(r);
             }
-            if (focused) c.DrawFocusRect(r);
+            c.SetLineBox({});
         }
     }
 }
