@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sample form file of the examples (examples/forms/Calendar.dfm): a form with a calendar,
-// read the way an application reads its forms, with its events bound to the form's handlers.
+// read the way an application reads its forms, with its events bound to the form's handlers;
+// and a form of the same class that release 0.2.0 wrote (tests/data/release-0.2.0).
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
