@@ -656,8 +656,16 @@ void TCustomGrid::Paint() {
     int gridRight = GridWidth(), gridBottom = GridHeight();
     c.Brush().Color = Color();
     c.Brush().Style = TBrushStyle::bsSolid;
-    if (gridRight < right) c.FillRect(Mirrored(Rect(gridRight, b, right, gridBottom)));
-    if (gridBottom < bottom) c.FillRect(Rect(b, gridBottom, right, bottom));
+    // Like a cell, each starts where the last line before it ends.
+    if (gridRight < right) {
+        c.SetLineBox(Mirrored(Rect(gridRight - horz.Line, b, right, gridBottom)));
+        c.FillRect(Mirrored(Rect(gridRight, b, right, gridBottom)));
+    }
+    if (gridBottom < bottom) {
+        c.SetLineBox(Rect(b, gridBottom - vert.Line, right, bottom));
+        c.FillRect(Rect(b, gridBottom, right, bottom));
+    }
+    c.SetLineBox({});
 }
 
 void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
@@ -710,6 +718,11 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
             if (col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom)
                 state.Include(TGridDrawFlag::gdSelected);
             bool focused = state.Contains(TGridDrawFlag::gdFocused);
+            // The box takes in the lines before the cell, so that at a fractional scale the
+            // cell starts where they end.
+            c.SetLineBox(
+                Mirrored(Rect(x - horz.Line, y - vert.Line, x + horz.Sizes[std::size_t(col)],
+                              y + vert.Sizes[std::size_t(row)])));
             if (FDefaultDrawing) {
                 bool highlight = !fixed && state.Contains(TGridDrawFlag::gdSelected) &&
                                  (!focused || FOptions.Contains(TGridOption::goDrawFocusSelected));
@@ -717,15 +730,17 @@ void TCustomGrid::PaintBlock(const std::vector<std::pair<int, int>>& cols,
                 Fill(c, r, fixed ? FFixedColor : highlight ? clHighlight : Color());
             }
             DrawCell(col, row, r, state);
-            if (!FDefaultDrawing) continue;
-            if (fixed && Ctl3D()) {
-                TKeepBrushAndPen keep{c};
-                Fill(c, Rect(r.Left, r.Top, r.Right, r.Top + 1), clBtnHighlight);
-                Fill(c, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), clBtnHighlight);
-                Fill(c, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), clBtnShadow);
-                Fill(c, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), clBtnShadow);
+            if (FDefaultDrawing) {
+                if (fixed && Ctl3D()) {
+                    TKeepBrushAndPen keep{c};
+                    Fill(c, Rect(r.Left, r.Top, r.Right, r.Top + 1), clBtnHighlight);
+                    Fill(c, Rect(r.Left, r.Top, r.Left + 1, r.Bottom), clBtnHighlight);
+                    Fill(c, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), clBtnShadow);
+                    Fill(c, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), clBtnShadow);
+                }
+                if (focused) c.DrawFocusRect(r);
             }
-            if (focused) c.DrawFocusRect(r);
+            c.SetLineBox({});
         }
     }
 }

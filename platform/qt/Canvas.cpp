@@ -2,6 +2,7 @@
 #include "wyntra/vcl/graphics/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -105,6 +106,65 @@ bool SameFace(const TFont& a, const TFont& b) {
 
 }  // namespace
 
+// ==== Whole device pixels ================================================================
+
+namespace {
+
+// Lines laid out from each edge of a line box: a cell's frame and the frame inside it (and
+// above them the line between rows, which the row's top edge starts).
+constexpr int EdgeLines = 2;
+
+}  // namespace
+
+TPixelSnap::TPixelSnap(const QTransform& toDevice) {
+    auto whole = [](double v) { return v == std::round(v); };
+    // Whole scales and offsets keep whole pixels whole; a rotated painter has no pixel rows.
+    FExact =
+        toDevice.type() > QTransform::TxScale || (whole(toDevice.m11()) && whole(toDevice.m22()) &&
+                                                  whole(toDevice.dx()) && whole(toDevice.dy()));
+    FX = {toDevice.m11(), toDevice.dx(), std::max(1, int(std::lround(toDevice.m11())))};
+    FY = {toDevice.m22(), toDevice.dy(), std::max(1, int(std::lround(toDevice.m22())))};
+}
+
+// The first device pixel whose centre lies at or after v, as the painter fills.
+int TPixelSnap::TAxis::Device(int v) const {
+    return int(std::ceil(Scale * v + Offset - 0.5 - 1e-9));
+}
+
+int TPixelSnap::TAxis::Edge(int v, int lo, int hi) const {
+    // A box too small for its lines from both edges keeps the plain scale.
+    if (hi - lo >= 2 * EdgeLines + 2) {
+        if (v >= lo && v - lo <= EdgeLines) return Device(lo) + (v - lo) * Line;
+        if (v <= hi && hi - v <= EdgeLines) return Device(hi) - (hi - v) * Line;
+    }
+    return Device(v);
+}
+
+std::pair<int, int> TPixelSnap::TAxis::Span(int a, int b, int lo, int hi) const {
+    const int start = Edge(a, lo, hi);
+    return {start, b - a == 1 ? start + Line : Edge(b, lo, hi)};
+}
+
+QRectF TPixelSnap::Snapped(const TRect& r) const {
+    if (r.IsEmpty()) return {};
+    const auto [x0, x1] = FX.Span(r.Left, r.Right, FBox.Left, FBox.Right);
+    const auto [y0, y1] = FY.Span(r.Top, r.Bottom, FBox.Top, FBox.Bottom);
+    return QRectF(QPointF(FX.Logical(x0), FY.Logical(y0)), QPointF(FX.Logical(x1), FY.Logical(y1)));
+}
+
+namespace {
+
+void Fill(TCanvasSurface& surface, const TRect& r, const QColor& color) {
+    if (surface.Snap.Exact())
+        surface.Painter.fillRect(ToQRect(r), color);
+    else
+        surface.Painter.fillRect(surface.Snap.Snapped(r), color);
+}
+
+}  // namespace
+
+// ==== Canvas =============================================================================
+
 struct TCanvasFontCache {
     TFont Font;
     QFont QtFont;
@@ -148,7 +208,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
     if (!FSurface) return;
     QPainter& p = FSurface->Painter;
     const QRect bounds = ToQRect(r);
-    if (FBrush.Style != TBrushStyle::bsClear) p.fillRect(bounds, ToQColor(FBrush.Color));
+    if (FBrush.Style != TBrushStyle::bsClear) Fill(*FSurface, r, ToQColor(FBrush.Color));
     if (text.empty()) return;
     const TCanvasFontCache& cache = TCanvasFontCache::For(*this);
     FSurface->SetPenColor(ToQColor(FFont.Color()));
@@ -180,17 +240,30 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 
 void TCanvas::FillRect(const TRect& r) {
     if (!FSurface || FBrush.Style == TBrushStyle::bsClear) return;
-    FSurface->Painter.fillRect(ToQRect(r), ToQColor(FBrush.Color));
+    Fill(*FSurface, r, ToQColor(FBrush.Color));
 }
 
 void TCanvas::FrameRect(const TRect& r) {
     if (!FSurface || r.IsEmpty()) return;
     // The four sides in one call with the brush: one fill set-up instead of four.
-    const QRect sides[4] = {
-        QRect(r.Left, r.Top, r.Width(), 1), QRect(r.Left, r.Bottom - 1, r.Width(), 1),
-        QRect(r.Left, r.Top, 1, r.Height()), QRect(r.Right - 1, r.Top, 1, r.Height())};
+    const TRect sides[4] = {
+        Rect(r.Left, r.Top, r.Right, r.Top + 1), Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom),
+        Rect(r.Left, r.Top, r.Left + 1, r.Bottom), Rect(r.Right - 1, r.Top, r.Right, r.Bottom)};
     FSurface->SetFillColor(ToQColor(FBrush.Color));
-    FSurface->Painter.drawRects(sides, 4);
+    const TPixelSnap& snap = FSurface->Snap;
+    if (snap.Exact()) {
+        const QRect exact[4] = {ToQRect(sides[0]), ToQRect(sides[1]), ToQRect(sides[2]),
+                                ToQRect(sides[3])};
+        FSurface->Painter.drawRects(exact, 4);
+    } else {
+        const QRectF snapped[4] = {snap.Snapped(sides[0]), snap.Snapped(sides[1]),
+                                   snap.Snapped(sides[2]), snap.Snapped(sides[3])};
+        FSurface->Painter.drawRects(snapped, 4);
+    }
+}
+
+void TCanvas::SetLineBox(const TRect& box) {
+    if (FSurface) FSurface->Snap.SetBox(box.IsEmpty() ? FSurface->Client : box);
 }
 
 namespace {
@@ -256,11 +329,11 @@ void TCanvas::LineTo(int x, int y) {
     p.save();
     p.setPen(ToQPen(FPen));
     if (from.Y == ey && FPen.Width <= 1)
-        p.fillRect(QRect(std::min(from.X, ex), ey, std::abs(ex - from.X) + 1, 1),
-                   ToQColor(FPen.Color));
+        Fill(*FSurface, Rect(std::min(from.X, ex), ey, std::max(from.X, ex) + 1, ey + 1),
+             ToQColor(FPen.Color));
     else if (from.X == ex && FPen.Width <= 1)
-        p.fillRect(QRect(ex, std::min(from.Y, ey), 1, std::abs(ey - from.Y) + 1),
-                   ToQColor(FPen.Color));
+        Fill(*FSurface, Rect(ex, std::min(from.Y, ey), ex + 1, std::max(from.Y, ey) + 1),
+             ToQColor(FPen.Color));
     else
         p.drawLine(QPoint(from.X, from.Y), QPoint(ex, ey));
     p.restore();
@@ -272,7 +345,7 @@ void TCanvas::DrawFocusRect(const TRect& r) {
     p.save();
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     auto dot = [&](int x, int y) {
-        if (((x + y) & 1) == 0) p.fillRect(QRect(x, y, 1, 1), Qt::white);
+        if (((x + y) & 1) == 0) Fill(*FSurface, Rect(x, y, x + 1, y + 1), Qt::white);
     };
     for (int x = r.Left; x < r.Right; ++x) {
         dot(x, r.Top);

@@ -8,11 +8,48 @@
 
 namespace vcl {
 
+// Where rectangles land in whole device pixels when the painter scales by a fraction (a
+// screen at 125 %, 150 %, 175 %). Scaled as they come, one-pixel lines would cover one or
+// two device pixels depending on where they fall; here every one-pixel line or frame side
+// covers round(ratio) device pixels. Lines close to the edges of the line box (the control,
+// or the grid cell being drawn) are laid out from those edges, one line width after the
+// other, so that a cell's frames and the line beside them never overlap.
+class TPixelSnap {
+public:
+    explicit TPixelSnap(const QTransform& toDevice);
+
+    // Whether rectangles can go to the painter as they are.
+    bool Exact() const { return FExact; }
+    void SetBox(const TRect& box) { FBox = box; }
+    // r in whole device pixels, in the painter's coordinates; empty when r is.
+    QRectF Snapped(const TRect& r) const;
+
+private:
+    struct TAxis {
+        double Scale = 1, Offset = 0;
+        int Line = 1;  // device pixels of a one-pixel line
+        int Device(int v) const;
+        int Edge(int v, int lo, int hi) const;
+        // The device span of [a, b) in a box from lo to hi.
+        std::pair<int, int> Span(int a, int b, int lo, int hi) const;
+        double Logical(int device) const { return (device - Offset) / Scale; }
+    };
+    TAxis FX, FY;
+    TRect FBox;
+    bool FExact = true;
+};
+
 class TCanvasSurface {
 public:
-    TCanvasSurface(QPainter& painter, const TRect& clip) : Painter(painter), Clip(clip) {}
+    // client: the control's client area, the line box outside grid cells.
+    TCanvasSurface(QPainter& painter, const TRect& clip, const TRect& client)
+        : Painter(painter), Clip(clip), Client(client), Snap(painter.deviceTransform()) {
+        Snap.SetBox(client);
+    }
     QPainter& Painter;
     TRect Clip;
+    TRect Client;
+    TPixelSnap Snap;
 
     // Text draws with the painter's pen, frames fill with its brush and no pen. The canvas
     // leaves them set from draw to draw (everything else it draws saves and restores the

@@ -47,7 +47,7 @@ void THostWidget::paintEvent(QPaintEvent* event) {
     const QPoint o = ClientOrigin(this);
     painter.translate(o);
     TRegion region = FromQRegion(event->region().translated(-o));
-    TCanvasSurface surface(painter, region.Bounds());
+    TCanvasSurface surface(painter, region.Bounds(), FControl->ClientRect());
     FControl->HandlePaint(region, &surface);
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The sample form file of the examples (examples/forms/Calendar.dfm): a form with a calendar,
-// read the way an application reads its forms, with its events bound to the form's handlers.
+// read the way an application reads its forms, with its events bound to the form's handlers;
+// and a form of the same class that release 0.2.0 wrote (tests/data/release-0.2.0).
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
 
+#include "wyntra/vcl/classes/FormWriter.h"
 #include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Panel.h"
 
 #include "CalendarTestSupport.h"
 
@@ -46,12 +49,15 @@ protected:
     void SetUp() override {
         CalendarFixture::SetUp();
         RegisterCalendarClasses();
-        std::ifstream file(WY_SAMPLE_FORM);
-        ASSERT_TRUE(file) << WY_SAMPLE_FORM;
+        vcl::RegisterFormDescription("TCalendarForm", ReadFile(WY_SAMPLE_FORM));
+        Sample = new TCalendarForm(nullptr);
+    }
+    static std::string ReadFile(const char* path) {
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_TRUE(file) << path;
         std::stringstream text;
         text << file.rdbuf();
-        vcl::RegisterFormDescription("TCalendarForm", text.str());
-        Sample = new TCalendarForm(nullptr);
+        return text.str();
     }
     void TearDown() override {
         delete Sample;
@@ -103,4 +109,17 @@ TEST_F(CalendarFormFileTest, EventsReachTheFormsHandlersOnlyAfterLoading) {
     EXPECT_EQ(Sample->Changes, std::vector<vcl::TObject*>{calendar});
     calendar->SetViewStyle(TCalendarView::cvYearView);
     EXPECT_EQ(Sample->ViewChanges, std::vector<vcl::TObject*>{calendar});
+}
+
+// A form that release 0.2.0 wrote, with two calendars (one in many settings of its own, one
+// as created) and a grid on a panel, reads and writes back byte for byte: properties added
+// since are not written while they keep their defaults.
+TEST_F(CalendarFormFileTest, AFormOfRelease020WritesBackByteForByte) {
+    vcl::RegisterPanelClasses();
+    const std::string written = ReadFile(WY_RELEASE_FORMS "/CalendarForm.dfm");
+    vcl::RegisterFormDescription("TCalendarForm", written);
+    TCalendarForm form(nullptr);
+    ASSERT_NE(form.Calendar1, nullptr);
+    EXPECT_EQ(form.Calendar1->Colors()->SelectedBorderColor(), vcl::clRed);
+    EXPECT_EQ(vcl::WriteComponent(form), written);
 }

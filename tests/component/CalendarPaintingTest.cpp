@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QDir>
+#include <QWidget>
 
 #include "CalendarTestSupport.h"
+#include "qt/HostWidget.h"
 
 using namespace wy;
 using namespace wy::test;
@@ -199,4 +203,117 @@ TEST_F(CalendarPaintingTest, AChangedColourShowsAtTheNextPaint) {
     EXPECT_EQ(GridPixel(img, c, 76, 79), vcl::clMaroon);
     EXPECT_EQ(GridPixel(img, c, 24, 2), vcl::clNavy);
     EXPECT_EQ(PixelAt(img, 3, 100), vcl::clNavy);
+}
+
+namespace {
+
+// A run of equal pixels along a row or column of a picture.
+struct TRun {
+    vcl::TColor Color;
+    int Length;
+    bool operator==(const TRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TRun& run) {
+    return out << std::hex << run.Color << std::dec << " x" << run.Length;
+}
+
+// The runs from one point to another along a row or a column, both ends included.
+std::vector<TRun> Runs(const QImage& image, QPoint from, QPoint to) {
+    std::vector<TRun> runs;
+    const QPoint step = from.y() == to.y() ? QPoint(1, 0) : QPoint(0, 1);
+    for (QPoint p = from;; p += step) {
+        const vcl::TColor color = PixelAt(image, p.x(), p.y());
+        if (runs.empty() || runs.back().Color != color)
+            runs.push_back({color, 1});
+        else
+            ++runs.back().Length;
+        if (p == to) break;
+    }
+    return runs;
+}
+
+// What a screen at the given scale shows of the control: Qt paints it and its children
+// into a backing image of that device pixel ratio.
+QImage RenderAt(vcl::TControl* control, double ratio) {
+    QWidget* widget = vcl::qt::WidgetOf(control);
+    QImage image(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+}  // namespace
+
+// On a screen that scales by a fraction every line and frame is as wide as every other,
+// round(ratio) device pixels, and the frames of a cell and the line above it meet without
+// covering each other: scaled as they come, they would alternate between one and two pixels.
+TEST_F(CalendarPaintingTest, LinesAndFramesKeepOneWidthAtEveryScale) {
+    TWyCalendar* c = NewMonthCalendar();
+    const struct {
+        double Ratio;
+        int Width;  // device pixels of every line
+    } scales[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2, 2}};
+    const vcl::TColor line = 0x4F4F4F, black = vcl::clBlack;
+    for (const auto& [ratio, w] : scales) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const QImage img = RenderAt(c, ratio);
+        QDir().mkpath(WY_SCREENSHOT_DIR);
+        img.save(QString(WY_SCREENSHOT_DIR "/calendar-month-at-%1.png").arg(ratio));
+        // A device pixel of a point in grid coordinates: the one whose centre the point's
+        // scaled position reaches.
+        auto dev = [&](int v, int gridOffset) {
+            return int(std::ceil((v + gridOffset) * ratio - 0.5 - 1e-9));
+        };
+        auto gx = [&](int x) { return dev(x, c->Grid()->Left()); };
+        auto gy = [&](int y) { return dev(y, c->Grid()->Top()); };
+
+        // Down a column of ordinary days (Thursdays), from the first week's middle to the
+        // last week's: black cells with the five lines between the six weeks.
+        const vcl::TRect first = c->Grid()->CellRect(5, 1), last = c->Grid()->CellRect(5, 6);
+        std::vector<TRun> lines;
+        for (const TRun& run : Runs(img, {gx(first.Left + 2), gy(first.Top + 3)},
+                                    {gx(first.Left + 2), gy(last.Top + 3)}))
+            if (run.Color == line) lines.push_back(run);
+        EXPECT_EQ(lines, std::vector<TRun>(5, TRun{line, w}));
+
+        // Through today's cell (15 June) and the selected one (20 June), below the text and
+        // up the column left of it: each frame, and the line, one width.
+        const struct {
+            int Col, Row;
+            vcl::TColor Back, Inner;
+        } cells[] = {{6, 3, 0xBF5F5F, vcl::clBlue}, {4, 4, vcl::clGray, vcl::clSilver}};
+        for (const auto& [col, row, back, inner] : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
+            const vcl::TRect r = c->Grid()->CellRect(col, row);
+            const int below = dev(r.Bottom, c->Grid()->Top()) - 2 * w - 1;  // a row of the fill
+            const std::vector<TRun> across =
+                Runs(img, {gx(r.Left - 3), below}, {gx(r.Right + 2), below});
+            ASSERT_EQ(across.size(), 5u);
+            EXPECT_EQ(across, (std::vector<TRun>{{black, across.front().Length},
+                                                 {inner, w},
+                                                 {back, across[2].Length},
+                                                 {inner, w},
+                                                 {black, across.back().Length}}));
+            const int x = gx(r.Left) + 2 * w;  // the first column of the fill
+            const std::vector<TRun> down = Runs(img, {x, gy(r.Top - 3)}, {x, gy(r.Bottom + 2)});
+            ASSERT_GE(down.size(), 8u);
+            EXPECT_EQ(std::vector<TRun>(down.begin() + 1, down.begin() + 4),
+                      (std::vector<TRun>{{line, w}, {black, w}, {inner, w}}));
+            EXPECT_EQ(std::vector<TRun>(down.end() - 4, down.end() - 1),
+                      (std::vector<TRun>{{inner, w}, {black, w}, {line, w}}));
+        }
+
+        // The panel's frame, below the grid, halfway across.
+        const int mid = int(c->Width() * ratio / 2);
+        const std::vector<TRun> bottom =
+            Runs(img, {mid, gy(c->Grid()->Height())}, {mid, img.height() - 1});
+        std::vector<TRun> frame;
+        for (const TRun& run : bottom)
+            if (run.Color == line) frame.push_back(run);
+        EXPECT_EQ(frame, (std::vector<TRun>{TRun{line, w}}));
+    }
 }

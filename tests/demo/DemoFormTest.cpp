@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The demo's form as the platform lays it out.
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <QStyleOptionButton>
 
 #include "wyntra/vcl/classes/FormParser.h"
+#include "wyntra/vcl/classes/FormWriter.h"
 
 #include "qt/StdWidgets.h"
 #include "support/QtTestSupport.h"
@@ -59,4 +62,20 @@ TEST(DemoFormTest, EveryCaptionFitsItsBox) {
     };
     visit(*description);
     EXPECT_EQ(checked, 15);  // three labels, ten check boxes, two radio buttons
+}
+
+// The demo's form file as release 0.2.0 wrote it back (the designer's file is in another
+// order, and the form's OnCreate and the stand-in font move and size a few controls): the
+// demo's form writes the same today, and that text reads and writes back unchanged.
+TEST(DemoFormTest, TheFormWritesBackAsRelease020Did) {
+    std::ifstream file(WY_RELEASE_FORMS "/uWydemo-written.dfm", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string written = text.str();
+    RegisterDemoForm();
+    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
+    vcl::RegisterFormDescription("TForm1", written);
+    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
+    RegisterDemoForm();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include "wyntra/vcl/controls/WinControl.h"
 #include "wyntra/vcl/graphics/Canvas.h"
 
+#include "qt/HostWidget.h"
 #include "qt/QtConvert.h"
 #include "support/QtTestSupport.h"
 
@@ -72,6 +75,46 @@ TEST_F(CanvasTest, FrameRectDrawsOnePixelInsideInTheBrushColour) {
     EXPECT_EQ(PixelAt(img, 5, 2), clBlue);
     EXPECT_EQ(PixelAt(img, 3, 3), clWhite);   // inside stays
     EXPECT_EQ(PixelAt(img, 10, 8), clWhite);  // right and bottom edges are outside
+}
+
+// At a fractional scale a frame and the frame just inside it, laid out from the edges of the
+// line box, lie side by side with round(ratio) device pixels each, and so does a lone line
+// of its own; scaled as they come they would cover one or two pixels by turns and overlap.
+TEST_F(CanvasTest, FramesInsideTheLineBoxKeepOneWidthAtFractionalScales) {
+    sketch->Draw = [](TCanvas& c) {
+        c.Brush().Color = clWhite;
+        c.FillRect(Rect(0, 0, 40, 30));
+        c.Brush().Color = clLime;
+        c.FillRect(Rect(3, 0, 4, 30));
+        const TRect box = Rect(7, 5, 36, 25);
+        c.SetLineBox(box);
+        c.Brush().Color = clRed;
+        c.FrameRect(box);
+        c.Brush().Color = clBlue;
+        c.FrameRect(Rect(8, 6, 35, 24));
+        c.SetLineBox({});
+    };
+    QWidget* widget = qt::WidgetOf(sketch);
+    for (const auto& [ratio, w] : {std::pair{1.25, 1}, {1.5, 2}, {1.75, 2}}) {
+        SCOPED_TRACE(ratio);
+        QImage img(int(40 * ratio), int(30 * ratio), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        widget->render(&img);
+        // Across the middle: the line, then the two frames' left and right sides.
+        std::vector<std::pair<TColor, int>> runs;
+        for (int x = 0; x < img.width(); ++x) {
+            const TColor color = PixelAt(img, x, img.height() / 2);
+            if (runs.empty() || runs.back().first != color)
+                runs.emplace_back(color, 1);
+            else
+                ++runs.back().second;
+        }
+        ASSERT_EQ(runs.size(), 9u);
+        const TColor expected[] = {clWhite, clLime, clWhite, clRed,  clBlue,
+                                   clWhite, clBlue, clRed,   clWhite};
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].first, expected[i]) << i;
+        for (std::size_t i : {1, 3, 4, 6, 7}) EXPECT_EQ(runs[i].second, w) << i;
+    }
 }
 
 TEST_F(CanvasTest, LineToLeavesOutTheEndPoint) {

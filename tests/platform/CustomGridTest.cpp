@@ -623,6 +623,33 @@ TEST_F(CustomGridTest, LinesFillTheGapsBetweenCells) {
     EXPECT_EQ(test::PixelAt(image, 60, 20), clBlue);  // no horizontal lines: rows touch
 }
 
+// At a fractional scale every line is as wide as every other, and the cells beside it do not
+// cover it: a line between columns 40 + 1 pixels apart would otherwise alternate.
+TEST_F(CustomGridTest, LinesKeepOneWidthAtFractionalScales) {
+    grid->SetGridLineWidth(1);
+    grid->SetOptions({TGridOption::goVertLine, TGridOption::goFixedVertLine});
+    grid->SetDefaultDrawing(false);
+    grid->CellBrush = [](int, int) { return clBlue; };
+    QWidget* widget = qt::WidgetOf(grid);
+    for (const auto& [ratio, w] : {std::pair{1.25, 1}, {1.5, 2}, {1.75, 2}}) {
+        SCOPED_TRACE(ratio);
+        QImage img(int(220 * ratio), int(110 * ratio), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        widget->render(&img);
+        std::vector<int> lines;  // widths of the runs of line colour across row 1
+        TColor before = clNone;
+        for (int x = 0; x < img.width(); ++x) {
+            const TColor color = test::PixelAt(img, x, int(30 * ratio));
+            if (color == clSilver || color == clBlack) {
+                if (color != before) lines.push_back(0);
+                ++lines.back();
+            }
+            before = color;
+        }
+        EXPECT_EQ(lines, std::vector<int>(5, w));
+    }
+}
+
 // ---- Input ------------------------------------------------------------------------------
 
 TEST_F(CustomGridTest, LeftClickMovesOnPressAndClicksOnRelease) {

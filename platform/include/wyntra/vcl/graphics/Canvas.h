@@ -58,6 +58,13 @@ public:
     // A dotted one-pixel border that inverts what lies below it: drawn twice, it is gone.
     void DrawFocusRect(const TRect& r);
 
+    // On a screen that scales by a fraction, one-pixel lines and frame sides cover the same
+    // whole number of device pixels everywhere, and those close to the edges of the line box
+    // are laid out from its edges, so that a cell's frames and the lines beside it meet
+    // without overlapping. A grid sets each cell as the box while it draws it; an empty box
+    // stands for the client area, the box at the start of a paint.
+    void SetLineBox(const TRect& box);
+
     // The part of the surface a paint may change; empty outside a paint.
     TRect ClipRect() const;
     bool IsPainting() const { return FSurface != nullptr; }
