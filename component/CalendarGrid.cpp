@@ -71,8 +71,7 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Int("WeekNumber", &G::WeekNumber)
             .Enum("CalendarView", CalendarViewInfo, &G::CalendarView, &G::SetCalendarView)
             .Default(TCalendarView::cvMonthView)
-            .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule,
-                  &G::SetWeekNumberRule)
+            .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule, &G::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Bool("TabStop", &G::TabStop, &G::SetTabStop)
             .Default(true)
@@ -604,8 +603,8 @@ bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
     }
     if (row < 1 || row > 3 || col < 0 || col > 3) return false;
     const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
-    const TDateTime first = EncodeDate(static_cast<std::uint16_t>(year),
-                                       static_cast<std::uint16_t>(month), 1);
+    const TDateTime first =
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
     mark = AskDateMark(first);
     if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
     for (int day = 2; day <= DaysInMonth(year, month); ++day) {
@@ -628,18 +627,15 @@ void TCalendarGrid::MarksChanged() {
             NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, col, row);
 }
 
-void TCalendarGrid::DrawMarker(TCanvas& canvas, const TRect& box, TColor color,
-                               bool rightToLeft) {
-    // One run of whole pixels per line keeps the slanted edge crisp.
-    const int size = std::max(3, std::min(box.Width(), box.Height()) / 3);
+void TCalendarGrid::DrawMarker(TCanvas& canvas, const TRect& box, TColor color) {
+    // Under the text, where a day's digits leave room even in the smallest cells; whole pixels
+    // keep its edges crisp.
+    const int height = std::max(2, std::min(box.Width(), box.Height()) / 7);
+    const int width = 2 * height;
+    const int left = box.Left + (box.Width() - width) / 2;
     canvas.Brush().Color = color;
     canvas.Brush().Style = TBrushStyle::bsSolid;
-    for (int i = 0; i < size; ++i) {
-        const int length = size - i;
-        const int top = box.Top + i;
-        const int left = rightToLeft ? box.Left : box.Right - length;
-        canvas.FillRect(Rect(left, top, left + length, top + 1));
-    }
+    canvas.FillRect(Rect(left, box.Bottom - height, left + width, box.Bottom));
 }
 
 void TCalendarGrid::HintShow(THintInfo& info) {
@@ -689,7 +685,7 @@ void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
     if (mark.Marker) {
         TRect box = rect;
         InflateRect(box, -1, -1);
-        DrawMarker(canvas, box, canvas.Font().Color(), RightToLeft());
+        DrawMarker(canvas, box, canvas.Font().Color());
     }
     canvas.Brush() = brush;
     canvas.Font().Assign(&font);

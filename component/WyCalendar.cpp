@@ -467,7 +467,7 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
         // Inside the cell's frame and inner frame.
         TRect box = rect;
         InflateRect(box, -2, -2);
-        TCalendarGrid::DrawMarker(canvas, box, fore, FGrid->RightToLeft());
+        TCalendarGrid::DrawMarker(canvas, box, fore);
     }
     canvas.Brush().Style = TBrushStyle::bsSolid;
     if (!state.Contains(TGridDrawFlag::gdFixed)) {

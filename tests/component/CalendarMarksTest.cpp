@@ -53,11 +53,10 @@ protected:
             }
         return n;
     }
-    // The top-right pixel of the marker: inside the cell's frame, inner frame and the line
-    // above the cell.
-    static vcl::TPoint MarkerCorner(TWyCalendar* c, int col, int row) {
+    // A pixel of the marker: centred, just inside the cell's frame and inner frame.
+    static vcl::TPoint MarkerPoint(TWyCalendar* c, int col, int row) {
         const vcl::TRect r = c->Grid()->CellRect(col, row);
-        return {r.Right - 3, r.Top + 3};
+        return {(r.Left + r.Right) / 2, r.Bottom - 3};
     }
     int AskedTotal() const {
         int n = 0;
@@ -73,12 +72,11 @@ protected:
 
 TEST_F(CalendarMarksTest, MarksPaintUnderTodayAndTheSelection) {
     TWyCalendar* c = NewCalendar();
+    const QImage plain = vcl::test::Grab(c);
     const TDateMark full{MarkText, MarkBack, true, true, {}};
     Marks[Ymd(2001, 6, 12)] = full;  // an ordinary day
     Marks[Ymd(2001, 6, 15)] = full;  // today
     Marks[Ymd(2001, 6, 20)] = full;  // selected
-    const QImage plain = vcl::test::Grab(c);
-    c->MarksChanged();
     const QImage img = vcl::test::Grab(c);
     vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-marks.png");
     TCalendarGrid* g = c->Grid();
@@ -87,9 +85,9 @@ TEST_F(CalendarMarksTest, MarksPaintUnderTodayAndTheSelection) {
     const vcl::TRect day = g->CellRect(3, 3);
     EXPECT_EQ(GridPixel(img, c, day.Left + 3, day.Bottom - 3), MarkBack);
     EXPECT_GT(CountNear(img, c, day, MarkText), 0);
-    const vcl::TPoint corner = MarkerCorner(c, 3, 3);
-    EXPECT_EQ(GridPixel(img, c, corner.X, corner.Y), MarkText);
-    EXPECT_EQ(GridPixel(img, c, corner.X - 6, corner.Y), MarkBack);  // left of the triangle
+    const vcl::TPoint marker = MarkerPoint(c, 3, 3);
+    EXPECT_EQ(GridPixel(img, c, marker.X, marker.Y), MarkText);
+    EXPECT_EQ(GridPixel(img, c, marker.X, marker.Y - 2), MarkBack);  // above it, under the digits
     // Its frames stay the scheme's: black outside, the back colour inside.
     EXPECT_EQ(GridPixel(img, c, day.Left, day.Bottom - 3), vcl::clBlack);
 
@@ -100,26 +98,27 @@ TEST_F(CalendarMarksTest, MarksPaintUnderTodayAndTheSelection) {
     EXPECT_EQ(GridPixel(img, c, selected.Left + 3, selected.Bottom - 3), vcl::clGray);
     EXPECT_EQ(CountNear(img, c, today, MarkBack), 0);
     EXPECT_EQ(CountNear(img, c, selected, MarkText), 0);
-    for (const auto [col, row] : {std::pair{6, 3}, std::pair{4, 4}}) {
-        const vcl::TPoint p = MarkerCorner(c, col, row);
+    for (const auto& [col, row] : {std::pair{6, 3}, std::pair{4, 4}}) {
+        const vcl::TPoint p = MarkerPoint(c, col, row);
         EXPECT_EQ(GridPixel(img, c, p.X, p.Y), vcl::clWhite) << col << ", " << row;
         EXPECT_NE(GridPixel(plain, c, p.X, p.Y), vcl::clWhite) << col << ", " << row;
     }
     // Bold: the same digits take more white pixels than in the plain picture.
     EXPECT_GT(CountNear(img, c, today, vcl::clWhite), CountNear(plain, c, today, vcl::clWhite));
 
-    // Without a marker nothing is drawn in the corner.
+    // Without a marker nothing is drawn there.
     Marks[Ymd(2001, 6, 12)].Marker = false;
-    EXPECT_EQ(GridPixel(vcl::test::Grab(c), c, corner.X, corner.Y), MarkBack);
+    EXPECT_EQ(GridPixel(vcl::test::Grab(c), c, marker.X, marker.Y), MarkBack);
 }
 
 TEST_F(CalendarMarksTest, TheYearViewShowsAMonthBoldWhenAnyOfItsDaysIs) {
     TWyCalendar* c = NewCalendar();
     c->SetViewStyle(TCalendarView::cvYearView);
     const QImage plain = vcl::test::Grab(c);
-    Marks[Ymd(2001, 3, 17)].Bold = true;                        // March
-    Marks[Ymd(2001, 4, 1)] = TDateMark{vcl::clRed, MarkBack};   // April: one day's colours
+    Marks[Ymd(2001, 3, 17)].Bold = true;                                         // March
+    Marks[Ymd(2001, 4, 1)] = TDateMark{vcl::clRed, MarkBack, false, false, {}};  // April
     const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-marks-year.png");
     TCalendarGrid* g = c->Grid();
     auto ink = [&](const QImage& i, int col, int row) {
         return CountNear(i, c, g->CellRect(col, row), vcl::clWhite);
@@ -178,7 +177,6 @@ TEST_F(CalendarMarksTest, MarksChangedRepaintsWhatShowsMarks) {
     TWyCalendar* c = NewCalendar();
     TCalendarGrid* g = c->Grid();
     EXPECT_TRUE(g->PendingRegion().IsEmpty());
-    Asked.clear();
     Marks[Ymd(2001, 6, 12)].Color = MarkBack;
     {
         vcl::test::TAccessibleEventRecorder heard;
@@ -186,6 +184,7 @@ TEST_F(CalendarMarksTest, MarksChangedRepaintsWhatShowsMarks) {
         EXPECT_EQ(heard.Count(QAccessible::DescriptionChanged), 42);  // every date's cell
     }
     EXPECT_EQ(g->PendingRegion().Bounds(), g->ClientRect());
+    Asked.clear();
     vcl::test::Settle();
     EXPECT_EQ(AskedTotal(), 42);
     EXPECT_TRUE(g->PendingRegion().IsEmpty());

@@ -72,7 +72,7 @@ struct TDateMark {
     vcl::TColor TextColor = vcl::clNone;
     vcl::TColor Color = vcl::clNone;  // the cell's background
     bool Bold = false;
-    bool Marker = false;  // a small triangle in the cell's top corner, in the text colour
+    bool Marker = false;  // a small bar under the cell's text, in the text colour
     String Hint;          // the cell's tooltip, read out after its accessible description
 };
 
@@ -169,11 +169,10 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // The marks have changed: repaints the cells that show them and tells assistive technology
     // that their descriptions are new.
     void MarksChanged();
-    // Paints a mark's marker: a filled right triangle in the top corner of box at the end of
-    // the reading direction, a third of the box's smaller side wide and high. For OnDrawCalendarCell
-    // handlers, too; box is the cell inside any frames drawn on it.
-    static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color,
-                           bool rightToLeft);
+    // Paints a mark's marker: a small bar, twice as wide as high, centred on the bottom edge of
+    // box, under the cell's text. For OnDrawCalendarCell handlers, too; box is the cell inside
+    // any frames drawn on it.
+    static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
     void ApplyLayout();
