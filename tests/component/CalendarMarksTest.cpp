@@ -229,3 +229,18 @@ TEST_F(CalendarMarksTest, HintsShowAsTooltipAndInTheDescription) {
     EXPECT_EQ(vcl::test::ToolTipAt(g, centre(1, 2)), description(1, 2));
     EXPECT_EQ(description(0, 2), "");  // May
 }
+
+// A handler that fails while a cell is painted or its hint is asked for reaches the
+// application's exception handler; nothing reaches Qt.
+TEST_F(CalendarMarksTest, AFailingHandlerReachesTheApplication) {
+    TWyCalendar* c = NewCalendar();
+    c->OnGetDateMark = [](vcl::TObject*, TDateTime, TDateMark&) {
+        throw vcl::EConvertError("Markierung fehlt");
+    };
+    vcl::test::Grab(c);
+    const vcl::TRect r = c->Grid()->CellRect(3, 3);
+    EXPECT_EQ(vcl::test::ToolTipAt(c->Grid(), QPoint(r.Left + 4, r.Top + 4)), "");
+    ASSERT_GE(vcl::test::RecordedExceptions().size(), 2u);
+    for (const std::string& message : vcl::test::RecordedExceptions())
+        EXPECT_EQ(message, "Markierung fehlt");
+}
