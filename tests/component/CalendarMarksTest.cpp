@@ -7,6 +7,8 @@
 
 #include <QAccessibleTableInterface>
 
+#include "wyntra/vcl/classes/FormWriter.h"
+
 #include "CalendarTestSupport.h"
 #include "support/AccessibleEvents.h"
 
@@ -243,4 +245,53 @@ TEST_F(CalendarMarksTest, AFailingHandlerReachesTheApplication) {
     ASSERT_GE(vcl::test::RecordedExceptions().size(), 2u);
     for (const std::string& message : vcl::test::RecordedExceptions())
         EXPECT_EQ(message, "Markierung fehlt");
+}
+
+namespace {
+
+class TMarkedForm : public vcl::TForm {
+    VCL_CLASS(TMarkedForm, vcl::TForm)
+
+    explicit TMarkedForm(vcl::TComponent* owner) : TForm(owner) { InitializeForm(); }
+
+    void CalendarGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark) {
+        Sender = sender;
+        mark.Hint = date == Ymd(2001, 6, 12) ? "Dentist" : "";
+    }
+
+    TWyCalendar* Calendar1 = nullptr;
+    vcl::TObject* Sender = nullptr;
+};
+
+const vcl::TClassInfo& TMarkedForm::StaticClass() {
+    using F = TMarkedForm;
+    static const vcl::TClassInfo info = vcl::TClassBuilder<F>("TMarkedForm")
+                                            .Field("Calendar1", &F::Calendar1)
+                                            .Method("CalendarGetDateMark", &F::CalendarGetDateMark)
+                                            .Build();
+    return info;
+}
+
+}  // namespace
+
+// A form file binds the event to the form's handler by name, and writes it back.
+TEST_F(CalendarMarksTest, AFormFileBindsTheEventToTheFormsHandler) {
+    RegisterCalendarClasses();
+    const std::string text =
+        "object MarkedForm: TMarkedForm\n"
+        "  object Calendar1: TWyCalendar\n"
+        "    ViewStyle = cvMonthView\n"
+        "    OnGetDateMark = CalendarGetDateMark\n"
+        "  end\n"
+        "end\n";
+    vcl::RegisterFormDescription("TMarkedForm", text);
+    TMarkedForm form(nullptr);
+    ASSERT_NE(form.Calendar1, nullptr);
+    form.Calendar1->SetDay(20);
+    TDateMark mark;
+    ASSERT_TRUE(form.Calendar1->Grid()->GetCellMark(3, 3, mark));  // 12 June
+    EXPECT_EQ(mark.Hint, "Dentist");
+    EXPECT_EQ(form.Sender, form.Calendar1);
+    EXPECT_NE(vcl::WriteComponent(form).find("OnGetDateMark = CalendarGetDateMark"),
+              std::string::npos);
 }
