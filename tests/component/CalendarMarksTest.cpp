@@ -90,7 +90,7 @@ TEST_F(CalendarMarksTest, MarksPaintUnderTodayAndTheSelection) {
     const vcl::TPoint marker = MarkerPoint(c, 3, 3);
     EXPECT_EQ(GridPixel(img, c, marker.X, marker.Y), MarkText);
     EXPECT_EQ(GridPixel(img, c, marker.X, marker.Y - 2), MarkBack);  // above it, under the digits
-    // Its frames stay the scheme's: black outside, the back colour inside.
+    // Its frame stays the scheme's.
     EXPECT_EQ(GridPixel(img, c, day.Left, day.Bottom - 3), vcl::clBlack);
 
     // Today and the selection keep the scheme's colours; bold and the marker still show, in
