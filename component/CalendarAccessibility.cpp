@@ -107,6 +107,8 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
                         IntToStr(GetDatePart(1));
             break;
     }
+    TDateMark mark;
+    if (GetCellMark(col, row, mark) && !mark.Hint.empty()) notes.push_back(mark.Hint);
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
     if (IsTrailingCell(col, row) || GetCellCaption(col, row).empty())

@@ -10,6 +10,7 @@
 //   Date range
 //   Layout and views
 //   Input
+//   Marked dates
 //   Painting
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@ const TEnumInfo CalOptionInfo{
      "coShowHeading", "coAcceptHoliday", "coShowFocusRect", "coShowFrame", "coShowCellFrames",
      "coShowWeekNumbers", "coShowNavButtons", "coShowTitle"}};
 const TEnumInfo CalendarViewInfo{"TCalendarView", {"cvMonthView", "cvYearView"}};
+const TEnumInfo WeekNumberRuleInfo{"TWeekNumberRule", {"wrFirstDayOfRow", "wrIsoMajority"}};
 
 namespace {
 
@@ -70,9 +72,12 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Event("OnChange", &G::OnChange)
             .Event("OnDrawCalendarCell", &G::OnDrawCalendarCell)
             .Event("OnViewChange", &G::OnViewChange)
+            .Event("OnGetDateMark", &G::OnGetDateMark)
             .Int("WeekNumber", &G::WeekNumber)
             .Enum("CalendarView", CalendarViewInfo, &G::CalendarView, &G::SetCalendarView)
             .Default(TCalendarView::cvMonthView)
+            .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule, &G::SetWeekNumberRule)
+            .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Bool("TabStop", &G::TabStop, &G::SetTabStop)
             .Default(true)
             .Build();
@@ -207,6 +212,11 @@ bool TCalendarGrid::TryCellToDate(int col, int row, TDateTime& date) const {
                          static_cast<std::uint16_t>(day), date);
 }
 
+bool TCalendarGrid::TryWeekDate(int row, TDateTime& date) const {
+    const int dayOfRow = FWeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
+    return TryCellToDate(WeekColumns() + dayOfRow, row, date);
+}
+
 TDateTime TCalendarGrid::CellToDate(int col, int row) const {
     TDateTime date;
     if (!TryCellToDate(col, row, date)) DateEncodeError();
@@ -225,8 +235,8 @@ String TCalendarGrid::GetCellCaption(int col, int row) const {
                 return col == 0 ? String() : names.ShortDayNames[(s + col - 1) % 7];
             return names.ShortDayNames[(s + col) % 7];
         case TTypeOfCell::tcWeekNumber:
-            // The week of the row's first day; nothing where that day lies outside the range.
-            if (!TryCellToDate(1, row, date)) return {};
+            // Nothing where the rule's day lies outside the range.
+            if (!TryWeekDate(row, date)) return {};
             return IntToStr(WeekOfDate(date));
         case TTypeOfCell::tcDay:
             return IntToStr(CellToDayIndex(col, row));
@@ -525,6 +535,15 @@ void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
     RefreshView();
 }
 
+void TCalendarGrid::SetWeekNumberRule(TWeekNumberRule value) {
+    if (value == FWeekNumberRule || value > TWeekNumberRule::wrIsoMajority) return;
+    FWeekNumberRule = value;
+    if (FCalendarView != TCalendarView::cvMonthView || WeekColumns() == 0) return;
+    InvalidateCol(0);
+    for (int row = 1; row < RowCount(); ++row)
+        NotifyAccessible(TAccessibleEvent::aeNameChanged, 0, row);
+}
+
 void TCalendarGrid::SetCaption4Year(const String& value) {
     if (value == FCaption4Year) return;
     FCaption4Year = value;
@@ -644,6 +663,75 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
     DoChange();
 }
 
+// ==== Marked dates ========================================================================
+
+TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
+    TDateMark mark;
+    OnGetDateMark(const_cast<TCalendarGrid*>(this), date, mark);
+    return mark;
+}
+
+bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
+    if (!OnGetDateMark) return false;
+    TDateTime date;
+    switch (GetCellType(col, row)) {
+        case TTypeOfCell::tcDay:
+        case TTypeOfCell::tcTrailingDay:
+            if (GetCellCaption(col, row).empty() || !TryCellToDate(col, row, date)) return false;
+            mark = AskDateMark(date);
+            return true;
+        case TTypeOfCell::tcMonth:
+            break;
+        default:
+            return false;
+    }
+    if (row < 1 || row > 3 || col < 0 || col > 3) return false;
+    const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
+    const TDateTime first =
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
+    mark = AskDateMark(first);
+    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
+    for (int day = 2; day <= DaysInMonth(year, month); ++day) {
+        const TDateTime date = first + day - 1;
+        const TDateMark m = AskDateMark(date);
+        mark.Bold = mark.Bold || m.Bold;
+        mark.Marker = mark.Marker || m.Marker;
+        if (m.TextColor != mark.TextColor) mark.TextColor = clNone;
+        if (m.Color != mark.Color) mark.Color = clNone;
+        if (!m.Hint.empty())
+            mark.Hint += (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date) + ": " + m.Hint;
+    }
+    return true;
+}
+
+void TCalendarGrid::MarksChanged() {
+    Invalidate();
+    for (int row = 1; row < RowCount(); ++row)
+        for (int col = FixedCols(); col < ColCount(); ++col)
+            NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, col, row);
+}
+
+void TCalendarGrid::DrawMarker(TCanvas& canvas, const TRect& box, TColor color) {
+    // Under the text, where a day's digits leave room even in the smallest cells; whole pixels
+    // keep its edges crisp.
+    const int height = std::max(2, std::min(box.Width(), box.Height()) / 7);
+    const int width = 2 * height;
+    const int left = box.Left + (box.Width() - width) / 2;
+    canvas.Brush().Color = color;
+    canvas.Brush().Style = TBrushStyle::bsSolid;
+    canvas.FillRect(Rect(left, box.Bottom - height, left + width, box.Bottom));
+}
+
+void TCalendarGrid::HintShow(THintInfo& info) {
+    int col, row;
+    MouseToCell(info.CursorPos.X, info.CursorPos.Y, col, row);
+    if (col < 0 || row < 0) return;
+    // The hint holds only over this cell: the next cell may say something else.
+    info.CursorRect = CellRect(col, row);
+    TDateMark mark;
+    if (GetCellMark(col, row, mark) && !mark.Hint.empty()) info.HintStr = mark.Hint;
+}
+
 // ==== Painting ============================================================================
 
 void TCalendarGrid::LocaleChanged() {
@@ -658,9 +746,33 @@ void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
         return;
     }
     TCanvas& canvas = *Canvas();
+    TDateMark mark;
+    if (!GetCellMark(col, row, mark)) {
+        const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
+        const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
+        canvas.TextRect(rect, x, y, text);
+        return;
+    }
+    // The canvas keeps its settings from cell to cell: a mark changes them for its cell only.
+    const TBrush brush = canvas.Brush();
+    TFont font;
+    font.Assign(&canvas.Font());
+    // The selected cell shows the selection, not the mark's colours.
+    if (!state.Contains(TGridDrawFlag::gdSelected)) {
+        if (mark.Color != clNone) canvas.Brush().Color = mark.Color;
+        if (mark.TextColor != clNone) canvas.Font().SetColor(mark.TextColor);
+    }
+    if (mark.Bold) canvas.Font().SetStyle(canvas.Font().Style() + TFontStyles{TFontStyle::fsBold});
     const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
     const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
     canvas.TextRect(rect, x, y, text);
+    if (mark.Marker) {
+        TRect box = rect;
+        InflateRect(box, -1, -1);
+        DrawMarker(canvas, box, canvas.Font().Color());
+    }
+    canvas.Brush() = brush;
+    canvas.Font().Assign(&font);
 }
 
 void TCalendarGrid::Paint() {

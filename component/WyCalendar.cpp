@@ -69,8 +69,12 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Default(TCalendarView::cvYearView)
             .Set("Options", CalOptionInfo, &C::GetOptions, &C::SetOptions)
             .Default(0xEFC)
+            .Enum("WeekNumberRule", WeekNumberRuleInfo, &C::GetWeekNumberRule,
+                  &C::SetWeekNumberRule)
+            .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
+            .Event("OnGetDateMark", &C::OnGetDateMark)
             .Build();
     return info;
 }
@@ -114,6 +118,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
+    FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
 
     FPrevButton = new TCalendarButton(this);
     FPrevButton->SetName("PrevButton");
@@ -310,6 +315,22 @@ void TWyCalendar::SetCaption4Year(const String& value) {
     FGrid->SetCaption4Year(value);
 }
 
+TWeekNumberRule TWyCalendar::GetWeekNumberRule() const {
+    return FGrid->WeekNumberRule();
+}
+
+void TWyCalendar::SetWeekNumberRule(TWeekNumberRule value) {
+    FGrid->SetWeekNumberRule(value);
+}
+
+void TWyCalendar::MarksChanged() {
+    FGrid->MarksChanged();
+}
+
+void TWyCalendar::GridGetDateMark(TObject*, TDateTime date, TDateMark& mark) {
+    if (OnGetDateMark) OnGetDateMark(this, date, mark);
+}
+
 // ==== Title bar ===========================================================================
 
 void TWyCalendar::GridChange(TObject*) {
@@ -477,6 +498,12 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
                                TGridDrawState state, TTypeOfCell type) {
     const TWyCalendarColors& c = *FColors;
     TColor back = c.BackColor(), fore = c.TextColor(), inner = c.BackColor();
+    // The colours in the order they lie over one another: the scheme's cell colours, the
+    // date's mark, a trailing day's (or an out-of-range day's) text, today, the selection.
+    TDateMark mark;
+    const bool marked = FGrid->GetCellMark(col, row, mark);
+    if (marked && mark.Color != clNone) back = mark.Color;
+    if (marked && mark.TextColor != clNone) fore = mark.TextColor;
     if (type == TTypeOfCell::tcTrailingDay || FGrid->IsOutOfRangeCell(col, row))
         fore = c.TrailingTextColor();
     if (state.Contains(TGridDrawFlag::gdFixed)) {
@@ -498,6 +525,7 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
     TCanvas& canvas = *FGrid->Canvas();
     canvas.Font().Assign(Font());
     canvas.Font().SetColor(fore);
+    if (mark.Bold) canvas.Font().SetStyle(canvas.Font().Style() + TFontStyles{TFontStyle::fsBold});
     canvas.Brush().Color = back;
     const String shown =
         type == TTypeOfCell::tcHeader && !text.empty() ? HeadingName(col, rect.Width()) : text;
@@ -507,6 +535,12 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
 
     const TCalendarOptions options = GetOptions();
     if (options.Contains(TCalOption::coShowHorzLines)) rect.Top += 1;
+    if (mark.Marker) {
+        // Inside the cell's frame and inner frame.
+        TRect box = rect;
+        InflateRect(box, -2, -2);
+        TCalendarGrid::DrawMarker(canvas, box, fore);
+    }
     canvas.Brush().Style = TBrushStyle::bsSolid;
     if (!state.Contains(TGridDrawFlag::gdFixed)) {
         canvas.Brush().Color = c.BackColor();

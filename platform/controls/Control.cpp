@@ -176,6 +176,13 @@ void TControl::HandleLayoutDirectionChange() {
     GuardMessage(this, [&] { LayoutDirectionChanged(); });
 }
 
+bool TControl::HandleHintShow(THintInfo& info) {
+    info.HintStr = FShowHint ? FHint : String();
+    info.CursorRect = ClientRect();
+    GuardMessage(this, [&] { HintShow(info); });
+    return !info.HintStr.empty();
+}
+
 void TControl::SetAlign(TAlign value) {
     if (value == FAlign || !InEnumRange(value, TAlign::alClient)) return;
     FAlign = value;

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
@@ -39,6 +40,23 @@ void THostWidget::DetachControl() {
 // border it has.
 QPoint THostWidget::ClientPos(const QMouseEvent* e) const {
     return e->position().toPoint() - ClientOrigin(this);
+}
+
+bool THostWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !FControl) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint o = ClientOrigin(this);
+    THintInfo info;
+    info.CursorPos = TPoint{help->pos().x() - o.x(), help->pos().y() - o.y()};
+    if (!FControl->HandleHintShow(info)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const TRect& r = info.CursorRect;
+    QToolTip::showText(help->globalPos(), QString::fromStdString(info.HintStr), this,
+                       QRect(r.Left, r.Top, r.Width(), r.Height()).translated(o));
+    return true;
 }
 
 void THostWidget::paintEvent(QPaintEvent* event) {

@@ -24,6 +24,8 @@ public:
     void DetachControl();
 
 protected:
+    // Asks the control for the hint at the pointer when Qt wants to show a tooltip.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

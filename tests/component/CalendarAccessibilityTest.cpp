@@ -116,6 +116,22 @@ TEST_F(CalendarAccessibilityTest, MonthViewCellsSayTheirFullDateTodayAndWeek) {
     EXPECT_EQ(table->selectedCells(), QList<QAccessibleInterface*>{Cell(c, 5, 3)});
 }
 
+// Week cells are named by the number they show, under either rule, and tell when it changes.
+TEST_F(CalendarAccessibilityTest, WeekCellsFollowTheWeekNumberRule) {
+    // January 2021 with weeks from Sunday: row 2 runs from Sunday 3 January (ISO week 53 of
+    // 2020) to Saturday 9 January (week 1).
+    TWyCalendar* c = NewCalendar(Ymd(2021, 1, 15));
+    c->SetStartOfWeek(TDayOfWeek::Sunday);
+    EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 53");
+    vcl::test::TAccessibleEventRecorder events;
+    c->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
+    EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 1");
+    EXPECT_EQ(NameOf(Cell(c, 4, 2)->tableCellInterface()->rowHeaderCells().value(0)), "week 1");
+    EXPECT_EQ(events.Count(QAccessible::NameChanged), 6);  // each week cell
+    // The days keep their own ISO week.
+    EXPECT_EQ(Description(Cell(c, 1, 2)), "week 53");
+}
+
 TEST_F(CalendarAccessibilityTest, TheUsersLocaleNamesTheCells) {
     TWyCalendar* c = NewCalendar(Ymd(2001, 6, 15));
     vcl::SetFormatSettings(vcl::FormatSettingsForLocale("de_DE.UTF-8"));

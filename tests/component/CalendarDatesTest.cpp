@@ -258,3 +258,57 @@ TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedF
     }
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
 }
+
+namespace {
+
+struct WeekRuleCase {
+    int y, m;
+    TDayOfWeek start;
+    int row;
+    int firstDayWeek, majorityWeek;
+};
+
+}  // namespace
+
+// A row's number by either rule, across the turns of 2020/2021 and 2026/2027 (both years of 53
+// weeks) with the week starting on Monday, Sunday, Saturday, Friday and Thursday.
+TEST_F(CalendarCellMap, WeekNumberRules) {
+    using enum TDayOfWeek;
+    const WeekRuleCase cases[] = {
+        {2021, 1, Monday, 1, 53, 53},   {2021, 1, Monday, 2, 1, 1},
+        {2021, 1, Sunday, 1, 52, 53},   {2021, 1, Sunday, 2, 53, 1},
+        {2021, 1, Sunday, 6, 4, 5},     {2021, 1, Saturday, 2, 53, 1},
+        {2020, 12, Sunday, 6, 53, 1},   {2027, 1, Monday, 1, 53, 53},
+        {2027, 1, Sunday, 1, 52, 53},   {2027, 1, Sunday, 2, 53, 1},
+        {2027, 1, Saturday, 1, 52, 53}, {2027, 1, Friday, 1, 52, 53},
+        {2027, 1, Friday, 2, 53, 1},    {2026, 12, Thursday, 6, 53, 53},
+    };
+    TCalendarGrid* g = NewGrid(Ymd(2021, 1, 1), Sunday, true);
+    EXPECT_EQ(g->WeekNumberRule(), TWeekNumberRule::wrFirstDayOfRow);
+    for (const WeekRuleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << " from "
+                                        << static_cast<int>(c.start) << ", row " << c.row);
+        g->SetStartOfWeek(c.start);
+        g->SetSelectedDate(Ymd(c.y, c.m, 15));
+        g->SetWeekNumberRule(TWeekNumberRule::wrFirstDayOfRow);
+        EXPECT_EQ(g->GetCellCaption(0, c.row), std::to_string(c.firstDayWeek));
+        g->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
+        EXPECT_EQ(g->GetCellCaption(0, c.row), std::to_string(c.majorityWeek));
+    }
+
+    // At the start of the range the first row's Sunday lies before it, its Wednesday not.
+    g->SetStartOfWeek(Sunday);
+    g->SetSelectedDate(Ymd(1, 1, 1));
+    EXPECT_EQ(g->GetCellCaption(0, 1), "1");
+    g->SetWeekNumberRule(TWeekNumberRule::wrFirstDayOfRow);
+    EXPECT_EQ(g->GetCellCaption(0, 1), "");
+}
+
+TEST_F(CalendarCellMap, ChangingTheWeekNumberRuleRepaintsTheWeekColumn) {
+    TCalendarGrid* g = NewGrid(Ymd(2021, 1, 15), TDayOfWeek::Sunday, true);
+    vcl::test::Settle();
+    g->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
+    EXPECT_EQ(g->PendingRegion().Bounds(), g->BoxRect(0, 0, 0, 6));
+    g->SetWeekNumberRule(static_cast<TWeekNumberRule>(7));  // names nothing: ignored
+    EXPECT_EQ(g->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
+}

@@ -100,3 +100,29 @@ TEST_F(CalendarStreamingTest, PanelColoursAndOptionsComeBack) {
     // Read back, the options are the constructor's twelve, which differ from the default.
     EXPECT_NE(vcl::WriteComponent(copyForm).find("coShowTitle]"), std::string::npos);
 }
+
+TEST_F(CalendarStreamingTest, TheWeekNumberRuleIsWrittenOnlyAwayFromItsDefault) {
+    vcl::TForm original(nullptr);
+    original.SetName("Form1");
+    auto* calendar = new TWyCalendar(&original);
+    calendar->SetName("Calendar1");
+    calendar->SetParent(&original);
+    EXPECT_EQ(vcl::WriteComponent(original).find("WeekNumberRule"), std::string::npos);
+
+    calendar->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
+    const std::string text = vcl::WriteComponent(original);
+    EXPECT_NE(text.find("WeekNumberRule = wrIsoMajority"), std::string::npos) << text;
+    vcl::TForm copyForm(nullptr);
+    vcl::ReadComponent(text, copyForm);
+    auto* copy = dynamic_cast<TWyCalendar*>(copyForm.FindComponent("Calendar1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Grid()->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
+    EXPECT_EQ(vcl::WriteComponent(copyForm), text);
+
+    TCalendarGrid grid(&Holder);
+    grid.SetName("Grid1");
+    grid.SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
+    std::string gridText;
+    EXPECT_EQ(RoundTrip(grid, &gridText)->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
+    EXPECT_NE(gridText.find("WeekNumberRule = wrIsoMajority"), std::string::npos) << gridText;
+}

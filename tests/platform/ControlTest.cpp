@@ -67,6 +67,12 @@ protected:
         Sizes.push_back(m);
         TCustomControl::WMSize(m);
     }
+    // The left half has a hint of its own.
+    void HintShow(THintInfo& info) override {
+        if (info.CursorPos.X >= Width() / 2) return;
+        info.CursorRect = Rect(0, 0, Width() / 2, Height());
+        info.HintStr = "left half";
+    }
 };
 
 const TClassInfo& TProbeControl::StaticClass() {
@@ -284,6 +290,20 @@ TEST_F(ControlTest, FocusAndKeys) {
     EXPECT_THROW(b->SetFocus(), EInvalidOperation);
     TProbeControl loose(nullptr);
     EXPECT_FALSE(loose.CanFocus());
+}
+
+// Qt's tooltip event asks the control under the pointer for the hint at that point: its own
+// Hint only while ShowHint is on, or what the part under the pointer says.
+TEST_F(ControlTest, TooltipsShowTheHintAtThePointer) {
+    TProbeControl* p = NewProbe(form);
+    p->SetHint("whole control");
+    EXPECT_EQ(test::ToolTipAt(p, QPoint(30, 10)), "");
+    EXPECT_EQ(test::ToolTipAt(p, QPoint(5, 10)), "left half");
+    p->SetShowHint(true);
+    EXPECT_EQ(test::ToolTipAt(p, QPoint(30, 10)), "whole control");
+    EXPECT_EQ(test::ToolTipAt(p, QPoint(5, 10)), "left half");
+    p->SetShowHint(false);
+    EXPECT_EQ(test::ToolTipAt(p, QPoint(30, 10)), "");
 }
 
 TEST_F(ControlTest, ExceptionsInMessagesReachTheApplicationAndTheLoopGoesOn) {

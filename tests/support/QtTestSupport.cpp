@@ -2,13 +2,14 @@
 #include "support/QtTestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -125,6 +126,22 @@ void WindowClick(TControl* c, QPoint p) {
 void WindowDoubleClick(TControl* c, QPoint p) {
     QTest::mouseDClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
     QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+QString ToolTipAt(TControl* c, QPoint p) {
+    // A tooltip still showing from before goes at once, so that only this one can answer.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel")) w->hide();
+    // As Qt does when the pointer rests: the help event goes to the widget under the pointer
+    // and, while ignored, on to its parents.
+    QWidget* window = WidgetOf(c)->window();
+    const QPoint inWindow = InWindow(c, p);
+    QWidget* target = window->childAt(inWindow);
+    if (!target) target = window;
+    const QPoint local = target->mapFrom(window, inWindow);
+    QHelpEvent e(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void ParkPointer() {

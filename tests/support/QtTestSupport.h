@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <Qt>
 
 #include "wyntra/vcl/controls/Control.h"
@@ -39,6 +40,9 @@ void WindowMove(TControl* c, QPoint p);
 void WindowClick(TControl* c, QPoint p);
 // Two quick clicks; Qt makes the second press a double-click.
 void WindowDoubleClick(TControl* c, QPoint p);
+// The pointer rests over a point of a control in a shown form: Qt's tooltip event goes to
+// the widget under it. What the tooltip then shows, or empty when none shows.
+QString ToolTipAt(TControl* c, QPoint p);
 // Moves the pointer off every window, so that nothing shows the mouse over it.
 void ParkPointer();
 

@@ -4,7 +4,8 @@
 //
 // Index
 //
-//   Calendar types ......... TDayOfWeek, TCalOption/TCalendarOptions, TCalendarView, TTypeOfCell
+//   Calendar types ......... TDayOfWeek, TCalOption/TCalendarOptions, TCalendarView, TTypeOfCell,
+//                            TWeekNumberRule, TDateMark
 //   TCalendarGrid .......... date model, cell map, layout of both views, input and painting
 //   TWyCalendarColors ...... the thirteen-colour scheme
 //   TCalendarButton ........ the title-bar buttons: fly-by colour, own enabled state, repeat
@@ -57,6 +58,30 @@ enum class TCalendarView : std::uint8_t { cvMonthView, cvYearView };
 
 enum class TTypeOfCell : std::uint8_t { tcHeader, tcWeekNumber, tcTrailingDay, tcDay, tcMonth };
 
+// How the week-number column numbers a row of the month view.
+enum class TWeekNumberRule : std::uint8_t {
+    wrFirstDayOfRow,  // the ISO week of the row's first day
+    // The ISO week that holds most of the row's seven days: that of the row's fourth day,
+    // whatever day the week starts on (its Thursday when weeks start on Monday).
+    wrIsoMajority,
+};
+
+// How a date is marked. A colour at clNone, Bold and Marker off and an empty Hint leave the
+// cell as the scheme paints it. Marks lie under the scheme's today and selected colours: on
+// those cells only Bold, Marker and Hint show.
+struct TDateMark {
+    vcl::TColor TextColor = vcl::clNone;
+    vcl::TColor Color = vcl::clNone;  // the cell's background
+    bool Bold = false;
+    bool Marker = false;  // a small bar under the cell's text, in the text colour
+    String Hint;          // the cell's tooltip, read out after its accessible description
+};
+
+// Asked for each date as its cell is painted or described, and never remembered: a program
+// whose marks change calls MarksChanged.
+using TGetDateMarkEvent =
+    vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate, TDateMark& AMark)>;
+
 using TDrawCalendarCellEvent =
     vcl::TEvent<void(vcl::TObject* Sender, const String& AText, int Col, int Row, vcl::TRect Rect,
                      vcl::TGridDrawState State, TTypeOfCell AType)>;
@@ -64,6 +89,7 @@ using TDrawCalendarCellEvent =
 extern const vcl::TEnumInfo DayOfWeekInfo;
 extern const vcl::TEnumInfo CalOptionInfo;
 extern const vcl::TEnumInfo CalendarViewInfo;
+extern const vcl::TEnumInfo WeekNumberRuleInfo;
 
 // ==== TCalendarGrid ========================================================================
 
@@ -152,10 +178,28 @@ class TCalendarGrid : public vcl::TCustomGrid {
     TCalendarView CalendarView() const { return FCalendarView; }
     void SetCalendarView(TCalendarView value);
     int WeekNumber() const { return GetWeekNumber(); }
+    TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
+    void SetWeekNumberRule(TWeekNumberRule value);
 
     vcl::TNotifyEvent OnChange;
     vcl::TNotifyEvent OnViewChange;
     TDrawCalendarCellEvent OnDrawCalendarCell;
+    TGetDateMarkEvent OnGetDateMark;
+
+    // ---- Marked dates
+    // The mark of a day cell (a trailing day's only while it shows its number) or of a month
+    // cell of the year view, asked of OnGetDateMark now; false for other cells and without a
+    // handler. A month asks for each of its days: it is bold when any day is bold, shows the
+    // marker when any day has one, takes a colour only where all its days give the same one,
+    // and its hint lists its days' hints, one line each, after their dates.
+    bool GetCellMark(int col, int row, TDateMark& mark) const;
+    // The marks have changed: repaints the cells that show them and tells assistive technology
+    // that their descriptions are new.
+    void MarksChanged();
+    // Paints a mark's marker: a small bar, twice as wide as high, centred on the bottom edge of
+    // box, under the cell's text. For OnDrawCalendarCell handlers, too; box is the cell inside
+    // any frames drawn on it.
+    static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
     void ApplyLayout();
@@ -189,9 +233,14 @@ protected:
     void WMSize(vcl::TWMSize& message) override;
     // The heading's day names and the year view's month names are new.
     void LocaleChanged() override;
+    // Over a marked cell, the mark's hint; else the grid's own, if it shows one.
+    void HintShow(vcl::THintInfo& info) override;
 
 private:
     bool TryCellToDate(int col, int row, TDateTime& date) const;
+    // The day whose ISO week numbers a row of the month view, as the rule says.
+    bool TryWeekDate(int row, TDateTime& date) const;
+    TDateMark AskDateMark(TDateTime date) const;
     int WeekColumns() const;
     // The month view's cell of a day of the selected date's month.
     vcl::TGridCoord DayCell(int day) const;
@@ -208,6 +257,7 @@ private:
     String FCaption4Year;
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
+    TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
     int FFirstDayOffset = 0;
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
@@ -362,6 +412,10 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetStartOfWeek(TDayOfWeek value);
     const String& GetCaption4Year() const;
     void SetCaption4Year(const String& value);
+    TWeekNumberRule GetWeekNumberRule() const;
+    void SetWeekNumberRule(TWeekNumberRule value);
+    // The grid's marks have changed (TCalendarGrid::MarksChanged).
+    void MarksChanged();
     TWyCalendarColors* Colors() const { return FColors; }
     // Copies another scheme's colours into the panel's own scheme.
     void SetColors(const TWyCalendarColors* value);
@@ -381,12 +435,15 @@ class TWyCalendar : public vcl::TCustomPanel {
 
     vcl::TNotifyEvent OnViewChange;
     vcl::TNotifyEvent OnChange;
+    // Asked with the panel as the sender.
+    TGetDateMarkEvent OnGetDateMark;
 
     // Handlers wired to the grid and the buttons.
     void GridDrawCell(vcl::TObject* sender, const String& text, int col, int row, vcl::TRect rect,
                       vcl::TGridDrawState state, TTypeOfCell type);
     void GridChange(vcl::TObject* sender);
     void GridViewChange(vcl::TObject* sender);
+    void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     void NavButtonClick(vcl::TObject* sender);
 
     // A grouping named by the title.

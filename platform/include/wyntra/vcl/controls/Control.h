@@ -67,6 +67,14 @@ struct TWMSize {
     std::uint16_t Height = 0;
 };
 
+// The hint-show message: the hint for the pointer's place, in client coordinates, and the
+// area within which that hint holds; the hint goes when the pointer leaves CursorRect.
+struct THintInfo {
+    TPoint CursorPos;
+    TRect CursorRect;
+    String HintStr;
+};
+
 class TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
 
@@ -216,6 +224,9 @@ class TControl : public TComponent {
     void HandleHostDestroyed();
     // Assistive technology asks for one of GetAccessibleActions; ignored while disabled.
     void HandleAccessibleAction(TAccessibleAction action);
+    // The pointer rests at info.CursorPos: fills in the hint to show there; true when there is
+    // one.
+    bool HandleHintShow(THintInfo& info);
     TControlHost* Host() const { return FHost.get(); }
 
 protected:
@@ -237,6 +248,9 @@ protected:
     virtual void LocaleChanged() {}
     // RightToLeft changed.
     virtual void LayoutDirectionChanged() { Invalidate(); }
+    // The hint at info.CursorPos. It arrives as the control's Hint (empty while ShowHint is
+    // off) over the whole client area; a control whose parts say different things narrows it.
+    virtual void HintShow(THintInfo&) {}
     virtual void WMSize(TWMSize& message);
     // Paints the control on Canvas(), which is clipped to what needs painting.
     virtual void Paint() {}
