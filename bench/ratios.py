@@ -8,7 +8,7 @@
 Each argument after the file names a pair A,B (full benchmark names, arguments included). The
 n-th repetition of A is divided by the n-th of B; the line gives the median of those ratios,
 their minimum and maximum, and the median time of each side with its spread. Counters are
-compared the same way when a pair names one after an at sign: A,B@counter.
+compared the same way when a pair names one third: A,B,counter.
 """
 import json
 import statistics
@@ -34,9 +34,8 @@ def main():
     with open(sys.argv[1]) as f:
         data = json.load(f)
     for pair in sys.argv[2:]:
-        names, _, field = pair.partition("@")
-        a, b = names.split(",")
-        field = field or "real_time"
+        a, b, *rest = pair.split(",")
+        field = rest[0] if rest else "real_time"
         va, vb = runs(data, a, field), runs(data, b, field)
         ratios = [x / y for x, y in zip(va, vb)]
         print(f"{a} / {b} ({field}): ratio {spread(ratios)}; "
