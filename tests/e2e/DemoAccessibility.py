@@ -4,8 +4,8 @@
 Creates a calendar with the demo's button, finds the calendar grid as a table, reads the
 selected day's name and states, presses Right on the real keyboard and hears the focus move
 to the next day, and presses the next-month button through its AT-SPI action. Run by
-DemoAccessibility.sh, which provides the X server, the buses and the demo; the demo runs in
-the C locale, so dates read as "Tuesday, 15 December 2026".
+DemoAccessibility.sh, which provides the X server and the buses and names the demo; the demo
+runs in the C locale, so dates read as "Tuesday, 15 December 2026".
 """
 
 import datetime
@@ -112,8 +112,9 @@ def check(what, condition):
     return condition
 
 
-def main():
+def main(demo):
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    demo.start()
     desktop = pyatspi.Registry.getDesktop(0)
     frame = wait_for("the demo's window", lambda: find(
         desktop, role_is(pyatspi.ROLE_FRAME, "Wyntra Calendar demo")))
@@ -169,9 +170,28 @@ def main():
     return 0 if ok else 1
 
 
+class Demo:
+    """The demo program, started once the test listens and ended with it."""
+
+    def __init__(self, program, log):
+        self.program, self.log, self.process = program, log, None
+
+    def start(self):
+        with open(self.log, "w") as log:
+            self.process = subprocess.Popen([self.program], stdout=log, stderr=log)
+
+    def stop(self):
+        if self.process:
+            self.process.kill()
+            self.process.wait()
+
+
 if __name__ == "__main__":
+    demo = Demo(sys.argv[1], sys.argv[2])
     try:
-        sys.exit(main())
+        sys.exit(main(demo))
     except AssertionError as error:
         print(f"FAIL {error}")
         sys.exit(1)
+    finally:
+        demo.stop()

@@ -27,9 +27,8 @@ if [ -z "${WY_ON_PRIVATE_BUS:-}" ]; then
   exit "$status"
 fi
 
-# On the private session bus: the accessibility bus with its registry, the demo, the test.
+# On the private session bus: the accessibility bus with its registry, then the test.
 cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
   [ -n "${launcher_pid:-}" ] && kill "$launcher_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
@@ -38,10 +37,9 @@ trap cleanup EXIT
 launcher_pid=$!
 
 unset QT_QPA_PLATFORM
+# Debian's Python, which has pyatspi. It starts the demo itself once it listens: Qt asks the
+# registry for listeners when it starts, and one that registers after that may go unheard.
 # Qt speaks AT-SPI without waiting to be told that a screen reader runs; the C locale fixes
 # the words the test expects.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$demo" >"$logs/demo.log" 2>&1 &
-demo_pid=$!
-
-# Debian's Python, which has pyatspi.
-/usr/bin/python3 "$here/DemoAccessibility.py"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C \
+  /usr/bin/python3 "$here/DemoAccessibility.py" "$demo" "$logs/demo.log"
