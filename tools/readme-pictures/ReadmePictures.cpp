@@ -6,6 +6,7 @@
 //   readme_pictures <folder>          writes the pictures into the folder
 //   readme_pictures --check <folder>  compares them with the ones in the folder and names
 //                                     each that differs
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,39 @@ QImage YearView() {
     return Calendar(TCalendarView::cvYearView, 240, 200);
 }
 
+// Marks as an application gives them: a holiday in bold red, an appointment with a marker and
+// a hint, a week off on a coloured background.
+void MarkDates(TObject*, TDateTime date, TDateMark& mark) {
+    std::uint16_t year, month, day;
+    DecodeDate(date, year, month, day);
+    if (month != 3) return;
+    if (day == 8) {
+        mark.Bold = true;
+        mark.TextColor = clRed;
+        mark.Hint = "International Women's Day";
+    } else if (day == 20) {
+        mark.Marker = true;
+        mark.Hint = "Dentist, 10:00";
+    } else if (day >= 30) {
+        mark.Color = TColor(0x00C0F0FF);  // a light amber
+        mark.TextColor = clBlack;
+        mark.Hint = "Holiday";
+    }
+}
+
+QImage MarkedDates() {
+    TForm stage(nullptr);
+    stage.SetBounds(0, 0, 240, 200);
+    auto* calendar = new TWyCalendar(&stage);
+    calendar->SetParent(&stage);
+    calendar->SetAlign(TAlign::alClient);
+    calendar->SetViewStyle(TCalendarView::cvMonthView);
+    calendar->SetDay(24);
+    calendar->OnGetDateMark = MarkDates;
+    stage.Show();
+    return Grab(calendar);
+}
+
 // The demo after its first button has created the calendar.
 QImage DemoForm() {
     TForm1 form(nullptr);
@@ -83,6 +117,7 @@ struct TPicture {
 const TPicture Pictures[] = {
     {"calendar-month-view.png", MonthView},
     {"calendar-year-view.png", YearView},
+    {"calendar-marked-dates.png", MarkedDates},
     {"demo-form.png", DemoForm},
 };
 
