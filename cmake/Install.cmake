@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Installation and the CMake package: find_package(WyntraCalendar 0.2 REQUIRED) gives
+# Installation and the CMake package: find_package(WyntraCalendar 0.3 REQUIRED) gives
 # Wyntra::vcl (the platform) and Wyntra::calendar (the calendar). cpack -G DEB packs the
 # same files (see Package.cmake).
 include(CMakePackageConfigHelpers)
