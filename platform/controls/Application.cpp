@@ -35,13 +35,28 @@ void TApplication::FormCreated(TCustomForm* form) {
     if (!FMainForm) FMainForm = form;
 }
 
+namespace {
+
+// A window whose controls cover it wholly is painted by them alone: Qt paints nothing that
+// opaque controls hide, so the form itself may never paint.
+bool PaintedAny(const TControl& control) {
+    if (control.PaintCount() > 0) return true;
+    const auto* parent = dynamic_cast<const TWinControl*>(&control);
+    if (!parent) return false;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        if (PaintedAny(*parent->Controls(i))) return true;
+    return false;
+}
+
+}  // namespace
+
 void TApplication::Run() {
     Initialize();
     FTerminated = false;
     if (FMainForm) FMainForm->Show();
     if (FMainForm && std::getenv("VCL_QUIT_AFTER_FIRST_PAINT")) {
         // Start-up measurements end the process as soon as the main form has been painted.
-        while (FMainForm->PaintCount() == 0) WidgetSet().ProcessMessages(true);
+        while (!PaintedAny(*FMainForm)) WidgetSet().ProcessMessages(true);
         std::fflush(nullptr);
         std::_Exit(0);
     }
