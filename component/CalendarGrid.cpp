@@ -217,6 +217,14 @@ bool TCalendarGrid::TryWeekDate(int row, TDateTime& date) const {
     return TryCellToDate(WeekColumns() + dayOfRow, row, date);
 }
 
+bool TCalendarGrid::TryMonthCell(int col, int row, TDateTime& first, TDateTime& last) const {
+    if (row < 1 || row > 3 || col < 0 || col > 3) return false;
+    const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
+    first = EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
+    last = first + DaysInMonth(year, month) - 1;
+    return true;
+}
+
 TDateTime TCalendarGrid::CellToDate(int col, int row) const {
     TDateTime date;
     if (!TryCellToDate(col, row, date)) DateEncodeError();
@@ -457,21 +465,27 @@ void TCalendarGrid::Loaded() {
 }
 
 bool TCalendarGrid::IsOutOfRangeCell(int col, int row) const {
+    // The whole range holds every date a cell can show.
+    if (FMinDate == FirstDay && FMaxDate == LastDay) return false;
     TDateTime date;
     switch (GetCellType(col, row)) {
         case TTypeOfCell::tcDay:
         case TTypeOfCell::tcTrailingDay:
             return TryCellToDate(col, row, date) && !DateInRange(date);
         case TTypeOfCell::tcMonth: {
-            if (row > 3 || col < 0 || col > 3) return false;
-            const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
-            const TDateTime first =
-                EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
-            return !RangeMeets(first, first + DaysInMonth(year, month) - 1);
+            TDateTime first, last;
+            return TryMonthCell(col, row, first, last) && !RangeMeets(first, last);
         }
         default:
             return false;
     }
+}
+
+bool TCalendarGrid::SelectInRange(TDateTime wanted, int shortenedBy) {
+    const TDateTime target = std::clamp(wanted, FMinDate, FMaxDate);
+    if (target == wanted && (shortenedBy <= 0 || DateInRange(FDate - shortenedBy))) return false;
+    SetSelectedDate(target);
+    return true;
 }
 
 // ==== Layout and views ====================================================================
@@ -575,20 +589,14 @@ void TCalendarGrid::Click() {
         if (!caption.empty()) SetDatePart(3, static_cast<int>(StrToInt(caption)));
         return;
     }
+    TDateTime first, last;
+    if (!TryMonthCell(Col(), Row(), first, last)) return;
+    // Taken now: shortening the day places the date, and the current cell with it.
     const int month = (Row() - 1) * 4 + Col() + 1;
-    if (month < 1 || month > 12) return;
-    const int year = GetDatePart(1), day = GetDatePart(3);
-    const int length = DaysInMonth(year, month);
+    const int day = GetDatePart(3), length = static_cast<int>(last - first) + 1;
     // The day that the month gives, moved into the range where only part of the month lies
     // in it; then one change instead of the day's and the month's.
-    const TDateTime first =
-        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
-    const TDateTime wanted = first + std::min(day, length) - 1;
-    const TDateTime target = std::clamp(wanted, FMinDate, FMaxDate);
-    if (target != wanted || (length < day && !DateInRange(FDate - (day - length)))) {
-        SetSelectedDate(target);
-        return;
-    }
+    if (SelectInRange(first + std::min(day, length) - 1, day - length)) return;
     if (length < day) SetDatePart(3, length);
     SetDatePart(2, month);
 }
@@ -685,14 +693,11 @@ bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
         default:
             return false;
     }
-    if (row < 1 || row > 3 || col < 0 || col > 3) return false;
-    const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
-    const TDateTime first =
-        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
+    TDateTime first, last;
+    if (!TryMonthCell(col, row, first, last)) return false;
     mark = AskDateMark(first);
     if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
-    for (int day = 2; day <= DaysInMonth(year, month); ++day) {
-        const TDateTime date = first + day - 1;
+    for (TDateTime date = first + 1; date <= last; ++date) {
         const TDateMark m = AskDateMark(date);
         mark.Bold = mark.Bold || m.Bold;
         mark.Marker = mark.Marker || m.Marker;

@@ -228,12 +228,8 @@ void TWyCalendar::StepYear(int step) {
         const auto y = static_cast<std::uint16_t>(year), m = static_cast<std::uint16_t>(Month());
         if (!FGrid->RangeMeets(EncodeDate(y, 1, 1), EncodeDate(y, 12, 31))) return;
         const int day = std::min(Day(), FGrid->DaysInMonth(year, m));
-        const TDateTime wanted = EncodeDate(y, m, static_cast<std::uint16_t>(day));
-        const TDateTime target = std::clamp(wanted, MinDate(), MaxDate());
-        if (target != wanted || (day < Day() && !FGrid->DateInRange(FGrid->SelectedDate() - 1))) {
-            FGrid->SetSelectedDate(target);
+        if (FGrid->SelectInRange(EncodeDate(y, m, static_cast<std::uint16_t>(day)), Day() - day))
             return;
-        }
     }
     // 29 February first becomes the 28th, a day change of its own.
     if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)

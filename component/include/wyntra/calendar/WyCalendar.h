@@ -161,6 +161,10 @@ class TCalendarGrid : public vcl::TCustomGrid {
     }
     // A day cell outside the range, or a month of the year view wholly outside it.
     bool IsOutOfRangeCell(int col, int row) const;
+    // Selects the date wanted, moved into the range, in one change where the range moves it or
+    // where first shortening the day by shortenedBy days, as a month or year step does, would
+    // leave the range; false where nothing was done and the usual steps may follow.
+    bool SelectInRange(TDateTime wanted, int shortenedBy);
 
     // ---- Properties
     int Day() const { return GetDatePart(3); }
@@ -240,6 +244,8 @@ private:
     bool TryCellToDate(int col, int row, TDateTime& date) const;
     // The day whose ISO week numbers a row of the month view, as the rule says.
     bool TryWeekDate(int row, TDateTime& date) const;
+    // The first and last day of a month cell of the year view; false beyond its twelve.
+    bool TryMonthCell(int col, int row, TDateTime& first, TDateTime& last) const;
     TDateMark AskDateMark(TDateTime date) const;
     int WeekColumns() const;
     // The month view's cell of a day of the selected date's month.
