@@ -12,16 +12,9 @@ mkdir -p "$logs"
 
 if [ -z "${WY_ON_PRIVATE_BUS:-}" ]; then
   # First the X server, then this script again inside a session bus of its own; both end here.
-  cleanup() { [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true; }
-  trap cleanup EXIT
-  displayfile="$logs/display"
-  : >"$displayfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  [ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(head -1 "$displayfile")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  source "$here/xvfb.sh"
+  trap stop_xvfb EXIT
+  start_xvfb "$logs"
   status=0
   WY_ON_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$demo" "$logs" 2>"$logs/bus.log" || status=$?
   exit "$status"

@@ -9,36 +9,14 @@ demo=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
+source "$(dirname "$0")/xvfb.sh"
 cleanup() {
   [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the file. Another server that
-# starts at the same moment can take that display after all; then this one ends, and a new
-# one picks again.
-displayfile="$shots/display"
-start_xvfb() {
-  : >"$displayfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-  [ -s "$displayfile" ] || return 1
-  export DISPLAY=":$(head -1 "$displayfile")"
-  for _ in $(seq 50); do
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-for attempt in 1 2 3; do
-  start_xvfb && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  [ "$attempt" = 3 ] && { echo "FAIL: Xvfb did not start"; exit 1; }
-done
+start_xvfb "$shots"
 
 unset QT_QPA_PLATFORM
 "$demo" >"$shots/demo.log" 2>&1 &
