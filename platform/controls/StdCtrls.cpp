@@ -366,8 +366,8 @@ void RegisterStdControls() {
 
 // ==== Edit =================================================================================
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
-    SetHost(WidgetSet().CreateEditHost(this));
+TCustomEdit::TCustomEdit(TComponent* owner)
+    : TWinControl(owner, [this](TWidgetSet& widgets) { return widgets.CreateEditHost(this); }) {
     SetOpaque(true);
     SetBounds(Left(), Top(), 121, 21);
     SetTabStop(true);
@@ -435,7 +435,8 @@ void TCustomEdit::ColorChanged() {
 
 // ==== Check box and radio button ===========================================================
 
-TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
+TButtonControl::TButtonControl(TComponent* owner, const THostMaker& makeHost)
+    : TWinControl(owner, makeHost) {
     // OnClick follows the checked state, not the mouse.
     SetClickEvents(false);
     SetParentColor(true);
@@ -463,8 +464,9 @@ void TButtonControl::StateClick() {
     if (!Loading()) Click();
 }
 
-TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
-    SetHost(WidgetSet().CreateCheckBoxHost(this));
+TCustomCheckBox::TCustomCheckBox(TComponent* owner)
+    : TButtonControl(owner,
+                     [this](TWidgetSet& widgets) { return widgets.CreateCheckBoxHost(this); }) {
     SetBounds(Left(), Top(), 97, 17);
     SetTabStop(true);
     Host()->SetFont(*Font());
@@ -475,7 +477,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
 void TCustomCheckBox::SetState(TCheckBoxState value) {
     if (value == FState || !InEnumRange(value, TCheckBoxState::cbGrayed)) return;
     FState = value;
-    HostOf<TButtonHost>(this)->SetCheckState(value);
+    HostOf<TButtonControlHost>(this)->SetCheckState(value);
     StateClick();
 }
 
@@ -497,8 +499,9 @@ void TCustomCheckBox::Toggle() {
     }
 }
 
-TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
-    SetHost(WidgetSet().CreateRadioButtonHost(this));
+TRadioButton::TRadioButton(TComponent* owner)
+    : TButtonControl(owner,
+                     [this](TWidgetSet& widgets) { return widgets.CreateRadioButtonHost(this); }) {
     SetBounds(Left(), Top(), 113, 17);
     SetTabStop(false);
     Host()->SetFont(*Font());
@@ -508,8 +511,8 @@ void TRadioButton::SetChecked(bool value) {
     if (value == FChecked) return;
     FChecked = value;
     auto show = [](TRadioButton* r) {
-        HostOf<TButtonHost>(r)->SetCheckState(r->FChecked ? TCheckBoxState::cbChecked
-                                                          : TCheckBoxState::cbUnchecked);
+        HostOf<TButtonControlHost>(r)->SetCheckState(r->FChecked ? TCheckBoxState::cbChecked
+                                                                 : TCheckBoxState::cbUnchecked);
     };
     show(this);
     if (!value) return;
@@ -593,8 +596,8 @@ void TCustomGroupBox::FontChanged() {
 // ==== Combo box ============================================================================
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TStrings>()) {
-    SetHost(WidgetSet().CreateComboBoxHost(this));
+    : TWinControl(owner, [this](TWidgetSet& widgets) { return widgets.CreateComboBoxHost(this); }),
+      FItems(std::make_unique<TStrings>()) {
     FItems->OnChange = TNotifyEvent(this, &TCustomComboBox::ItemsChanged);
     SetClickEvents(false);
     SetOpaque(true);

@@ -11,7 +11,7 @@
 #include "wyntra/qt/ControlWidget.h"
 
 #include "CalendarTestSupport.h"
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 using namespace wy;
 using namespace wy::test;

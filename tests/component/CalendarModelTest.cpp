@@ -34,7 +34,7 @@
 #include <QWindow>
 
 #include "CalendarTestSupport.h"
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 using namespace wy;
 using namespace wy::test;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "CalendarTestSupport.h"
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 using namespace wy;
 using namespace wy::test;

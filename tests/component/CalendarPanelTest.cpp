@@ -13,7 +13,7 @@
 #include "wyntra/vcl/controls/Panel.h"
 
 #include "CalendarTestSupport.h"
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "support/EnumChecks.h"
 
 using namespace wy;

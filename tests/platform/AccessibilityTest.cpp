@@ -19,7 +19,7 @@
 #include "wyntra/vcl/controls/StdCtrls.h"
 
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 #include "support/AccessibleEvents.h"
 #include "support/QtTestSupport.h"
 

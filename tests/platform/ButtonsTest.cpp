@@ -11,7 +11,7 @@
 #include "wyntra/vcl/graphics/Bitmap.h"
 
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

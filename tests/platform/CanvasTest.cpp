@@ -11,7 +11,7 @@
 #include "wyntra/vcl/controls/WinControl.h"
 #include "wyntra/vcl/graphics/Canvas.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "qt/QtConvert.h"
 #include "support/QtTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "wyntra/vcl/controls/Label.h"
 #include "wyntra/vcl/controls/StdCtrls.h"
 
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

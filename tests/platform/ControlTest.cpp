@@ -18,7 +18,7 @@
 #include "wyntra/vcl/controls/Timer.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "support/EnumChecks.h"
 #include "support/QtTestSupport.h"
 

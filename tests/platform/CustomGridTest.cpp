@@ -13,7 +13,7 @@
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/Timer.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

@@ -10,8 +10,8 @@
 
 #include "wyntra/vcl/controls/Dialogs.h"
 
+#include "qt/QtColorDialog.h"
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
 
 using namespace vcl;
 

@@ -15,7 +15,7 @@
 #include "wyntra/vcl/controls/StdCtrls.h"
 
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 #include "support/QtTestSupport.h"
 
 using namespace vcl;

@@ -14,7 +14,7 @@
 
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 namespace vcl::test {
 

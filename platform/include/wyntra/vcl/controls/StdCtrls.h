@@ -109,7 +109,6 @@ class TEdit : public TCustomEdit {
 class TButtonControl : public TWinControl {
     VCL_CLASS(TButtonControl, TWinControl)
 
-    explicit TButtonControl(TComponent* owner);
     ~TButtonControl() override;
 
     virtual bool Checked() const = 0;
@@ -119,6 +118,9 @@ class TButtonControl : public TWinControl {
     void HandleToggle();
 
 protected:
+    // Each kind of button brings its host (see TControl).
+    TButtonControl(TComponent* owner, const THostMaker& makeHost);
+
     // The state the user's click leads to.
     virtual void Toggle() = 0;
     void FontChanged() override;

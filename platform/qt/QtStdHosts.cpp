@@ -2,13 +2,26 @@
 // The hosts of the standard controls: each shows one of Qt's widgets and passes the user's
 // actions to the control's entry points.
 //
-// Index: edit · check box and radio button · combo box · page control · speed button.
+// Index: Qt's widgets as the standard controls need them · edit · check box and radio button ·
+// combo box · page control · speed button.
+#include "qt/QtStdHosts.h"
+
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -17,17 +30,104 @@
 #include "wyntra/vcl/controls/StdCtrls.h"
 
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 
 namespace vcl::qt {
 
 namespace {
 
+// ==== Qt's widgets as the standard controls need them =======================================
+
+// Buttons whose next state the control decides: Qt's own toggling would bypass the platform's
+// rules (radio siblings, the order of state change and click).
+class QtCheckBoxWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    std::function<void()> OnNextState;
+
+protected:
+    void nextCheckState() override {
+        if (OnNextState) OnNextState();
+    }
+};
+
+class QtRadioButtonWidget : public QRadioButton {
+public:
+    QtRadioButtonWidget() {
+        // The group is the platform's (same parent), not Qt's (same widget parent).
+        setAutoExclusive(false);
+    }
+    // QRadioButton has no check state of its own; it takes checked or not.
+    void setCheckState(Qt::CheckState state) { setChecked(state == Qt::Checked); }
+    std::function<void()> OnNextState;
+
+protected:
+    void nextCheckState() override {
+        if (OnNextState) OnNextState();
+    }
+};
+
+// The items of a combo box's list at the height the control gives them.
+class QtItemHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int ItemHeight = 16;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(ItemHeight);
+        return size;
+    }
+};
+
+// The framed area below a page control's tabs.
+class QtTabPaneWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+void QtTabPaneWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+QPixmap ToQPixmap(const TBitmap& bitmap, int left, int width, TColor transparent) {
+    width = std::max(0, std::min(width, bitmap.Width() - left));
+    if (width == 0 || bitmap.Height() == 0) return QPixmap();
+    QImage image(width, bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            TColor c = bitmap.Pixel(left + x, y);
+            image.setPixel(x, y, c == transparent ? qRgba(0, 0, 0, 0) : ToQColor(c).rgba());
+        }
+    return QPixmap::fromImage(image);
+}
+
+int TabBarHeight(const TFont& font) {
+    static TFont measured;
+    static int height = -1;
+    if (height < 0 || !(measured == font)) {
+        QTabBar probe;
+        probe.setFont(ToQFont(font));
+        probe.addTab(QStringLiteral("Xy"));
+        height = probe.sizeHint().height();
+        measured.Assign(&font);
+    }
+    return height;
+}
+
 // ==== Edit ===================================================================================
 
-class TEditWidgetHost final : public TStdHost<TEditHost> {
+class QtEditHost final : public QtStdHost<TEditHost> {
 public:
-    explicit TEditWidgetHost(TCustomEdit* edit) : TStdHost(edit), FEdit(new QLineEdit) {
+    explicit QtEditHost(TCustomEdit* edit) : QtStdHost(edit), FEdit(new QLineEdit) {
         FEdit->setObjectName("Edit");
         SetInputWidget(FEdit);
         // textChanged also comes for the program's setText: exactly the platform's OnChange.
@@ -55,10 +155,10 @@ private:
 // ==== Check box and radio button ============================================================
 
 template <class Widget>
-class TButtonWidgetHost final : public TStdHost<TButtonHost> {
+class QtButtonControlHost final : public QtStdHost<TButtonControlHost> {
 public:
-    TButtonWidgetHost(TButtonControl* control, const char* name)
-        : TStdHost(control), FButton(new Widget) {
+    QtButtonControlHost(TButtonControl* control, const char* name)
+        : QtStdHost(control), FButton(new Widget) {
         FButton->setObjectName(name);
         SetInputWidget(FButton);
         FButton->OnNextState = [this, control] { Forward([control] { control->HandleToggle(); }); };
@@ -79,28 +179,18 @@ protected:
     Widget* FButton;
 };
 
-// QRadioButton has no check state of its own; it takes checked or not.
-class TRadioWidget : public TRadioButtonWidget {
-public:
-    TRadioWidget() {
-        // The group is the platform's (same parent), not Qt's (same widget parent).
-        setAutoExclusive(false);
-    }
-    void setCheckState(Qt::CheckState state) { setChecked(state == Qt::Checked); }
-};
-
 // ==== Combo box =============================================================================
 
-class TComboBoxWidgetHost final : public TStdHost<TComboBoxHost> {
+class QtComboBoxHost final : public QtStdHost<TComboBoxHost> {
 public:
-    explicit TComboBoxWidgetHost(TCustomComboBox* box)
-        : TStdHost(box), FBox(box), FCombo(new QComboBox) {
+    explicit QtComboBoxHost(TCustomComboBox* box)
+        : QtStdHost(box), FBox(box), FCombo(new QComboBox) {
         FCombo->setObjectName("ComboBox");
         // Entered texts stay out of the list: the items are the program's.
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         FCombo->setMaxVisibleItems(8);
         // A plain list, as the platform's drop-down is, with items of the control's height.
-        FItems = new TItemHeightDelegate(FCombo);
+        FItems = new QtItemHeightDelegate(FCombo);
         FCombo->setItemDelegate(FItems);
         SetInputWidget(FCombo);
         // activated is the user's choice only, also of the item already chosen.
@@ -155,15 +245,15 @@ public:
 private:
     TCustomComboBox* FBox;
     QComboBox* FCombo;
-    TItemHeightDelegate* FItems;
+    QtItemHeightDelegate* FItems;
 };
 
 // ==== Page control ==========================================================================
 
-class TPageControlWidgetHost final : public TStdHost<TPageControlHost> {
+class QtPageControlHost final : public QtStdHost<TPageControlHost> {
 public:
-    explicit TPageControlWidgetHost(TPageControl* pages)
-        : TStdHost(pages), FTabs(new QTabBar), FPane(new TTabPaneWidget) {
+    explicit QtPageControlHost(TPageControl* pages)
+        : QtStdHost(pages), FTabs(new QTabBar), FPane(new QtTabPaneWidget) {
         FTabs->setObjectName("TabBar");
         FTabs->setDrawBase(false);
         FTabs->setExpanding(false);
@@ -217,16 +307,15 @@ private:
     }
 
     QTabBar* FTabs;
-    TTabPaneWidget* FPane;
+    QtTabPaneWidget* FPane;
     TFont FFont;
 };
 
 // ==== Speed button ==========================================================================
 
-class TSpeedButtonWidgetHost final : public TStdHost<TSpeedButtonHost> {
+class QtSpeedButtonHost final : public QtStdHost<TSpeedButtonHost> {
 public:
-    explicit TSpeedButtonWidgetHost(TSpeedButton* button)
-        : TStdHost(button), FButton(new QToolButton) {
+    explicit QtSpeedButtonHost(TSpeedButton* button) : QtStdHost(button), FButton(new QToolButton) {
         FButton->setObjectName("SpeedButton");
         FButton->setFocusPolicy(Qt::NoFocus);
         FButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -262,27 +351,27 @@ private:
 }  // namespace
 
 std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit) {
-    return std::make_unique<TEditWidgetHost>(edit);
+    return std::make_unique<QtEditHost>(edit);
 }
 
-std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box) {
-    return std::make_unique<TButtonWidgetHost<TCheckBoxWidget>>(box, "CheckBox");
+std::unique_ptr<TButtonControlHost> MakeCheckBoxHost(TCustomCheckBox* box) {
+    return std::make_unique<QtButtonControlHost<QtCheckBoxWidget>>(box, "CheckBox");
 }
 
-std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button) {
-    return std::make_unique<TButtonWidgetHost<TRadioWidget>>(button, "RadioButton");
+std::unique_ptr<TButtonControlHost> MakeRadioButtonHost(TRadioButton* button) {
+    return std::make_unique<QtButtonControlHost<QtRadioButtonWidget>>(button, "RadioButton");
 }
 
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box) {
-    return std::make_unique<TComboBoxWidgetHost>(box);
+    return std::make_unique<QtComboBoxHost>(box);
 }
 
 std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages) {
-    return std::make_unique<TPageControlWidgetHost>(pages);
+    return std::make_unique<QtPageControlHost>(pages);
 }
 
 std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button) {
-    return std::make_unique<TSpeedButtonWidgetHost>(button);
+    return std::make_unique<QtSpeedButtonHost>(button);
 }
 
 }  // namespace vcl::qt

@@ -14,12 +14,12 @@ class TTimer;
 
 namespace vcl::qt {
 
-class TQtTimer final : public TTimerHost {
+class QtTimerHost final : public TTimerHost {
 public:
-    explicit TQtTimer(TTimer* timer);
-    ~TQtTimer() override;
-    TQtTimer(const TQtTimer&) = delete;
-    TQtTimer& operator=(const TQtTimer&) = delete;
+    explicit QtTimerHost(TTimer* timer);
+    ~QtTimerHost() override;
+    QtTimerHost(const QtTimerHost&) = delete;
+    QtTimerHost& operator=(const QtTimerHost&) = delete;
 
     void Start(unsigned interval) override;
     void Stop() override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt/TimerHost.h"
+#include "qt/QtTimerHost.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@
 
 namespace vcl::qt {
 
-TQtTimer::TQtTimer(TTimer* timer) : FTimer(timer) {}
+QtTimerHost::QtTimerHost(TTimer* timer) : FTimer(timer) {}
 
-TQtTimer::~TQtTimer() {
+QtTimerHost::~QtTimerHost() {
     *FAlive = false;
     if (!FQTimer) return;
     FQTimer->stop();
@@ -26,7 +26,7 @@ TQtTimer::~TQtTimer() {
     }
 }
 
-void TQtTimer::Start(unsigned interval) {
+void QtTimerHost::Start(unsigned interval) {
     if (!FQTimer) {
         if (!QCoreApplication::instance()) Application()->Initialize();
         FQTimer = new QTimer;
@@ -37,15 +37,15 @@ void TQtTimer::Start(unsigned interval) {
     FQTimer->start(static_cast<int>(std::min<unsigned>(interval, 0x7FFFFFFF)));
 }
 
-void TQtTimer::Stop() {
+void QtTimerHost::Stop() {
     if (FQTimer) FQTimer->stop();
 }
 
-bool TQtTimer::Active() const {
+bool QtTimerHost::Active() const {
     return FQTimer && FQTimer->isActive();
 }
 
-void TQtTimer::Timeout() {
+void QtTimerHost::Timeout() {
     std::shared_ptr<bool> alive = FAlive;
     FInTimeout = true;
     FTimer->Tick();

@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 
 #include <algorithm>
 
-#include <QApplication>
-#include <QColorDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
-#include <QTabBar>
 
 #include "wyntra/vcl/controls/WinControl.h"
 
 #include "qt/QtConvert.h"
+#include "qt/QtInput.h"
 
 namespace vcl::qt {
 
-// ---- Widget host ------------------------------------------------------------------------
+// ---- Widget ----------------------------------------------------------------------------
 
-TWidgetHost::TWidgetHost(TControl* control) : THostWidget(control) {}
+QtStdControlWidget::QtStdControlWidget(TControl* control) : QtControlWidget(control) {}
 
-TWidgetHost::~TWidgetHost() {
+QtStdControlWidget::~QtStdControlWidget() {
     // The parts' signals call into the control, which is gone by now.
     DetachControl();
     for (QPointer<QWidget>& part : FParts)
@@ -31,7 +27,7 @@ TWidgetHost::~TWidgetHost() {
         }
 }
 
-void TWidgetHost::SetInputWidget(QWidget* widget) {
+void QtStdControlWidget::SetInputWidget(QWidget* widget) {
     widget->setParent(this);
     FParts.emplace_back(widget);
     FInput = widget;
@@ -44,27 +40,27 @@ void TWidgetHost::SetInputWidget(QWidget* widget) {
     widget->show();
 }
 
-void TWidgetHost::AddPart(QWidget* widget) {
+void QtStdControlWidget::AddPart(QWidget* widget) {
     widget->setParent(this);
     FParts.emplace_back(widget);
     widget->lower();
     widget->show();
 }
 
-void TWidgetHost::SetFocusPart(QWidget* widget) {
+void QtStdControlWidget::SetFocusPart(QWidget* widget) {
     FFocusPart = widget;
     setFocusProxy(widget);
     widget->installEventFilter(this);
 }
 
-bool TWidgetHost::IsDrawnOnly(const QWidget* widget) const {
+bool QtStdControlWidget::IsDrawnOnly(const QWidget* widget) const {
     return widget != FInput && widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
            std::any_of(FParts.begin(), FParts.end(),
                        [widget](const QPointer<QWidget>& part) { return part == widget; });
 }
 
-void TWidgetHost::resizeEvent(QResizeEvent* event) {
-    THostWidget::resizeEvent(event);
+void QtStdControlWidget::resizeEvent(QResizeEvent* event) {
+    QtControlWidget::resizeEvent(event);
     if (OnLayout)
         OnLayout();
     else if (FInput)
@@ -72,25 +68,25 @@ void TWidgetHost::resizeEvent(QResizeEvent* event) {
 }
 
 // Keys the input widget leaves alone come up here; the control has had them already.
-void TWidgetHost::keyPressEvent(QKeyEvent* event) {
+void QtStdControlWidget::keyPressEvent(QKeyEvent* event) {
     if (FInput)
         event->accept();
     else
-        THostWidget::keyPressEvent(event);
+        QtControlWidget::keyPressEvent(event);
 }
 
-void TWidgetHost::keyReleaseEvent(QKeyEvent* event) {
+void QtStdControlWidget::keyReleaseEvent(QKeyEvent* event) {
     if (FInput)
         event->accept();
     else
-        THostWidget::keyReleaseEvent(event);
+        QtControlWidget::keyReleaseEvent(event);
 }
 
-bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
+bool QtStdControlWidget::eventFilter(QObject* watched, QEvent* event) {
     TControl* control = Control();
     if ((watched != FInput && watched != FFocusPart) || !control) return false;
     const bool focusOnly = watched != FInput;
-    auto* win = dynamic_cast<TWinControl*>(control);
+    TWinControl* win = AsWinControl(control);
     QPointer<QObject> alive(watched);
     switch (event->type()) {
         case QEvent::FocusIn:
@@ -135,21 +131,10 @@ bool TWidgetHost::eventFilter(QObject* watched, QEvent* event) {
     return !alive;
 }
 
-// ---- Tab pane ---------------------------------------------------------------------------
-
-void TTabPaneWidget::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    option.shape = QTabBar::RoundedNorth;
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
-}
-
 // ---- Helpers ----------------------------------------------------------------------------
 
 QWidget* InputWidgetOf(const TControl* control) {
-    auto* host = dynamic_cast<TWidgetHost*>(WidgetOf(control));
+    auto* host = dynamic_cast<QtStdControlWidget*>(WidgetOf(control));
     return host ? host->InputWidget() : nullptr;
 }
 
@@ -180,60 +165,6 @@ void ApplyBaseColor(QWidget* widget, TColor color) {
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::Base, QPalette::Button}) palette.setColor(group, role, base);
     widget->setPalette(palette);
-}
-
-QPixmap ToQPixmap(const TBitmap& bitmap, int left, int width, TColor transparent) {
-    width = std::max(0, std::min(width, bitmap.Width() - left));
-    if (width == 0 || bitmap.Height() == 0) return QPixmap();
-    QImage image(width, bitmap.Height(), QImage::Format_ARGB32);
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < width; ++x) {
-            TColor c = bitmap.Pixel(left + x, y);
-            image.setPixel(x, y, c == transparent ? qRgba(0, 0, 0, 0) : ToQColor(c).rgba());
-        }
-    return QPixmap::fromImage(image);
-}
-
-int TabBarHeight(const TFont& font) {
-    static TFont measured;
-    static int height = -1;
-    if (height < 0 || !(measured == font)) {
-        QTabBar probe;
-        probe.setFont(ToQFont(font));
-        probe.addTab(QStringLiteral("Xy"));
-        height = probe.sizeHint().height();
-        measured.Assign(&font);
-    }
-    return height;
-}
-
-namespace {
-QPointer<QColorDialog>& Executing() {
-    static QPointer<QColorDialog> dialog;
-    return dialog;
-}
-}  // namespace
-
-bool RunColorDialog(TColor& color) {
-    QPointer<QColorDialog> dialog = new QColorDialog(ToQColor(color), QApplication::activeWindow());
-    dialog->setObjectName("ColorDialog");
-    // A native chooser would be out of Qt's reach, and of the tests'.
-    dialog->setOption(QColorDialog::DontUseNativeDialog);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    QPointer<QColorDialog> outer = Executing();
-    Executing() = dialog;
-    int result = dialog->exec();
-    Executing() = outer;
-    if (!dialog) return false;
-    QColor chosen = dialog->selectedColor();
-    delete dialog.data();
-    if (result != QDialog::Accepted || !chosen.isValid()) return false;
-    color = FromQColor(chosen);
-    return true;
-}
-
-QColorDialog* ExecutingColorDialog() {
-    return Executing().data();
 }
 
 }  // namespace vcl::qt

@@ -4,7 +4,7 @@
 // accessible cell, until the grid says its cells changed meaning.
 //
 // Index: conversions · control · grid and cells · factory and events.
-#include "qt/Accessible.h"
+#include "qt/QtAccessible.h"
 
 #include <map>
 #include <utility>
@@ -16,9 +16,9 @@
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 
 namespace vcl::qt {
 
@@ -77,11 +77,11 @@ QWidget* SpeakerOf(const TControl* control) {
 
 // ==== Control ================================================================================
 
-class TControlAccessible : public QAccessibleWidget {
+class QtControlAccessible : public QAccessibleWidget {
 public:
-    explicit TControlAccessible(THostWidget* host) : QAccessibleWidget(host) {}
+    explicit QtControlAccessible(QtControlWidget* host) : QAccessibleWidget(host) {}
 
-    TControl* Control() const { return static_cast<THostWidget*>(widget())->Control(); }
+    TControl* Control() const { return static_cast<QtControlWidget*>(widget())->Control(); }
 
     bool isValid() const override { return QAccessibleWidget::isValid() && Control(); }
 
@@ -177,7 +177,7 @@ private:
     // The child widgets that stand for something: a frame or pane that a standard control
     // only draws under its children is left out.
     QList<QWidget*> ChildWidgets() const {
-        auto* host = dynamic_cast<TWidgetHost*>(widget());
+        auto* host = dynamic_cast<QtStdControlWidget*>(widget());
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(object);
@@ -189,11 +189,11 @@ private:
 
 // ==== Grid and cells =========================================================================
 
-class TGridAccessible;
+class QtGridAccessible;
 
-class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class QtGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TGridCellAccessible(TGridAccessible* table, int col, int row)
+    QtGridCellAccessible(QtGridAccessible* table, int col, int row)
         : FTable(table), FCol(col), FRow(row) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -231,22 +231,22 @@ private:
     TAccessibleCell Info() const;
     TGridRect Box() const;
 
-    TGridAccessible* FTable;
+    QtGridAccessible* FTable;
     int FCol;
     int FRow;
 };
 
-class TGridAccessible : public TControlAccessible, public QAccessibleTableInterface {
+class QtGridAccessible : public QtControlAccessible, public QAccessibleTableInterface {
 public:
-    using TControlAccessible::TControlAccessible;
-    ~TGridAccessible() override { DropCells(); }
+    using QtControlAccessible::QtControlAccessible;
+    ~QtGridAccessible() override { DropCells(); }
 
     TCustomGrid* Grid() const { return static_cast<TCustomGrid*>(Control()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface*>(this);
-        return TControlAccessible::interface_cast(type);
+        return QtControlAccessible::interface_cast(type);
     }
 
     // The children are the cells, row by row; a cell that spans others comes once.
@@ -296,7 +296,8 @@ public:
         const std::pair<int, int> key{box.Top, box.Left};
         if (auto it = FCells.find(key); it != FCells.end())
             return QAccessible::accessibleInterface(it->second);
-        auto* cell = new TGridCellAccessible(const_cast<TGridAccessible*>(this), box.Left, box.Top);
+        auto* cell =
+            new QtGridCellAccessible(const_cast<QtGridAccessible*>(this), box.Left, box.Top);
         FCells[key] = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
@@ -353,7 +354,7 @@ private:
     mutable std::map<std::pair<int, int>, QAccessible::Id> FCells;
 };
 
-bool TGridCellAccessible::isValid() const {
+bool QtGridCellAccessible::isValid() const {
     if (!FTable->isValid()) return false;
     TCustomGrid* grid = FTable->Grid();
     if (FRow >= grid->RowCount() || FCol >= grid->ColCount()) return false;
@@ -361,38 +362,38 @@ bool TGridCellAccessible::isValid() const {
     return box.Left == FCol && box.Top == FRow;
 }
 
-QWindow* TGridCellAccessible::window() const {
+QWindow* QtGridCellAccessible::window() const {
     return FTable->window();
 }
 
-QAccessibleInterface* TGridCellAccessible::parent() const {
+QAccessibleInterface* QtGridCellAccessible::parent() const {
     return FTable;
 }
 
-QAccessibleInterface* TGridCellAccessible::table() const {
+QAccessibleInterface* QtGridCellAccessible::table() const {
     return FTable;
 }
 
-TAccessibleCell TGridCellAccessible::Info() const {
+TAccessibleCell QtGridCellAccessible::Info() const {
     TCustomGrid* grid = FTable->Grid();
     if (!grid) return {};
     return Ask(grid, TAccessibleCell(), [&] { return grid->GetAccessibleCell(FCol, FRow); });
 }
 
-TGridRect TGridCellAccessible::Box() const {
+TGridRect QtGridCellAccessible::Box() const {
     TCustomGrid* grid = FTable->Grid();
     if (!grid) return {FCol, FRow, FCol, FRow};
     return Ask(grid, TGridRect{FCol, FRow, FCol, FRow},
                [&] { return grid->GetAccessibleCellBox(FCol, FRow); });
 }
 
-QString TGridCellAccessible::text(QAccessible::Text t) const {
+QString QtGridCellAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return ToQString(Info().Name);
     if (t == QAccessible::Description) return ToQString(Info().Description);
     return {};
 }
 
-QRect TGridCellAccessible::rect() const {
+QRect QtGridCellAccessible::rect() const {
     TCustomGrid* grid = FTable->Grid();
     if (!grid) return {};
     const TGridRect b = Box();
@@ -401,12 +402,12 @@ QRect TGridCellAccessible::rect() const {
     return r.isEmpty() ? QRect() : QRect(w->mapToGlobal(r.topLeft()), r.size());
 }
 
-QAccessible::Role TGridCellAccessible::role() const {
+QAccessible::Role QtGridCellAccessible::role() const {
     TCustomGrid* grid = FTable->Grid();
     return grid ? RoleOf(Info().Role, WidgetOf(grid)) : QAccessible::Cell;
 }
 
-QAccessible::State TGridCellAccessible::state() const {
+QAccessible::State QtGridCellAccessible::state() const {
     QAccessible::State state;
     const QAccessible::State grid = FTable->state();
     state.invisible = grid.invisible;
@@ -417,26 +418,26 @@ QAccessible::State TGridCellAccessible::state() const {
 
 // A column's header is its cell in the last fixed row, which heads itself too: the header rows
 // are part of the table, and Qt's AT-SPI bridge finds a column's header through its first cell.
-QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const {
+QList<QAccessibleInterface*> QtGridCellAccessible::columnHeaderCells() const {
     TCustomGrid* grid = FTable->Grid();
     if (!grid || grid->FixedRows() == 0) return {};
     QAccessibleInterface* header = FTable->cellAt(grid->FixedRows() - 1, FCol);
     return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
-QList<QAccessibleInterface*> TGridCellAccessible::rowHeaderCells() const {
+QList<QAccessibleInterface*> QtGridCellAccessible::rowHeaderCells() const {
     TCustomGrid* grid = FTable->Grid();
     if (!grid || grid->FixedCols() == 0) return {};
     QAccessibleInterface* header = FTable->cellAt(FRow, grid->FixedCols() - 1);
     return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
-int TGridCellAccessible::columnExtent() const {
+int QtGridCellAccessible::columnExtent() const {
     const TGridRect b = Box();
     return b.Right - b.Left + 1;
 }
 
-int TGridCellAccessible::rowExtent() const {
+int QtGridCellAccessible::rowExtent() const {
     const TGridRect b = Box();
     return b.Bottom - b.Top + 1;
 }
@@ -444,14 +445,14 @@ int TGridCellAccessible::rowExtent() const {
 // ==== Factory and events =====================================================================
 
 QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
-    auto* host = dynamic_cast<THostWidget*>(object);
+    auto* host = dynamic_cast<QtControlWidget*>(object);
     if (!host || !host->Control()) return nullptr;
     // A standard control's own Qt widget speaks for it, under a plain host.
-    if (auto* widgetHost = dynamic_cast<TWidgetHost*>(host);
+    if (auto* widgetHost = dynamic_cast<QtStdControlWidget*>(host);
         widgetHost && widgetHost->InputWidget())
         return nullptr;
-    if (dynamic_cast<TCustomGrid*>(host->Control())) return new TGridAccessible(host);
-    return new TControlAccessible(host);
+    if (dynamic_cast<TCustomGrid*>(host->Control())) return new QtGridAccessible(host);
+    return new QtControlAccessible(host);
 }
 
 QAccessible::Event QtEventOf(TAccessibleEvent event) {

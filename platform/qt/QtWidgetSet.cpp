@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The Qt widget set: QApplication's loop, QWidgets behind controls, QTimer behind timers and
-// Qt's standard dialogs.
-#include "widgetset/WidgetSet.h"
-
+// The Qt widget set: QApplication's loop, QWidgets behind controls, QTimer behind timers,
+// Qt's standard dialogs, Qt's text layout and fonts, and Qt's locale data.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 #include "wyntra/vcl/controls/Application.h"
 
-#include "qt/Accessible.h"
-#include "qt/HostWidget.h"
-#include "qt/LocaleData.h"
+#include "qt/QtAccessible.h"
+#include "qt/QtColorDialog.h"
+#include "qt/QtControlWidget.h"
 #include "qt/QtConvert.h"
-#include "qt/StdWidgets.h"
-#include "qt/TimerHost.h"
+#include "qt/QtFontLookup.h"
+#include "qt/QtLocaleData.h"
+#include "qt/QtStdHosts.h"
+#include "qt/QtTextShaping.h"
+#include "qt/QtTimerHost.h"
+#include "widgetset/WidgetSet.h"
 
 namespace vcl::qt {
 
@@ -22,7 +24,7 @@ namespace {
 
 // Hears a change of the locale where Qt announces it, at the application, before Qt passes
 // it on to every widget: the names are new by the time the controls refresh.
-class TLocaleWatcher final : public QObject {
+class QtLocaleWatcher final : public QObject {
 public:
     using QObject::QObject;
 
@@ -35,13 +37,13 @@ protected:
 };
 
 void WatchLocale() {
-    static QPointer<TLocaleWatcher> watcher;
+    static QPointer<QtLocaleWatcher> watcher;
     if (watcher) return;
-    watcher = new TLocaleWatcher(QCoreApplication::instance());
+    watcher = new QtLocaleWatcher(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-class TQtWidgetSet final : public TWidgetSet {
+class QtWidgetSet final : public TWidgetSet {
 public:
     void Initialize() override {
         if (!QCoreApplication::instance()) {
@@ -77,15 +79,15 @@ public:
     }
 
     std::unique_ptr<TControlHost> CreateControlHost(TControl* control) override {
-        return std::make_unique<THost<TControlHost>>(control);
+        return std::make_unique<QtControlHost>(control);
     }
     std::unique_ptr<TEditHost> CreateEditHost(TCustomEdit* edit) override {
         return MakeEditHost(edit);
     }
-    std::unique_ptr<TButtonHost> CreateCheckBoxHost(TCustomCheckBox* box) override {
+    std::unique_ptr<TButtonControlHost> CreateCheckBoxHost(TCustomCheckBox* box) override {
         return MakeCheckBoxHost(box);
     }
-    std::unique_ptr<TButtonHost> CreateRadioButtonHost(TRadioButton* button) override {
+    std::unique_ptr<TButtonControlHost> CreateRadioButtonHost(TRadioButton* button) override {
         return MakeRadioButtonHost(button);
     }
     std::unique_ptr<TComboBoxHost> CreateComboBoxHost(TCustomComboBox* box) override {
@@ -98,16 +100,18 @@ public:
         return MakeSpeedButtonHost(button);
     }
     std::unique_ptr<TTimerHost> CreateTimerHost(TTimer* timer) override {
-        return std::make_unique<TQtTimer>(timer);
+        return std::make_unique<QtTimerHost>(timer);
     }
 
     bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }
 
-    TFormatSettings LocaleNames(const String& locale) override { return qt::LocaleNames(locale); }
-    String FormatLongDate(int year, int month, int day, const String& locale) override {
-        return qt::FormatLongDate(year, month, day, locale);
-    }
-    String ChosenLocaleName() override { return qt::ChosenLocaleName(); }
+    TTextShaping& TextShaping() override { return FTextShaping; }
+    TFontLookup& FontLookup() override { return Fonts(); }
+    TLocaleData& LocaleData() override { return FLocaleData; }
+
+private:
+    QtTextShaping FTextShaping;
+    QtLocaleData FLocaleData;
 };
 
 }  // namespace
@@ -117,7 +121,7 @@ public:
 namespace vcl {
 
 TWidgetSet& WidgetSet() {
-    static qt::TQtWidgetSet widgetSet;
+    static qt::QtWidgetSet widgetSet;
     return widgetSet;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 #include <utility>
 
@@ -14,35 +14,35 @@
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
-#include "qt/CanvasSurface.h"
 #include "qt/QtConvert.h"
+#include "qt/QtInput.h"
+#include "qt/QtPaintSurface.h"
 
 namespace vcl::qt {
 
-THostWidget::THostWidget(TControl* control) : FControl(control) {
+QtControlWidget::QtControlWidget(TControl* control) : FControl(control) {
     // The control paints every pixel it owns; Qt need not clear first.
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    setFocusPolicy(dynamic_cast<TWinControl*>(control) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
-THostWidget::~THostWidget() {
+QtControlWidget::~QtControlWidget() {
     // Deleted by Qt (with a Qt parent) while the control still had it.
     if (TControl* control = std::exchange(FControl, nullptr)) control->HandleHostDestroyed();
 }
 
-void THostWidget::DetachControl() {
+void QtControlWidget::DetachControl() {
     FControl = nullptr;
     DropFocusWithin(this);
 }
 
 // The control paints and hears the mouse in its client coordinates, which start inside a
 // border it has.
-QPoint THostWidget::ClientPos(const QMouseEvent* e) const {
+QPoint QtControlWidget::ClientPos(const QMouseEvent* e) const {
     return e->position().toPoint() - ClientOrigin(this);
 }
 
-bool THostWidget::event(QEvent* event) {
+bool QtControlWidget::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || !FControl) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint o = ClientOrigin(this);
@@ -59,17 +59,17 @@ bool THostWidget::event(QEvent* event) {
     return true;
 }
 
-void THostWidget::paintEvent(QPaintEvent* event) {
+void QtControlWidget::paintEvent(QPaintEvent* event) {
     if (!FControl) return;
     QPainter painter(this);
     const QPoint o = ClientOrigin(this);
     painter.translate(o);
     TRegion region = FromQRegion(event->region().translated(-o));
-    TCanvasSurface surface(painter, region.Bounds(), FControl->ClientRect());
+    QtPaintSurface surface(painter, region.Bounds(), FControl->ClientRect());
     FControl->HandlePaint(region, &surface);
 }
 
-void THostWidget::mousePressEvent(QMouseEvent* e) {
+void QtControlWidget::mousePressEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
     QPoint p = ClientPos(e);
@@ -77,7 +77,7 @@ void THostWidget::mousePressEvent(QMouseEvent* e) {
                               p.x(), p.y(), false);
 }
 
-void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+void QtControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!FControl) return;
     FCaptured = true;
     QPoint p = ClientPos(e);
@@ -85,18 +85,18 @@ void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
                               p.x(), p.y(), true);
 }
 
-void THostWidget::mouseMoveEvent(QMouseEvent* e) {
+void QtControlWidget::mouseMoveEvent(QMouseEvent* e) {
     if (!FControl) return;
     QPoint p = ClientPos(e);
     // While a button holds the mouse, Qt keeps enter and leave back until the release; the
     // platform tells a control at once when the pointer crosses its edge.
-    QPointer<THostWidget> alive(this);
+    QPointer<QtControlWidget> alive(this);
     if (FCaptured) SetMouseInside(rect().contains(e->position().toPoint()));
     if (!alive || !FControl) return;
     FControl->HandleMouseMove(ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
-void THostWidget::mouseReleaseEvent(QMouseEvent* e) {
+void QtControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (!FControl) return;
     if (e->buttons() == Qt::NoButton) FCaptured = false;
     QPoint p = ClientPos(e);
@@ -104,16 +104,16 @@ void THostWidget::mouseReleaseEvent(QMouseEvent* e) {
                             p.y());
 }
 
-void THostWidget::enterEvent(QEnterEvent*) {
+void QtControlWidget::enterEvent(QEnterEvent*) {
     SetMouseInside(true);
 }
 
 // After a release outside, Qt sends the leave that the control has already had.
-void THostWidget::leaveEvent(QEvent*) {
+void QtControlWidget::leaveEvent(QEvent*) {
     SetMouseInside(false);
 }
 
-void THostWidget::SetMouseInside(bool inside) {
+void QtControlWidget::SetMouseInside(bool inside) {
     if (!FControl || inside == FMouseInside) return;
     FMouseInside = inside;
     if (inside)
@@ -122,42 +122,42 @@ void THostWidget::SetMouseInside(bool inside) {
         FControl->HandleMouseLeave();
 }
 
-void THostWidget::resizeEvent(QResizeEvent*) {
+void QtControlWidget::resizeEvent(QResizeEvent*) {
     // Child controls are sized by the platform; only a window can be resized from outside.
     if (FControl && isWindow()) FControl->HandleResize(width(), height());
 }
 
-void THostWidget::moveEvent(QMoveEvent*) {
+void QtControlWidget::moveEvent(QMoveEvent*) {
     if (FControl && isWindow()) FControl->HandleMove(x(), y());
 }
 
-void THostWidget::keyPressEvent(QKeyEvent* e) {
+void QtControlWidget::keyPressEvent(QKeyEvent* e) {
     if (!FControl) return;
-    if (auto* win = dynamic_cast<TWinControl*>(FControl)) {
+    if (TWinControl* win = AsWinControl(FControl)) {
         std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
         if (key) win->HandleKeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton));
     }
 }
 
-void THostWidget::keyReleaseEvent(QKeyEvent* e) {
+void QtControlWidget::keyReleaseEvent(QKeyEvent* e) {
     if (!FControl) return;
-    if (auto* win = dynamic_cast<TWinControl*>(FControl)) {
+    if (TWinControl* win = AsWinControl(FControl)) {
         std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
         if (key) win->HandleKeyUp(key, ShiftFrom(e->modifiers(), Qt::NoButton));
     }
 }
 
-void THostWidget::focusInEvent(QFocusEvent*) {
-    if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(true);
+void QtControlWidget::focusInEvent(QFocusEvent*) {
+    if (TWinControl* win = AsWinControl(FControl)) win->HandleFocusChange(true);
     AnnounceFocusedCellLater(this);
 }
 
-void THostWidget::focusOutEvent(QFocusEvent*) {
-    if (auto* win = dynamic_cast<TWinControl*>(FControl)) win->HandleFocusChange(false);
+void QtControlWidget::focusOutEvent(QFocusEvent*) {
+    if (TWinControl* win = AsWinControl(FControl)) win->HandleFocusChange(false);
 }
 
 // Qt passes a change of the locale or of the layout direction down to every widget.
-void THostWidget::changeEvent(QEvent* e) {
+void QtControlWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // Qt gives a disabled widget no release: the press it had holds the mouse no longer.
     if (e->type() == QEvent::EnabledChange && !isEnabled()) FCaptured = false;
@@ -170,14 +170,14 @@ void THostWidget::changeEvent(QEvent* e) {
 
 // Tab and Shift+Tab reach the window from whichever widget has the focus; the form moves the
 // focus in the platform's tab order, not in the order Qt's widgets were made.
-bool THostWidget::focusNextPrevChild(bool next) {
+bool QtControlWidget::focusNextPrevChild(bool next) {
     auto* form = dynamic_cast<TCustomForm*>(FControl);
     if (!form || !isWindow()) return QWidget::focusNextPrevChild(next);
     form->HandleTabKey(next);
     return true;
 }
 
-void THostWidget::closeEvent(QCloseEvent* e) {
+void QtControlWidget::closeEvent(QCloseEvent* e) {
     if (auto* form = dynamic_cast<TCustomForm*>(FControl)) form->HandleClose();
     e->accept();
 }
@@ -185,7 +185,7 @@ void THostWidget::closeEvent(QCloseEvent* e) {
 // ---- Shared parts of the host interface ---------------------------------------------------
 
 QPoint ClientOrigin(const QWidget* widget) {
-    auto* host = dynamic_cast<const THostWidget*>(widget);
+    auto* host = dynamic_cast<const QtControlWidget*>(widget);
     if (!host || !host->Control()) return {};
     const TPoint o = host->Control()->ClientOffset();
     return QPoint(o.X, o.Y);

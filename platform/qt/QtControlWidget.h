@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The Qt widget behind a control: it turns Qt's events into the control's messages, shows
-// what the control paints and carries out the host interface. Backend-internal.
+// The Qt widget behind a control, and the host interface carried out on it. The widget turns
+// Qt's events (mouse, keys, focus, paint, tooltips) into the control's messages and shows what
+// the control paints. Backend-internal.
 #pragma once
 
 #include <type_traits>
 
 #include <QWidget>
 
-#include "qt/Accessible.h"
+#include "qt/QtAccessible.h"
 #include "widgetset/ControlHost.h"
 
 namespace vcl::qt {
 
-class THostWidget : public QWidget {
+class QtControlWidget : public QWidget {
 public:
-    explicit THostWidget(TControl* control);
-    ~THostWidget() override;
+    explicit QtControlWidget(TControl* control);
+    ~QtControlWidget() override;
 
     // The control the widget stands for; nullptr once the control is going away.
     TControl* Control() const { return FControl; }
@@ -68,9 +69,10 @@ void DropFocusWithin(QWidget* widget);
 void SetFocusPolicyOf(QWidget* widget, TFocusPolicy policy);
 
 // Carries out a host interface (TControlHost or one of its kinds) on a widget class derived
-// from THostWidget; the kind's own operations are left to the class derived from this.
-template <class Interface, class Widget = THostWidget>
-class THost : public Widget, public Interface {
+// from QtControlWidget; the kind's own operations are left to the class derived from this.
+// QtHost<TControlHost> (QtControlHost) is the plain host of a control that paints itself.
+template <class Interface, class Widget = QtControlWidget>
+class QtHost : public Widget, public Interface {
 public:
     using Widget::Widget;
 
@@ -90,7 +92,7 @@ public:
     bool RightToLeft() const override { return this->layoutDirection() == Qt::RightToLeft; }
     void SetOpaque(bool opaque) override {
         // Only a widget that shows just what its control paints can promise every pixel.
-        if constexpr (std::is_same_v<Widget, THostWidget>)
+        if constexpr (std::is_same_v<Widget, QtControlWidget>)
             this->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     }
     void Invalidate(const TRect& r) override {
@@ -118,10 +120,12 @@ public:
     }
 };
 
+using QtControlHost = QtHost<TControlHost>;
+
 void RepaintNow(QWidget* widget, const TRegion& region);
 
 template <class Interface, class Widget>
-void THost<Interface, Widget>::PaintNow(const TRegion& region) {
+void QtHost<Interface, Widget>::PaintNow(const TRegion& region) {
     RepaintNow(this, region);
 }
 

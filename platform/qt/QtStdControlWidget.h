@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Qt's own widgets behind the standard controls. Backend-internal: only backend sources and
-// tests include it.
+// The widget behind a standard control, which shows Qt's own widgets instead of painting.
+// Backend-internal: only backend sources and tests include it.
 #pragma once
 
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include <QCheckBox>
-#include <QPixmap>
 #include <QPointer>
-#include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
-#include "wyntra/vcl/controls/Application.h"
-#include "wyntra/vcl/graphics/Bitmap.h"
-
-#include "qt/HostWidget.h"
-#include "widgetset/StdHosts.h"
-
-class QColorDialog;
+#include "qt/QtControlWidget.h"
 
 namespace vcl::qt {
 
@@ -29,10 +19,10 @@ namespace vcl::qt {
 //   focus, keys and mouse messages reach the control from it.
 // - AddPart: widgets drawn under the child controls (a group box frame, a tab bar); the host
 //   keeps its own input, and OnLayout places the parts on every resize.
-class TWidgetHost : public THostWidget {
+class QtStdControlWidget : public QtControlWidget {
 public:
-    explicit TWidgetHost(TControl* control);
-    ~TWidgetHost() override;
+    explicit QtStdControlWidget(TControl* control);
+    ~QtStdControlWidget() override;
 
     void SetInputWidget(QWidget* widget);
     void AddPart(QWidget* widget);
@@ -65,61 +55,15 @@ private:
     std::vector<QPointer<QWidget>> FParts;
 };
 
-// Buttons whose next state the control decides: Qt's own toggling would bypass the platform's
-// rules (radio siblings, the order of state change and click).
-class TCheckBoxWidget : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-    std::function<void()> OnNextState;
-
-protected:
-    void nextCheckState() override {
-        if (OnNextState) OnNextState();
-    }
-};
-
-class TRadioButtonWidget : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-    std::function<void()> OnNextState;
-
-protected:
-    void nextCheckState() override {
-        if (OnNextState) OnNextState();
-    }
-};
-
-// The items of a combo box's list at the height the control gives them.
-class TItemHeightDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    int ItemHeight = 16;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(ItemHeight);
-        return size;
-    }
-};
-
-// The framed area below a page control's tabs.
-class TTabPaneWidget : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 // The control's accessible name and description, where they differ from the widget's. An empty
 // name leaves Qt to name the widget by its own text.
 void ApplyAccessibleTexts(QWidget* widget, const TControl& control);
 
-// The host of a standard control: a TWidgetHost that carries out the kind's interface.
+// The host of a standard control: a QtStdControlWidget that carries out the kind's interface.
 template <class Interface>
-class TStdHost : public THost<Interface, TWidgetHost> {
+class QtStdHost : public QtHost<Interface, QtStdControlWidget> {
 public:
-    using THost<Interface, TWidgetHost>::THost;
+    using QtHost<Interface, QtStdControlWidget>::QtHost;
     void SetFont(const TFont& font) override;
     void SetBaseColor(TColor color) override;
     // The input widget (or the part that takes the focus) decides whether the Tab key
@@ -133,7 +77,7 @@ public:
     void NotifyAccessible(TAccessibleEvent event, int col, int row) override {
         QWidget* input = this->InputWidget();
         if (!input)
-            THost<Interface, TWidgetHost>::NotifyAccessible(event, col, row);
+            QtHost<Interface, QtStdControlWidget>::NotifyAccessible(event, col, row);
         else if (TControl* control = this->Control())
             ApplyAccessibleTexts(input, *control);
     }
@@ -149,31 +93,13 @@ void ApplyFont(QWidget* widget, const TFont& font);
 void ApplyBaseColor(QWidget* widget, TColor color);
 
 template <class Interface>
-void TStdHost<Interface>::SetFont(const TFont& font) {
+void QtStdHost<Interface>::SetFont(const TFont& font) {
     if (QWidget* input = this->InputWidget()) ApplyFont(input, font);
 }
 
 template <class Interface>
-void TStdHost<Interface>::SetBaseColor(TColor color) {
+void QtStdHost<Interface>::SetBaseColor(TColor color) {
     if (QWidget* input = this->InputWidget()) ApplyBaseColor(input, color);
 }
-
-// A piece of a bitmap, pixels of the transparent colour left out.
-QPixmap ToQPixmap(const TBitmap& bitmap, int left, int width, TColor transparent);
-
-// The height of a tab bar with one tab in this font.
-int TabBarHeight(const TFont& font);
-
-// The colour chooser that the widget set shows now, else nullptr: tests answer it.
-QColorDialog* ExecutingColorDialog();
-
-// The hosts of the standard controls.
-std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit);
-std::unique_ptr<TButtonHost> MakeCheckBoxHost(TCustomCheckBox* box);
-std::unique_ptr<TButtonHost> MakeRadioButtonHost(TRadioButton* button);
-std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
-std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
-std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);
-bool RunColorDialog(TColor& color);
 
 }  // namespace vcl::qt

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The names of days and months from Qt's locale data (CLDR).
-#include "qt/LocaleData.h"
+#include "qt/QtLocaleData.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
-#include "wyntra/vcl/rtl/Locale.h"
 
 namespace vcl::qt {
 
@@ -21,7 +19,7 @@ String Abbreviation(const QString& name) {
 
 }  // namespace
 
-TFormatSettings LocaleNames(const String& localeName) {
+TFormatSettings QtLocaleData::Names(const String& localeName) {
     // Stand-alone forms: the names appear on their own (headings, titles), and languages that
     // inflect month names use the nominative there.
     const QLocale locale(QString::fromStdString(localeName));
@@ -47,13 +45,13 @@ TFormatSettings LocaleNames(const String& localeName) {
     return settings;
 }
 
-String FormatLongDate(int year, int month, int day, const String& localeName) {
+String QtLocaleData::LongDate(int year, int month, int day, const String& localeName) {
     const QLocale locale =
         localeName.empty() ? QLocale::c() : QLocale(QString::fromStdString(localeName));
     return locale.toString(QDate(year, month, day), QLocale::LongFormat).toStdString();
 }
 
-String ChosenLocaleName() {
+String QtLocaleData::ChosenLocaleName() {
     const QLocale locale;
     return locale == QLocale::system() ? String() : locale.name().toStdString();
 }
