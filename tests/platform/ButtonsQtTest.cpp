@@ -144,6 +144,4 @@ TEST_F(SpeedButtonTest, FlatOnlyWhenAsked) {
     EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
 }
 
-// ---- Bitmap -------------------------------------------------------------------------------
-
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "CalendarTestSupport.h"
 #include "qt/QtControlWidget.h"
+#include "support/QtTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;

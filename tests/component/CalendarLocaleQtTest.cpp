@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include "CalendarTestSupport.h"
+#include "support/QtTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;

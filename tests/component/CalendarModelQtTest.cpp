@@ -35,6 +35,7 @@
 
 #include "CalendarTestSupport.h"
 #include "qt/QtControlWidget.h"
+#include "support/QtTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;

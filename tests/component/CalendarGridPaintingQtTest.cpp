@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CalendarTestSupport.h"
+#include "support/QtTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;
