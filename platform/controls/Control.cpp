@@ -67,10 +67,10 @@ const TClassInfo& TControl::StaticClass() {
     return info;
 }
 
-TControl::TControl(TComponent* owner) : TControl(owner, false, {}) {}
+TControl::TControl(TComponent* owner) : TControl(owner, {}) {}
 
-TControl::TControl(TComponent* owner, bool windowed, const THostMaker& makeHost)
-    : TComponent(owner), FWindowed(windowed), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* owner, const THostMaker& makeHost)
+    : TComponent(owner), FFont(std::make_unique<TFont>()) {
     Application()->Initialize();
     FFont->OnChange = TNotifyEvent(this, &TControl::FontObjectChanged);
     FCanvas.Font().Assign(FFont.get());

@@ -27,15 +27,21 @@ const TClassInfo& TGraphicControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner, true, {}) {}
+TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, {}) {}
 
 TWinControl::TWinControl(TComponent* owner, const THostMaker& makeHost)
-    : TControl(owner, true, makeHost) {}
+    : TControl(owner, makeHost) {
+    FWindowed = true;
+    SyncHostOpaque();  // a windowed control hides what lies beneath it
+}
 
 TWinControl::~TWinControl() {
     BeginDestroy();
     // Child controls go with their parent, whoever owns them, as their windows do.
     while (!FControls.empty()) delete FControls.back();
+    // What is left leaves its parent in TControl's destructor as a plain control, whose place
+    // the parent repaints.
+    FWindowed = false;
 }
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
@@ -43,7 +49,7 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
 TGraphicControl::TGraphicControl(TComponent* owner, const THostMaker& makeHost)
-    : TControl(owner, false, makeHost) {}
+    : TControl(owner, makeHost) {}
 
 // ---- Children -------------------------------------------------------------------------
 

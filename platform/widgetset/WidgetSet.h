@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The backend: it makes the window-system objects behind controls and timers, runs the
-// message loop and shows the standard dialogs. The program is linked with one widget set
-// (platform/qt), which WidgetSet() returns.
+// message loop, shows the standard dialogs, shapes text, knows the installed fonts and holds
+// the locale data. A program is linked with one widget set, which WidgetSet() returns: the Qt
+// one (platform/qt), or for tests the one without a toolkit (platform/headless).
 #pragma once
 
 #include <memory>

@@ -1060,7 +1060,7 @@ TEST_F(CalendarModelTest, RandomStepsAgreeWithTheModel) {
     const int count = StepsFromEnvironment();
     const std::string rerun = "WY_MODEL_SEED=" + std::to_string(seed) +
                               " WY_MODEL_STEPS=" + std::to_string(count) +
-                              " component_tests --gtest_filter=CalendarModelTest.*";
+                              " component_qt_tests --gtest_filter=CalendarModelTest.*";
     std::printf("Calendar model: seed %llu, %d steps (rerun: %s)\n",
                 static_cast<unsigned long long>(seed), count, rerun.c_str());
     std::fflush(stdout);
@@ -1117,6 +1117,6 @@ TEST_F(CalendarModelTest, RandomStepsAgreeWithTheModel) {
             report << "  " << i << ": " << Describe(steps[std::size_t(i)]) << "\n";
     }
     report << "Rerun up to this step: WY_MODEL_SEED=" << seed << " WY_MODEL_STEPS=" << failed + 1
-           << " component_tests --gtest_filter=CalendarModelTest.*\n";
+           << " component_qt_tests --gtest_filter=CalendarModelTest.*\n";
     ADD_FAILURE() << report.str();
 }

@@ -91,7 +91,8 @@ class TControl : public TComponent {
 
     // Whether the control has a window of its own in the platform's sense: a TWinControl,
     // which holds child controls, can take the focus and hides what lies beneath it. Graphic
-    // controls paint over their parent's background.
+    // controls paint over their parent's background. TWinControl marks its instances for as
+    // long as they are one: from its constructor to the end of its destructor.
     bool Windowed() const { return FWindowed; }
 
     // Place. A control takes its parent's colour and font while ParentColor/ParentFont hold.
@@ -248,7 +249,7 @@ protected:
     // A kind of control that needs a host other than the plain one (which an empty maker
     // stands for) hands its maker up the constructor chain: each control's host is made once,
     // here, and is there from the start.
-    TControl(TComponent* owner, bool windowed, const THostMaker& makeHost);
+    TControl(TComponent* owner, const THostMaker& makeHost);
 
     // Event hooks, in the order the platform calls them.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -313,7 +314,7 @@ private:
     void SyncHostVisibility();
     void SyncHostOpaque();
 
-    const bool FWindowed;
+    bool FWindowed = false;
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = TAlign::alNone;
