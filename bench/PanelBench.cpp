@@ -7,7 +7,7 @@
 //   Heap            the heap that each of n more calendars holds once shown and painted,
 //                   counted with mallinfo2 (Qt allocates with malloc, so a counting
 //                   operator new would miss most of it).
-// Run with repetitions and random interleaving, then bench/ratios.py (README).
+// Run with repetitions and random interleaving, then bench/ratios.py (docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <malloc.h>
