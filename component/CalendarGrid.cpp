@@ -62,10 +62,8 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Float("MaxDate", &G::MaxDate, &G::SetMaxDate)
             .Stored([](const G& g) { return g.MaxDate() != LastDay; })
             .Str("Caption4Year", &G::Caption4Year, &G::SetCaption4Year)
-            .Object("Font", [](const G& g) { return g.Font(); })
-            .Stored([](const G& g) { return !g.ParentFont(); })
-            .Bool("ParentFont", &G::ParentFont, &G::SetParentFont)
-            .Default(true)
+            .Publish("Font")
+            .Publish("ParentFont")
             .Enum("StartOfWeek", DayOfWeekInfo, &G::StartOfWeek, &G::SetStartOfWeek)
             .Set("CalOptions", CalOptionInfo, &G::CalOptions, &G::SetCalOptions)
             .Default(0x36E)
@@ -78,8 +76,7 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Default(TCalendarView::cvMonthView)
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule, &G::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
-            .Bool("TabStop", &G::TabStop, &G::SetTabStop)
-            .Default(true)
+            .Publish("TabStop")
             .Build();
     return info;
 }
