@@ -12,8 +12,6 @@
 
 #include <vector>
 
-#include "wyntra/vcl/rtl/Locale.h"
-
 namespace wy {
 
 using namespace vcl;
@@ -43,17 +41,9 @@ String Join(const std::vector<String>& parts) {
     return text;
 }
 
-bool InPage(int col, int row) {
-    return col >= 0 && col < TCalendarPage::Cols && row >= 0 && row < TCalendarPage::Rows;
-}
-
 }  // namespace
 
 // ==== Building the page ======================================================================
-
-bool TCalendarPage::Shows(const TCalendarPageSource& source) const {
-    return FBuilt && FSource == source && FLocaleName == FormatSettings().LocaleName;
-}
 
 void TCalendarPage::Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth) {
     FBuilt = true;
@@ -79,8 +69,7 @@ void TCalendarPage::Build(const TCalendarPageSource& source, const TMonthLength&
     FNames.fill(std::nullopt);
 }
 
-const TCalendarCell& TCalendarPage::At(int col, int row) const {
-    if (InPage(col, row)) return FCells[Index(col, row)];
+const TCalendarCell& TCalendarPage::Beyond(int col, int row) const {
     FBeyond = Describe(col, row);
     return FBeyond;
 }
@@ -89,14 +78,9 @@ const TCalendarCell& TCalendarPage::At(int col, int row) const {
 
 TCalendarCell TCalendarPage::Describe(int col, int row) const {
     const TFormatSettings& names = FormatSettings();
-    const int weekColumns = FSource.Options.Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
-    const int offset = FSource.FirstDayOffset;
+    const int weekColumns = WeekColumns(), dayColumn = col - weekColumns;
     TCalendarCell cell;
-    // Row 1 always begins with a day of the previous month: where the 1st falls in the first
-    // day column (offset 1), row 1 is the week before.
-    const int dayColumn = col - weekColumns;
-    cell.DayIndex =
-        offset == 1 ? dayColumn + 1 + 7 * (row - 2) : dayColumn + offset + 7 * (row - 1);
+    cell.DayIndex = DayIndex(col, row);
 
     if (row == 0) {
         cell.Type = TTypeOfCell::tcHeader;
@@ -135,36 +119,20 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
         cell.Type = TTypeOfCell::tcWeekNumber;
         // Nothing where the rule's day lies beyond the calendar's dates.
         const int dayOfRow = FSource.WeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
-        const TCalendarCell day = Describe(weekColumns + dayOfRow, row);
-        if (day.HasDate) {
-            cell.Week = day.Week;
+        TDateTime date;
+        int day;
+        if (DateOfDay(weekColumns + dayOfRow, row, date, day)) {
+            cell.Week = IsoWeekOfSerial(static_cast<int>(date));
             cell.Caption = IntToStr(cell.Week);
         }
         return cell;
     }
 
-    // A day of the shown month, or a trailing day of the month before or after it.
-    int year = FSource.Year, month = FSource.Month, day = cell.DayIndex;
-    const bool trailing = day < 1 || day > FSource.ShownMonthLength;
+    const bool trailing = cell.DayIndex < 1 || cell.DayIndex > FSource.ShownMonthLength;
     cell.Type = trailing ? TTypeOfCell::tcTrailingDay : TTypeOfCell::tcDay;
-    if (trailing && day > 0) {
-        day -= FMonthLength;
-        if (++month == 13) {
-            month = 1;
-            ++year;
-        }
-    } else if (trailing) {
-        if (--month == 0) {
-            month = 12;
-            --year;
-        }
-        day += FPreviousMonthLength;  // day 0 is the previous month's last
-    }
     TDateTime date;
-    cell.HasDate =
-        year >= 1 && year <= 9999 && day >= 1 &&
-        TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                      static_cast<std::uint16_t>(day), date);
+    int day;
+    cell.HasDate = DateOfDay(col, row, date, day);
     if (cell.HasDate) {
         cell.First = cell.Last = date;
         cell.Week = IsoWeekOfSerial(static_cast<int>(date));
@@ -182,13 +150,33 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
     return cell;
 }
 
+bool TCalendarPage::DateOfDay(int col, int row, TDateTime& date, int& day) const {
+    // A day of the shown month, or a trailing day of the month before or after it.
+    int year = FSource.Year, month = FSource.Month;
+    day = DayIndex(col, row);
+    if (day > FSource.ShownMonthLength) {
+        day -= FMonthLength;
+        if (++month == 13) {
+            month = 1;
+            ++year;
+        }
+    } else if (day < 1) {
+        if (--month == 0) {
+            month = 12;
+            --year;
+        }
+        day += FPreviousMonthLength;  // day 0 is the previous month's last
+    }
+    return year >= 1 && year <= 9999 && day >= 1 &&
+           TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                         static_cast<std::uint16_t>(day), date);
+}
+
 // ==== The selected cell and today's ==========================================================
 
 TGridCoord TCalendarPage::DayPlace(int day) const {
-    const int weekColumns = FSource.Options.Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
-    const int offset = FSource.FirstDayOffset;
-    const int e = day - offset;
-    return TGridCoord{e % 7 + weekColumns, e / 7 + 1 + (offset == 1 ? 1 : 0)};
+    const int offset = FSource.FirstDayOffset, e = day - offset;
+    return TGridCoord{e % 7 + WeekColumns(), e / 7 + 1 + (offset == 1 ? 1 : 0)};
 }
 
 TGridCoord TCalendarPage::MonthPlace(int month) {
@@ -199,8 +187,7 @@ TGridCoord TCalendarPage::SelectedCell() const {
     return FSource.View == TCalendarView::cvMonthView ? DayPlace(FSelected) : MonthPlace(FSelected);
 }
 
-void TCalendarPage::Select(int dayOrMonth) {
-    if (dayOrMonth == FSelected) return;
+void TCalendarPage::MoveSelection(int dayOrMonth) {
     MarkSelected(false);
     FSelected = dayOrMonth;
     MarkSelected(true);

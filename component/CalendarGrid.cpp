@@ -133,7 +133,7 @@ int TCalendarGrid::DaysInMonth(int year, int month) const {
 }
 
 int TCalendarGrid::DaysInShownMonth() const {
-    return DaysInMonth(GetDatePart(dpYear), GetDatePart(dpMonth));
+    return DaysInMonth(FYear, FMonth);
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {

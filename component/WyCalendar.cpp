@@ -236,8 +236,7 @@ void TWyCalendar::StepYear(int step) {
             return;
     }
     // 29 February first becomes the 28th, a day change of its own.
-    if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
-        SetDatePart(dpDay, 28);
+    if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDatePart(dpDay, 28);
     SetDatePart(dpYear, Year() + step);
 }
 

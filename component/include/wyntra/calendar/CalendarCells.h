@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
 
@@ -42,7 +43,8 @@ struct TCalendarCell {
     bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it
 
     bool Trailing() const { return Type == TTypeOfCell::tcTrailingDay; }
-    // What the user may select: a cell with text, no trailing day, inside the range.
+    // What the selection veto lets through to the grid base (which never selects a fixed
+    // cell): a cell with text, no trailing day, inside the range.
     bool Selectable() const { return !Caption.empty() && !Trailing() && !OutOfRange; }
     // A day that shows its number, or a month: the cells that show the marks of their dates.
     bool ShowsMark() const { return HasDate && (Type == TTypeOfCell::tcMonth || !Caption.empty()); }
@@ -76,15 +78,21 @@ public:
     using TMonthLength = std::function<int(int year, int month)>;
 
     // Whether the page was worked out from this source and in the names in force.
-    bool Shows(const TCalendarPageSource& source) const;
+    bool Shows(const TCalendarPageSource& source) const {
+        return FBuilt && FSource == source && FLocaleName == vcl::FormatSettings().LocaleName;
+    }
     void Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth);
 
     // A cell of the page. Beyond the page the answer is worked out on the spot and holds only
     // until the next such question.
-    const TCalendarCell& At(int col, int row) const;
+    const TCalendarCell& At(int col, int row) const {
+        return InPage(col, row) ? FCells[Index(col, row)] : Beyond(col, row);
+    }
 
     // The selected day (month view) or month (year view): its cell becomes the selected one.
-    void Select(int dayOrMonth);
+    void Select(int dayOrMonth) {
+        if (dayOrMonth != FSelected) MoveSelection(dayOrMonth);
+    }
     vcl::TGridCoord SelectedCell() const;
     // Today's date: its cell, when the month view shows it as a day of its month, becomes
     // today's.
@@ -99,15 +107,29 @@ public:
     static String AccessibleDescription(const TCalendarCell& cell, const String& hint);
 
 private:
+    static bool InPage(int col, int row) {
+        return col >= 0 && col < Cols && row >= 0 && row < Rows;
+    }
+    const TCalendarCell& Beyond(int col, int row) const;
     TCalendarCell Describe(int col, int row) const;
+    int WeekColumns() const { return FSource.Options.Contains(TCalOption::coShowWeekNumbers); }
+    int DayIndex(int col, int row) const {
+        // Row 1 always begins with a day of the previous month: where the 1st falls in the
+        // first day column (offset 1), row 1 is the week before.
+        const int dayColumn = col - WeekColumns(), offset = FSource.FirstDayOffset;
+        return offset == 1 ? dayColumn + 1 + 7 * (row - 2) : dayColumn + offset + 7 * (row - 1);
+    }
+    // The date of a day cell, false beyond the calendar's dates; with the day of its month.
+    bool DateOfDay(int col, int row, TDateTime& date, int& day) const;
     String NameOf(const TCalendarCell& cell) const;
-    // Where a day of the shown month lies (the inverse of the day index), and a month's cell.
+    // Where a day of the shown month lies (the inverse of DayIndex), and a month's cell.
     vcl::TGridCoord DayPlace(int day) const;
     static vcl::TGridCoord MonthPlace(int month);
     TCalendarCell& CellAt(vcl::TGridCoord place) { return FCells[Index(place.X, place.Y)]; }
     static std::size_t Index(int col, int row) {
         return static_cast<std::size_t>(row * Cols + col);
     }
+    void MoveSelection(int dayOrMonth);
     void MarkSelected(bool on);
     void MarkToday(bool on);
 
