@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TCalendarButton.
-#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/calendar/CalendarButton.h"
 
 namespace wy {
 
