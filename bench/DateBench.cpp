@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int FirstSerial = -693593;  // 1 January 0001
-constexpr int LastSerial = 2958465;   // 31 December 9999
+constexpr int FirstSerial = vcl::FirstDateSerial;  // 1 January 0001
+constexpr int LastSerial = vcl::LastDateSerial;    // 31 December 9999
 constexpr long Dates = LastSerial - FirstSerial + 1;
 // Julian day of serial 0 (30 December 1899).
 constexpr std::int64_t JulianDayOfSerial0 = 2415019;

@@ -6,8 +6,10 @@
 //                   processed), then freed one by one in the order they were made;
 //   Heap            the heap that each of n more calendars holds once shown and painted,
 //                   counted with mallinfo2 (Qt allocates with malloc, so a counting
-//                   operator new would miss most of it).
-// Run with repetitions and random interleaving, then bench/ratios.py (README).
+//                   operator new would miss most of it);
+//   RightKey        one Right key in the month view with the repaint it causes, inside a
+//                   month and into the next, for callgrind (bench/callgrind-daystep.sh).
+// Run with repetitions and random interleaving, then bench/ratios.py (docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <malloc.h>
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
+#include <QKeyEvent>
 
 #include "wyntra/calendar/WyCalendar.h"
 #include "wyntra/vcl/controls/Application.h"
@@ -68,6 +71,46 @@ void BM_RepaintQCalendarWidget(benchmark::State& state) {
     for (auto _ : state) Render(&widget, image);
 }
 BENCHMARK(BM_RepaintQCalendarWidget)->Apply(RepaintSizes);
+
+// ==== Right key ============================================================================
+
+// Out of line, so that callgrind can count one key alone: the key as Qt delivers it, then the
+// repaint it left pending.
+[[gnu::noinline]] void PressRight(QWidget* grid) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(grid, &release);
+    vcl::Application()->ProcessMessages();
+}
+
+// From 14 June 2001 to the 15th, or from 30 June into July; a fixed number of keys, so that
+// the script divides by it.
+void BM_RightKeyWyCalendar(benchmark::State& state) {
+    vcl::TForm form(nullptr);
+    form.SetBounds(0, 0, 320, 240);
+    auto* calendar = new wy::TWyCalendar(&form);
+    calendar->SetParent(&form);
+    calendar->SetBounds(0, 0, 320, 240);
+    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
+    form.Show();
+    vcl::Application()->ProcessMessages();
+    const vcl::TDateTime from = vcl::EncodeDate(2001, 6, state.range(0) != 0 ? 30 : 14);
+    QWidget* grid = vcl::qt::WidgetOf(calendar->Grid());
+    for (auto _ : state) {
+        state.PauseTiming();
+        calendar->Grid()->SetSelectedDate(from);
+        vcl::Application()->ProcessMessages();
+        state.ResumeTiming();
+        PressRight(grid);
+    }
+}
+BENCHMARK(BM_RightKeyWyCalendar)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("intoNextMonth")
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 // ==== Create and destroy ===================================================================
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TCalendarButton.
-#include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/calendar/CalendarButton.h"
 
 namespace wy {
 
@@ -14,21 +14,16 @@ constexpr unsigned NextRepeat = 100;   // ms between the following ones
 const TClassInfo& TCalendarButton::StaticClass() {
     using B = TCalendarButton;
     static const TClassInfo info = TClassBuilder<B>("TCalendarButton")
-                                       .Str("Caption", &B::Caption, &B::SetCaption)
-                                       .Event("OnClick", &B::OnClick)
-                                       .Object("Font", [](const B& b) { return b.Font(); })
-                                       .Stored([](const B& b) { return !b.ParentFont(); })
+                                       .Publish("Caption")
+                                       .Publish("OnClick")
+                                       .Publish("Font")
                                        .Bool("Enabled", &B::ButtonEnabled, &B::SetButtonEnabled)
-                                       .Bool("ParentFont", &B::ParentFont, &B::SetParentFont)
-                                       .Default(true)
-                                       .Bool("AutoSize", &B::AutoSize, &B::SetAutoSize)
-                                       .Default(true)
+                                       .Publish("ParentFont")
+                                       .Publish("AutoSize")
                                        .Color("FlyByColor", &B::FlyByColor, &B::SetFlyByColor)
                                        .Default(clHighlight)
-                                       .Component("FocusControl", TWinControl::StaticClass(),
-                                                  &B::FocusControl, &B::SetFocusControl)
-                                       .Enum("Layout", TextLayoutInfo, &B::Layout, &B::SetLayout)
-                                       .Default(TTextLayout::tlTop)
+                                       .Publish("FocusControl")
+                                       .Publish("Layout")
                                        .Bool("AllowTimer", &B::AllowTimer, &B::SetAllowTimer)
                                        .Build();
     return info;

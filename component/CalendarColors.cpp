@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TWyCalendarColors.
+#include "wyntra/calendar/CalendarColors.h"
+
 #include "wyntra/calendar/WyCalendar.h"
 
 namespace wy {
@@ -8,7 +10,8 @@ using namespace vcl;
 
 namespace {
 
-// Index, property name, the colour a new scheme holds, the declared default.
+// Property name, the colour a new scheme holds, the declared default; in the order of the
+// indexes (TCalendarColorIndex).
 struct ColorSlot {
     const char* Name;
     TColor Initial;

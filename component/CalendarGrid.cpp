@@ -12,13 +12,15 @@
 //   Input
 //   Marked dates
 //   Painting
+#include "wyntra/calendar/CalendarGrid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "wyntra/calendar/WyCalendar.h"
 #include "wyntra/vcl/controls/Application.h"
-#include "wyntra/vcl/rtl/Locale.h"
+
+#include "CalendarCellPainter.h"
 
 namespace wy {
 
@@ -36,8 +38,19 @@ const TEnumInfo WeekNumberRuleInfo{"TWeekNumberRule", {"wrFirstDayOfRow", "wrIso
 
 namespace {
 
-constexpr int MonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr std::uint16_t InitialOptions = 0x36F;
+using enum TCalOption;
+
+// What a new grid starts with.
+constexpr TCalendarOptions InitialOptions{
+    coAllowViewChange, coPerformTrailingDay, coShowTrailingDays, coShowHorzLines,
+    coAcceptHoliday,   coShowFocusRect,      coShowCellFrames,   coShowWeekNumbers};
+// The default declared to form files, which is not what a new grid holds: it lacks
+// coAllowViewChange, so a grid with exactly these options is not written and reads back with it.
+constexpr TCalendarOptions DeclaredOptions = InitialOptions - TCalendarOptions{coAllowViewChange};
+// The options there are; other bits of a set are dropped.
+constexpr TCalendarOptions AllOptions = TCalendarOptions::UpTo(coShowTitle);
+static_assert(InitialOptions.Bits() == 0x36F && DeclaredOptions.Bits() == 0x36E &&
+              AllOptions.Bits() == 0x0FFF);
 
 [[noreturn]] void DateEncodeError() {
     throw EConvertError(String(SDateEncodeError));
@@ -62,13 +75,11 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Float("MaxDate", &G::MaxDate, &G::SetMaxDate)
             .Stored([](const G& g) { return g.MaxDate() != LastDay; })
             .Str("Caption4Year", &G::Caption4Year, &G::SetCaption4Year)
-            .Object("Font", [](const G& g) { return g.Font(); })
-            .Stored([](const G& g) { return !g.ParentFont(); })
-            .Bool("ParentFont", &G::ParentFont, &G::SetParentFont)
-            .Default(true)
+            .Publish("Font")
+            .Publish("ParentFont")
             .Enum("StartOfWeek", DayOfWeekInfo, &G::StartOfWeek, &G::SetStartOfWeek)
             .Set("CalOptions", CalOptionInfo, &G::CalOptions, &G::SetCalOptions)
-            .Default(0x36E)
+            .Default(DeclaredOptions)
             .Event("OnChange", &G::OnChange)
             .Event("OnDrawCalendarCell", &G::OnDrawCalendarCell)
             .Event("OnViewChange", &G::OnViewChange)
@@ -78,8 +89,7 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Default(TCalendarView::cvMonthView)
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule, &G::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
-            .Bool("TabStop", &G::TabStop, &G::SetTabStop)
-            .Default(true)
+            .Publish("TabStop")
             .Build();
     return info;
 }
@@ -103,8 +113,8 @@ TCalendarGrid::TCalendarGrid(TComponent* owner, const TClassInfo& actualClass)
     SetGridLineWidth(0);
     SetParentColor(true);
     SetFixedColor(clGray);
-    FDate = vcl::Date();
-    FCalOptions = TCalendarOptions::FromBits(InitialOptions);
+    StoreDate(vcl::Date());
+    FCalOptions = InitialOptions;
     SetDefaultDrawing(false);
     FCalendarView = TCalendarView::cvYearView;
     RefreshView();
@@ -115,113 +125,68 @@ TCalendarGrid::TCalendarGrid(TComponent* owner, const TClassInfo& actualClass)
 // ==== Date arithmetic =====================================================================
 
 bool TCalendarGrid::YearIsLeap(int year) const {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return IsLeapYear(year);
 }
 
 int TCalendarGrid::DaysInMonth(int year, int month) const {
-    if (month < 1 || month > 12) return 0;
-    return MonthDays[month] + (month == 2 && YearIsLeap(year) ? 1 : 0);
+    return vcl::DaysInMonth(year, month);
 }
 
 int TCalendarGrid::DaysInShownMonth() const {
-    return DaysInMonth(GetDatePart(1), GetDatePart(2));
+    return DaysInMonth(FYear, FMonth);
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
-    // Straight on the day count, without decoding the date: the Thursday of the date's
-    // Monday-to-Sunday week lies in the week's year, and its day of that year divided by 7
-    // gives the week. Serials truncate toward zero as the date decoder's do; NaN fails too.
-    constexpr int FirstSerial = -693593;  // 1 January 0001, a Monday
-    constexpr int LastSerial = 2958465;   // 31 December 9999, a Friday
-    // One test for both ends: the range is (FirstSerial - 1, LastSerial + 1) around Middle.
-    constexpr double Middle = (FirstSerial + LastSerial) / 2.0, Half = Middle - FirstSerial + 1;
-    if (!(std::fabs(date - Middle) < Half)) return 0;
-    const auto days = static_cast<std::uint32_t>(static_cast<int>(date) - FirstSerial);
-    // 3 .. 3652061: the Thursday of the last week is 30 December 9999.
-    const std::uint32_t thursday = days - days % 7 + 3;
-    // Its year and day of the year by Neri and Schneider's Euclidean affine functions, in a
-    // calendar whose years begin on 1 March (so that the leap day comes last): 306 days from
-    // 1 March of year 0 to 1 January of year 1. Every product fits its type.
-    const std::uint32_t n1 = 4 * (thursday + 306) + 3;  // < 2^24
-    const std::uint32_t century = n1 / 146097;          // 0 .. 99
-    const std::uint64_t p2 = std::uint64_t{2939745} * ((n1 % 146097) | 3);
-    const auto year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
-    const std::uint32_t fromMarch = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 .. 365
-    // January and February belong to the next civil year; the others follow its leap day.
-    std::uint32_t dayOfYear;
-    if (fromMarch >= 306) {
-        dayOfYear = fromMarch - 306;
-    } else {
-        const bool leap = year % 100 != 0 ? year % 4 == 0 : year % 400 == 0;
-        dayOfYear = fromMarch + 59 + leap;
-    }
-    return static_cast<int>(dayOfYear / 7 + 1);
+    return IsoWeekOfDate(date);
 }
 
 // ==== Cell map ============================================================================
 
 int TCalendarGrid::WeekColumns() const {
-    return FCalOptions.Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
+    return FCalOptions.Contains(coShowWeekNumbers) ? 1 : 0;
+}
+
+const TCalendarPage& TCalendarGrid::Cells() const {
+    const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    const TCalendarPageSource source{FCalendarView,
+                                     FYear,
+                                     monthView ? FMonth : 0,
+                                     FFirstDayOffset,
+                                     monthView ? DaysInShownMonth() : 0,
+                                     FCalOptions,
+                                     FStartOfWeek,
+                                     FWeekNumberRule,
+                                     FMinDate,
+                                     FMaxDate};
+    if (!FPage.Shows(source))
+        FPage.Build(source, [this](int year, int month) { return DaysInMonth(year, month); });
+    FPage.Select(monthView ? FDay : FMonth);
+    return FPage;
+}
+
+const TCalendarPage& TCalendarGrid::CellsAsOfToday() const {
+    Cells();
+    FPage.SetToday(Today());
+    return FPage;
 }
 
 int TCalendarGrid::CellToDayIndex(int col, int row) const {
-    const int c = col - WeekColumns();
-    if (FFirstDayOffset == 1) return c + 1 + 7 * (row - 2);
-    return c + FFirstDayOffset + 7 * (row - 1);
+    return Cells().At(col, row).DayIndex;
 }
 
 TTypeOfCell TCalendarGrid::GetCellType(int col, int row) const {
-    if (row == 0) return TTypeOfCell::tcHeader;
-    if (FCalendarView == TCalendarView::cvYearView) return TTypeOfCell::tcMonth;
-    if (col == 0 && WeekColumns() == 1) return TTypeOfCell::tcWeekNumber;
-    const int d = CellToDayIndex(col, row);
-    if (d < 1 || d > DaysInShownMonth()) return TTypeOfCell::tcTrailingDay;
-    return TTypeOfCell::tcDay;
+    return Cells().At(col, row).Type;
 }
 
 bool TCalendarGrid::TryCellToDate(int col, int row, TDateTime& date) const {
-    std::uint16_t y, m, d;
-    DecodeDate(FDate, y, m, d);
-    int year = y, month = m, day = d;
-    switch (GetCellType(col, row)) {
-        case TTypeOfCell::tcDay:
-            day = CellToDayIndex(col, row);
-            break;
-        case TTypeOfCell::tcTrailingDay: {
-            const int index = CellToDayIndex(col, row);
-            if (index > 0) {
-                day = index - DaysInMonth(year, month);
-                if (++month == 13) {
-                    month = 1;
-                    ++year;
-                }
-            } else {
-                if (--month == 0) {
-                    month = 12;
-                    --year;
-                }
-                day = DaysInMonth(year, month) + index;
-            }
-            break;
-        }
-        default:
-            break;
+    const TCalendarCell& cell = Cells().At(col, row);
+    // Heading, week-number and month cells stand for the selected date.
+    if (cell.Type != TTypeOfCell::tcDay && !cell.Trailing()) {
+        date = FDate;
+        return true;
     }
-    if (year < 1 || year > 9999 || day < 1) return false;
-    return TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                         static_cast<std::uint16_t>(day), date);
-}
-
-bool TCalendarGrid::TryWeekDate(int row, TDateTime& date) const {
-    const int dayOfRow = FWeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
-    return TryCellToDate(WeekColumns() + dayOfRow, row, date);
-}
-
-bool TCalendarGrid::TryMonthCell(int col, int row, TDateTime& first, TDateTime& last) const {
-    if (row < 1 || row > 3 || col < 0 || col > 3) return false;
-    const int year = GetDatePart(1), month = 4 * (row - 1) + col + 1;
-    first = EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
-    last = first + DaysInMonth(year, month) - 1;
+    if (!cell.HasDate) return false;
+    date = cell.First;
     return true;
 }
 
@@ -232,48 +197,15 @@ TDateTime TCalendarGrid::CellToDate(int col, int row) const {
 }
 
 String TCalendarGrid::GetCellCaption(int col, int row) const {
-    const TFormatSettings& names = FormatSettings();
-    const int s = static_cast<int>(FStartOfWeek);
-    TDateTime date;
-    std::uint16_t y, m, d;
-    switch (GetCellType(col, row)) {
-        case TTypeOfCell::tcHeader:
-            if (FCalendarView == TCalendarView::cvYearView) return {};
-            if (WeekColumns() == 1)
-                return col == 0 ? String() : names.ShortDayNames[(s + col - 1) % 7];
-            return names.ShortDayNames[(s + col) % 7];
-        case TTypeOfCell::tcWeekNumber:
-            // Nothing where the rule's day lies outside the range.
-            if (!TryWeekDate(row, date)) return {};
-            return IntToStr(WeekOfDate(date));
-        case TTypeOfCell::tcDay:
-            return IntToStr(CellToDayIndex(col, row));
-        case TTypeOfCell::tcTrailingDay:
-            if (!FCalOptions.Contains(TCalOption::coShowTrailingDays) ||
-                !TryCellToDate(col, row, date))
-                return {};
-            DecodeDate(date, y, m, d);
-            return IntToStr(d);
-        case TTypeOfCell::tcMonth: {
-            // Rows 4 to 6 exist only for a moment while the layout changes: no month there.
-            if (row > 3 || col < 0 || col > 3) return {};
-            const int month = 4 * (row - 1) + col + 1;
-            const String& name = names.LongMonthNames[month - 1];
-            if (CharLength(name) > 4) return names.ShortMonthNames[month - 1] + ".";
-            return name;
-        }
-    }
-    return {};
+    return Cells().At(col, row).Caption;
 }
 
 bool TCalendarGrid::IsTrailingCell(int col, int row) const {
-    return GetCellType(col, row) == TTypeOfCell::tcTrailingDay;
+    return Cells().At(col, row).Trailing();
 }
 
 bool TCalendarGrid::IsTodayCell(int col, int row) const {
-    TDateTime date;
-    return GetCellType(col, row) == TTypeOfCell::tcDay && TryCellToDate(col, row, date) &&
-           date == Today();
+    return CellsAsOfToday().At(col, row).Today;
 }
 
 // ==== Today ===============================================================================
@@ -297,28 +229,35 @@ void TCalendarGrid::TodayChanged() {
 
 // Only the month view marks today, and only in a day of the shown month.
 void TCalendarGrid::InvalidateDayCell(TDateTime date) {
-    if (FCalendarView != TCalendarView::cvMonthView) return;
-    std::uint16_t y, m, d, shownY, shownM, shownD;
-    DecodeDate(date, y, m, d);
-    DecodeDate(FDate, shownY, shownM, shownD);
-    if (y != shownY || m != shownM) return;
-    const TGridCoord cell = DayCell(d);
-    InvalidateCell(cell.X, cell.Y);
-    NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, cell.X, cell.Y);
+    const std::optional<TGridCoord> cell = Cells().CellOfDay(date);
+    if (!cell) return;
+    InvalidateCell(cell->X, cell->Y);
+    NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, cell->X, cell->Y);
 }
 
 // ==== Selected date =======================================================================
 
-int TCalendarGrid::GetDatePart(int index) const {
+void TCalendarGrid::StoreDate(TDateTime date) {
     std::uint16_t y, m, d;
-    DecodeDate(FDate, y, m, d);
+    DecodeDate(date, y, m, d);
+    StoreDate(date, y, m, d);
+}
+
+void TCalendarGrid::StoreDate(TDateTime date, int year, int month, int day) {
+    FDate = date;
+    FYear = year;
+    FMonth = month;
+    FDay = day;
+}
+
+int TCalendarGrid::GetDatePart(int index) const {
     switch (index) {
-        case 1:
-            return y;
-        case 2:
-            return m;
-        case 3:
-            return d;
+        case dpYear:
+            return FYear;
+        case dpMonth:
+            return FMonth;
+        case dpDay:
+            return FDay;
         default:
             return -1;
     }
@@ -326,72 +265,69 @@ int TCalendarGrid::GetDatePart(int index) const {
 
 void TCalendarGrid::SetDatePart(int index, int value) {
     if (value < 1) return;
-    std::uint16_t y, m, d;
-    DecodeDate(FDate, y, m, d);
+    int y = FYear, m = FMonth, d = FDay;
     switch (index) {
-        case 1:
+        case dpYear:
             if (value == y) return;
             // Above 9999 the encoder refuses; never let a larger value wrap to 16 bits.
             if (value > 9999) DateEncodeError();
-            y = static_cast<std::uint16_t>(value);
+            y = value;
             break;
-        case 2:
+        case dpMonth:
             if (value > 12 || value == m) return;
-            m = static_cast<std::uint16_t>(value);
+            m = value;
             break;
-        case 3:
+        case dpDay:
             if (value > DaysInShownMonth() || value == d) return;
-            d = static_cast<std::uint16_t>(value);
+            d = value;
             break;
         default:
             return;
     }
-    const TDateTime date = EncodeDate(y, m, d);
+    const TDateTime date = EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+                                      static_cast<std::uint16_t>(d));
     if (!DateInRange(date)) return;
-    FDate = date;
-    PlaceDate(index == 3 || (index == 2 && FCalendarView == TCalendarView::cvYearView));
+    StoreDate(date, y, m, d);
+    PlaceDate(index == dpDay || (index == dpMonth && FCalendarView == TCalendarView::cvYearView));
     DoChange();
 }
 
 void TCalendarGrid::SetSelectedDate(TDateTime date) {
     date = std::trunc(date);
     if (date == FDate) return;
-    std::uint16_t oldY, oldM, oldD, newY, newM, newD;
-    DecodeDate(date, newY, newM, newD);
+    std::uint16_t y, m, d;
+    DecodeDate(date, y, m, d);
     // The selected date stays inside 0001-01-01 .. 9999-12-31.
-    if (newY < 1 || newY > 9999) DateEncodeError();
+    if (y < 1 || y > 9999) DateEncodeError();
     if (!DateInRange(date)) return;
-    DecodeDate(FDate, oldY, oldM, oldD);
-    FDate = date;
-    PlaceDate(oldY == newY && oldM == newM && FCalendarView == TCalendarView::cvMonthView);
+    const bool sameMonth = y == FYear && m == FMonth;
+    StoreDate(date, y, m, d);
+    PlaceDate(sameMonth && FCalendarView == TCalendarView::cvMonthView);
     DoChange();
 }
 
 void TCalendarGrid::StepMonth(int step) {
-    std::uint16_t y, m, d;
-    DecodeDate(FDate, y, m, d);
     const TDateTime start =
-        EncodeDate(y, m, step <= 0 ? 1 : static_cast<std::uint16_t>(DaysInMonth(y, m)));
+        EncodeDate(static_cast<std::uint16_t>(FYear), static_cast<std::uint16_t>(FMonth),
+                   static_cast<std::uint16_t>(step <= 0 ? 1 : DaysInMonth(FYear, FMonth)));
     std::uint16_t newY, newM, newD;
     DecodeDate(start + step, newY, newM, newD);
     if (newY < 1 || newY > 9999) DateEncodeError();
     const int length = DaysInMonth(newY, newM);
     const TDateTime first = EncodeDate(newY, newM, 1);
     if (!RangeMeets(first, first + length - 1)) return;
-    const int day = d < length ? d : length;
+    const int day = std::min(FDay, length);
     SetSelectedDate(std::clamp(first + day - 1, FMinDate, FMaxDate));
 }
 
 void TCalendarGrid::PlaceDate(bool update) {
-    std::uint16_t y, m, d;
-    DecodeDate(FDate, y, m, d);
-    const int t = DayOfWeek(EncodeDate(y, m, 1));
+    // Where the 1st of the month lies: 1 - its day column, -5 where that is the last.
+    const int t = DayOfWeek(
+        EncodeDate(static_cast<std::uint16_t>(FYear), static_cast<std::uint16_t>(FMonth), 1));
     const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
     FFirstDayOffset = k == 0 ? -5 : 2 - k;
 
-    const TGridCoord cell = FCalendarView == TCalendarView::cvMonthView
-                                ? DayCell(d)
-                                : TGridCoord{(m - 1) % 4, (m - 1) / 4 + 1};
+    const TGridCoord cell = Cells().SelectedCell();
     MoveColRow(cell.X, cell.Y, false, false);
     if (update)
         Update();
@@ -400,11 +336,6 @@ void TCalendarGrid::PlaceDate(bool update) {
     const std::array<int, 5> shown = ShownCells();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
-}
-
-TGridCoord TCalendarGrid::DayCell(int day) const {
-    const int e = day - FFirstDayOffset;
-    return TGridCoord{e % 7 + WeekColumns(), e / 7 + 1 + (FFirstDayOffset == 1 ? 1 : 0)};
 }
 
 void TCalendarGrid::RefreshView() {
@@ -465,20 +396,7 @@ void TCalendarGrid::Loaded() {
 }
 
 bool TCalendarGrid::IsOutOfRangeCell(int col, int row) const {
-    // The whole range holds every date a cell can show.
-    if (FMinDate == FirstDay && FMaxDate == LastDay) return false;
-    TDateTime date;
-    switch (GetCellType(col, row)) {
-        case TTypeOfCell::tcDay:
-        case TTypeOfCell::tcTrailingDay:
-            return TryCellToDate(col, row, date) && !DateInRange(date);
-        case TTypeOfCell::tcMonth: {
-            TDateTime first, last;
-            return TryMonthCell(col, row, first, last) && !RangeMeets(first, last);
-        }
-        default:
-            return false;
-    }
+    return Cells().At(col, row).OutOfRange;
 }
 
 bool TCalendarGrid::SelectInRange(TDateTime wanted, int shortenedBy) {
@@ -535,7 +453,7 @@ void TCalendarGrid::SetCalendarView(TCalendarView value) {
 }
 
 void TCalendarGrid::SetCalOptions(TCalendarOptions value) {
-    value = TCalendarOptions::FromBits(value.Bits() & 0x0FFF);
+    value = value * AllOptions;
     if (value == FCalOptions) return;
     FCalOptions = value;
     ApplyLayout();
@@ -570,8 +488,7 @@ void TCalendarGrid::SetCaption4Year(const String& value) {
 // ==== Input ===============================================================================
 
 bool TCalendarGrid::SelectCell(int col, int row) {
-    if (GetCellCaption(col, row).empty()) return false;
-    if (IsTrailingCell(col, row) || IsOutOfRangeCell(col, row)) return false;
+    if (!Cells().At(col, row).Selectable()) return false;
     return TCustomGrid::SelectCell(col, row);
 }
 
@@ -584,21 +501,19 @@ void TCalendarGrid::Click() {
         PlaceDate(false);
         throw;
     }
+    // Taken now: each step below places the date, and the current cell with it.
+    const TCalendarCell cell = Cells().At(Col(), Row());
     if (FCalendarView == TCalendarView::cvMonthView) {
-        const String caption = GetCellCaption(Col(), Row());
-        if (!caption.empty()) SetDatePart(3, static_cast<int>(StrToInt(caption)));
+        if (!cell.Caption.empty()) SetDatePart(dpDay, cell.Day);
         return;
     }
-    TDateTime first, last;
-    if (!TryMonthCell(Col(), Row(), first, last)) return;
-    // Taken now: shortening the day places the date, and the current cell with it.
-    const int month = (Row() - 1) * 4 + Col() + 1;
-    const int day = GetDatePart(3), length = static_cast<int>(last - first) + 1;
+    if (!cell.HasDate) return;
+    const int day = FDay, length = static_cast<int>(cell.Last - cell.First) + 1;
     // The day that the month gives, moved into the range where only part of the month lies
     // in it; then one change instead of the day's and the month's.
-    if (SelectInRange(first + std::min(day, length) - 1, day - length)) return;
-    if (length < day) SetDatePart(3, length);
-    SetDatePart(2, month);
+    if (SelectInRange(cell.First + std::min(day, length) - 1, day - length)) return;
+    if (length < day) SetDatePart(dpDay, length);
+    SetDatePart(dpMonth, cell.Month);
 }
 
 void TCalendarGrid::DblClick() {
@@ -609,22 +524,20 @@ void TCalendarGrid::DblClick() {
     if (FCalendarView != TCalendarView::cvYearView ||
         !FCalOptions.Contains(TCalOption::coAllowViewChange))
         return;
-    SetDatePart(2, (Row() - 1) * 4 + Col() + 1);
+    SetDatePart(dpMonth, Cells().At(Col(), Row()).Month);
     SetCalendarView(TCalendarView::cvMonthView);
 }
 
 void TCalendarGrid::PreviousDay() {
-    const int day = GetDatePart(3);
-    if (day >= 2)
-        SetDatePart(3, day - 1);
+    if (FDay >= 2)
+        SetDatePart(dpDay, FDay - 1);
     else
         SetSelectedDate(FDate - 1);
 }
 
 void TCalendarGrid::NextDay() {
-    const int day = GetDatePart(3);
-    if (day < DaysInShownMonth())
-        SetDatePart(3, day + 1);
+    if (FDay < DaysInShownMonth())
+        SetDatePart(dpDay, FDay + 1);
     else
         SetSelectedDate(FDate + 1);
 }
@@ -666,7 +579,7 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         return;
     TDateTime date;
     if (!TryCellToDate(col, row, date) || !DateInRange(date)) return;
-    FDate = date;
+    StoreDate(date);
     RefreshView();
     DoChange();
 }
@@ -681,31 +594,9 @@ TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
 
 bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
     if (!OnGetDateMark) return false;
-    TDateTime date;
-    switch (GetCellType(col, row)) {
-        case TTypeOfCell::tcDay:
-        case TTypeOfCell::tcTrailingDay:
-            if (GetCellCaption(col, row).empty() || !TryCellToDate(col, row, date)) return false;
-            mark = AskDateMark(date);
-            return true;
-        case TTypeOfCell::tcMonth:
-            break;
-        default:
-            return false;
-    }
-    TDateTime first, last;
-    if (!TryMonthCell(col, row, first, last)) return false;
-    mark = AskDateMark(first);
-    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
-    for (TDateTime date = first + 1; date <= last; ++date) {
-        const TDateMark m = AskDateMark(date);
-        mark.Bold = mark.Bold || m.Bold;
-        mark.Marker = mark.Marker || m.Marker;
-        if (m.TextColor != mark.TextColor) mark.TextColor = clNone;
-        if (m.Color != mark.Color) mark.Color = clNone;
-        if (!m.Hint.empty())
-            mark.Hint += (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date) + ": " + m.Hint;
-    }
+    const TCalendarCell& cell = Cells().At(col, row);
+    if (!cell.ShowsMark()) return false;
+    mark = CellMark(cell, [this](TDateTime date) { return AskDateMark(date); });
     return true;
 }
 
@@ -717,14 +608,7 @@ void TCalendarGrid::MarksChanged() {
 }
 
 void TCalendarGrid::DrawMarker(TCanvas& canvas, const TRect& box, TColor color) {
-    // Under the text, where a day's digits leave room even in the smallest cells; whole pixels
-    // keep its edges crisp.
-    const int height = std::max(2, std::min(box.Width(), box.Height()) / 7);
-    const int width = 2 * height;
-    const int left = box.Left + (box.Width() - width) / 2;
-    canvas.Brush().Color = color;
-    canvas.Brush().Style = TBrushStyle::bsSolid;
-    canvas.FillRect(Rect(left, box.Bottom - height, left + width, box.Bottom));
+    PaintMarker(canvas, box, color);
 }
 
 void TCalendarGrid::HintShow(THintInfo& info) {
@@ -745,50 +629,28 @@ void TCalendarGrid::LocaleChanged() {
 }
 
 void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {
-    const String text = GetCellCaption(col, row);
+    const TCalendarCell& cell = Cells().At(col, row);
+    // Copied: a handler may change the grid, and with it the page.
+    const String text = cell.Caption;
     if (OnDrawCalendarCell) {
-        OnDrawCalendarCell(this, text, col, row, rect, state, GetCellType(col, row));
+        OnDrawCalendarCell(this, text, col, row, rect, state, cell.Type);
         return;
     }
-    TCanvas& canvas = *Canvas();
     TDateMark mark;
-    if (!GetCellMark(col, row, mark)) {
-        const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
-        const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
-        canvas.TextRect(rect, x, y, text);
-        return;
-    }
-    // The canvas keeps its settings from cell to cell: a mark changes them for its cell only.
-    const TBrush brush = canvas.Brush();
-    TFont font;
-    font.Assign(&canvas.Font());
-    // The selected cell shows the selection, not the mark's colours.
-    if (!state.Contains(TGridDrawFlag::gdSelected)) {
-        if (mark.Color != clNone) canvas.Brush().Color = mark.Color;
-        if (mark.TextColor != clNone) canvas.Font().SetColor(mark.TextColor);
-    }
-    if (mark.Bold) canvas.Font().SetStyle(canvas.Font().Style() + TFontStyles{TFontStyle::fsBold});
-    const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
-    const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
-    canvas.TextRect(rect, x, y, text);
-    if (mark.Marker) {
-        TRect box = rect;
-        InflateRect(box, -1, -1);
-        DrawMarker(canvas, box, canvas.Font().Color());
-    }
-    canvas.Brush() = brush;
-    canvas.Font().Assign(&font);
+    const bool marked = GetCellMark(col, row, mark);
+    TCanvas& canvas = *Canvas();
+    PaintCalendarCell(canvas, Cells().At(col, row), text, rect, state, marked ? &mark : nullptr,
+                      GridLook(canvas));
 }
 
 void TCalendarGrid::Paint() {
+    // The cells paint today as it is now.
+    CellsAsOfToday();
     TCustomGrid::Paint();
     TCanvas& canvas = *Canvas();
     if (FCalendarView == TCalendarView::cvYearView) {
-        const TRect r = BoxRect(0, 0, 3, 0);
         canvas.Brush().Color = FixedColor();
-        const int x = r.Left + (r.Width() - canvas.TextWidth(FCaption4Year)) / 2;
-        const int y = r.Top + (r.Height() - canvas.TextHeight(FCaption4Year)) / 2;
-        canvas.TextRect(r, x, y, FCaption4Year);
+        DrawCentredText(canvas, BoxRect(0, 0, 3, 0), FCaption4Year);
     }
     if (FCalOptions.Contains(TCalOption::coShowHorzLines)) {
         canvas.Pen().Style = TPenStyle::psSolid;

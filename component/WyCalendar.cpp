@@ -15,14 +15,23 @@
 
 #include "wyntra/vcl/rtl/Locale.h"
 
+#include "CalendarCellPainter.h"
+
 namespace wy {
 
 using namespace vcl;
 
 namespace {
 
-constexpr std::uint16_t PanelOptions =
-    0xC90;  // heading, frame, arrows and title on top of the grid's
+using enum TCalOption;
+
+// What a panel adds to its grid's options.
+constexpr TCalendarOptions PanelOptions{coShowHeading, coShowFrame, coShowNavButtons, coShowTitle};
+// The default declared to form files, which is not what a new panel holds (all twelve).
+constexpr TCalendarOptions DeclaredOptions{coShowTrailingDays, coShowHorzLines,  coShowHeading,
+                                           coAcceptHoliday,    coShowFocusRect,  coShowFrame,
+                                           coShowWeekNumbers,  coShowNavButtons, coShowTitle};
+static_assert(PanelOptions.Bits() == 0xC90 && DeclaredOptions.Bits() == 0xEFC);
 // The arrows of the title bar: a symbol font where the machine has it, else triangles of a
 // font it has, in the same size.
 constexpr const char* SymbolFont = "Wingdings 3";
@@ -40,19 +49,15 @@ const TClassInfo& TWyCalendar::StaticClass() {
     using C = TWyCalendar;
     static const TClassInfo info =
         TClassBuilder<C>("TWyCalendar")
-            .Enum("Align", AlignInfo, &C::Align, &C::SetAlign)
-            .Default(TAlign::alNone)
-            .Enum("BorderStyle", BorderStyleInfo, &C::BorderStyle, &C::SetBorderStyle)
-            .Default(TBorderStyle::bsNone)
+            .Publish("Align")
+            .Publish("BorderStyle")
             .Str("Caption4Year", &C::GetCaption4Year, &C::SetCaption4Year)
-            .Bool("Ctl3D", &C::Ctl3D, &C::SetCtl3D)
-            .Bool("Enabled", &C::Enabled, &C::SetEnabled)
-            .Default(true)
-            .Object("Font", [](const C& c) { return c.Font(); })
-            .Stored([](const C& c) { return !c.ParentFont(); })
-            .Bool("ParentFont", &C::ParentFont, &C::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &C::ShowHint, &C::SetShowHint)
+            .Publish("Ctl3D")
+            .Publish("Enabled")
+            .Publish("Font")
+            .Publish("ParentFont")
+            .Publish("ShowHint")
+            .NoDefault()
             .Enum("StartOfWeek", DayOfWeekInfo, &C::GetStartOfWeek, &C::SetStartOfWeek)
             .Int("Day", &C::Day, &C::SetDay)
             .Stored(false)
@@ -68,7 +73,7 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Enum("ViewStyle", CalendarViewInfo, &C::GetViewStyle, &C::SetViewStyle)
             .Default(TCalendarView::cvYearView)
             .Set("Options", CalOptionInfo, &C::GetOptions, &C::SetOptions)
-            .Default(0xEFC)
+            .Default(DeclaredOptions)
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &C::GetWeekNumberRule,
                   &C::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
@@ -153,8 +158,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FNextButton->OnClick = TNotifyEvent(this, &TWyCalendar::NavButtonClick);
     PointArrows();
 
-    SetOptions(TCalendarOptions::FromBits(
-        static_cast<std::uint16_t>(FGrid->CalOptions().Bits() | PanelOptions)));
+    SetOptions(FGrid->CalOptions() + PanelOptions);
     FColors->ApplyColors();
     GridChange(this);
 }
@@ -197,11 +201,11 @@ TWyCalendar::~TWyCalendar() {
 // ==== Date, options and view, forwarded to the grid =======================================
 
 int TWyCalendar::GetDatePart(int index) const {
-    return index >= 1 && index <= 3 ? FGrid->GetDatePart(index) : -1;
+    return index >= dpYear && index <= dpDay ? FGrid->GetDatePart(index) : -1;
 }
 
 void TWyCalendar::SetDatePart(int index, int value) {
-    if (index >= 1 && index <= 3) FGrid->SetDatePart(index, value);
+    if (index >= dpYear && index <= dpDay) FGrid->SetDatePart(index, value);
 }
 
 void TWyCalendar::StepBackMonth() {
@@ -232,9 +236,8 @@ void TWyCalendar::StepYear(int step) {
             return;
     }
     // 29 February first becomes the 28th, a day change of its own.
-    if (IsLeapYear(static_cast<std::uint16_t>(Year())) && Month() == 2 && Day() == 29)
-        SetDatePart(3, 28);
-    SetDatePart(1, Year() + step);
+    if (IsLeapYear(Year()) && Month() == 2 && Day() == 29) SetDatePart(dpDay, 28);
+    SetDatePart(dpYear, Year() + step);
 }
 
 void TWyCalendar::SetMinDate(TDateTime value) {
@@ -413,13 +416,13 @@ void TWyCalendar::SetTodaySource(std::function<TDateTime()> source) {
 
 void TWyCalendar::ColorChanged(int index, TColor value) {
     switch (index) {
-        case 0:
+        case ciBackColor:
             SetColor(value);
             break;
-        case 2:
+        case ciTitleBackColor:
             if (FGrid) FGrid->SetFixedColor(value);
             break;
-        case 12:
+        case ciFlyByColor:
             for (TCalendarButton* b : {FNextButton, FTitleButton, FPrevButton})
                 if (b) b->SetFlyByColor(value);
             break;
@@ -466,10 +469,8 @@ String FirstLetters(const String& text, int count) {
 // letters, else the narrow form, whichever is the first in which all seven names fit their
 // cells with a pixel to spare on either side. Two letters serve only where they tell the days
 // apart: Arabic names all begin with the same article.
-String TWyCalendar::HeadingName(int col, int width) const {
-    const int weekColumns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
-    const auto day =
-        static_cast<std::size_t>((static_cast<int>(GetStartOfWeek()) + col - weekColumns) % 7);
+String TWyCalendar::HeadingName(TDayOfWeek weekday, int width) const {
+    const auto day = static_cast<std::size_t>(weekday);
     const TFormatSettings& names = FormatSettings();
     const TCanvas& canvas = *FGrid->Canvas();
     auto allFit = [&](auto form) {
@@ -492,63 +493,14 @@ String TWyCalendar::HeadingName(int col, int width) const {
 
 void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
                                TGridDrawState state, TTypeOfCell type) {
-    const TWyCalendarColors& c = *FColors;
-    TColor back = c.BackColor(), fore = c.TextColor(), inner = c.BackColor();
-    // The colours in the order they lie over one another: the scheme's cell colours, the
-    // date's mark, a trailing day's (or an out-of-range day's) text, today, the selection.
     TDateMark mark;
     const bool marked = FGrid->GetCellMark(col, row, mark);
-    if (marked && mark.Color != clNone) back = mark.Color;
-    if (marked && mark.TextColor != clNone) fore = mark.TextColor;
-    if (type == TTypeOfCell::tcTrailingDay || FGrid->IsOutOfRangeCell(col, row))
-        fore = c.TrailingTextColor();
-    if (state.Contains(TGridDrawFlag::gdFixed)) {
-        back = c.TitleBackColor();
-        fore = c.TitleTextColor();
-        inner = c.TitleBackColor();
-    }
-    if (FGrid->IsTodayCell(col, row)) {
-        back = c.TodaysColor();
-        fore = c.TodaysTextColor();
-        inner = c.TodaysBorderColor();
-    }
-    if (state.Contains(TGridDrawFlag::gdSelected)) {
-        back = c.SelectedColor();
-        fore = c.SelectedTextColor();
-        inner = c.SelectedBorderColor();
-    }
-
-    TCanvas& canvas = *FGrid->Canvas();
-    canvas.Font().Assign(Font());
-    canvas.Font().SetColor(fore);
-    if (mark.Bold) canvas.Font().SetStyle(canvas.Font().Style() + TFontStyles{TFontStyle::fsBold});
-    canvas.Brush().Color = back;
-    const String shown =
-        type == TTypeOfCell::tcHeader && !text.empty() ? HeadingName(col, rect.Width()) : text;
-    const int x = rect.Left + (rect.Width() - canvas.TextWidth(shown)) / 2;
-    const int y = rect.Top + (rect.Height() - canvas.TextHeight(shown)) / 2;
-    canvas.TextRect(rect, x, y, shown);
-
-    const TCalendarOptions options = GetOptions();
-    if (options.Contains(TCalOption::coShowHorzLines)) rect.Top += 1;
-    if (mark.Marker) {
-        // Inside the cell's frame and inner frame.
-        TRect box = rect;
-        InflateRect(box, -2, -2);
-        TCalendarGrid::DrawMarker(canvas, box, fore);
-    }
-    canvas.Brush().Style = TBrushStyle::bsSolid;
-    if (!state.Contains(TGridDrawFlag::gdFixed)) {
-        canvas.Brush().Color = c.BackColor();
-        canvas.FrameRect(rect);
-    }
-    if (state.Contains(TGridDrawFlag::gdFocused) && options.Contains(TCalOption::coShowFocusRect))
-        canvas.DrawFocusRect(rect);
-    if (options.Contains(TCalOption::coShowCellFrames)) {
-        InflateRect(rect, -1, -1);
-        canvas.Brush().Color = inner;
-        canvas.FrameRect(rect);
-    }
+    const TCalendarCell& cell = FGrid->Cells().At(col, row);
+    const String shown = type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()
+                             ? HeadingName(*cell.Weekday, rect.Width())
+                             : text;
+    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr,
+                      SchemeLook(*FColors, *Font(), GetOptions()));
 }
 
 }  // namespace wy

@@ -28,7 +28,10 @@ constexpr std::pair<TCheckBox * TForm1::*, TCalOption> CheckBoxOptions[] = {
 };
 
 // The scheme index of the colour each item of cboColorItems edits; TodaysTextColor has none.
-constexpr int ColorElementIndex[12] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 9, 11, 12};
+constexpr int ColorElementIndex[12] = {
+    ciBackColor,      ciTextColor,           ciTitleBackColor,    ciTitleTextColor,
+    ciMonthBackColor, ciTrailingTextColor,   ciTodaysColor,       ciTodaysBorderColor,
+    ciSelectedColor,  ciSelectedBorderColor, ciSelectedTextColor, ciFlyByColor};
 
 }  // namespace
 

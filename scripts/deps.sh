@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus python3-pyatspi
+  orca
   fonts-dejavu-core fonts-dejavu-extra
   doxygen dpkg-dev file
 )

@@ -18,12 +18,14 @@ bool SameText(std::string_view a, std::string_view b) {
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, Factory factory,
                        std::vector<std::unique_ptr<TPropInfo>> properties,
+                       std::vector<std::unique_ptr<TPropInfo>> protectedProperties,
                        std::vector<std::unique_ptr<TPublishedMethod>> methods,
                        std::vector<std::unique_ptr<TPublishedField>> fields)
     : FName(std::move(name)),
       FParent(parent),
       FFactory(factory),
       FOwnProperties(std::move(properties)),
+      FProtectedProperties(std::move(protectedProperties)),
       FMethods(std::move(methods)),
       FFields(std::move(fields)) {
     if (FParent) FAllProperties = FParent->FAllProperties;
@@ -52,6 +54,16 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
     return nullptr;
 }
 
+const TPropInfo* TClassInfo::FindDeclared(std::string_view name) const {
+    for (const TClassInfo* c = this; c; c = c->FParent) {
+        for (const auto& p : c->FOwnProperties)
+            if (SameText(p->Name, name)) return p.get();
+        for (const auto& p : c->FProtectedProperties)
+            if (SameText(p->Name, name)) return p.get();
+    }
+    return nullptr;
+}
+
 const TPublishedMethod* TClassInfo::FindMethod(std::string_view name) const {
     for (const TClassInfo* c = this; c; c = c->FParent)
         for (const auto& m : c->FMethods)
@@ -67,7 +79,7 @@ const TPublishedField* TClassInfo::FindField(std::string_view name) const {
 }
 
 const TClassInfo& TObject::StaticClass() {
-    static const TClassInfo info("TObject", nullptr, nullptr, {}, {}, {});
+    static const TClassInfo info("TObject", nullptr, nullptr, {}, {}, {}, {});
     return info;
 }
 

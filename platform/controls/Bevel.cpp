@@ -5,11 +5,6 @@
 
 namespace vcl {
 
-namespace {
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-}  // namespace
-
 const TEnumInfo BevelShapeInfo{
     "TBevelShape",
     {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}};
@@ -18,19 +13,16 @@ const TEnumInfo BevelStyleInfo{"TBevelStyle", {"bsLowered", "bsRaised"}};
 const TClassInfo& TBevel::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TBevel>("TBevel")
-            .Enum("Align", AlignInfo, &TBevel::Align, &TBevel::SetAlign)
-            .Default(TAlign::alNone)
+            .Publish("Align")
             .Enum("Shape", BevelShapeInfo, &TBevel::Shape, &TBevel::SetShape)
             .Default(TBevelShape::bsBox)
-            .Bool("ShowHint", &TBevel::ShowHint, &TBevel::SetShowHint)
-            .Default(false)
+            .Publish("ShowHint")
             .Enum("Style", BevelStyleInfo, &TBevel::Style, &TBevel::SetStyle)
             .Default(TBevelStyle::bsLowered)
-            .Bool("Visible", &TBevel::Visible, &TBevel::SetVisible)
-            .Default(true)
-            .Event<MouseSig>("OnMouseDown", &TBevel::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TBevel::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TBevel::OnMouseUp)
+            .Publish("Visible")
+            .Publish("OnMouseDown")
+            .Publish("OnMouseMove")
+            .Publish("OnMouseUp")
             .Build();
     return info;
 }

@@ -11,9 +11,6 @@ namespace vcl {
 
 namespace {
 
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-
 TSpeedButtonHost* ButtonOf(const TSpeedButton* button) {
     return static_cast<TSpeedButtonHost*>(button->Host());
 }
@@ -22,31 +19,25 @@ TSpeedButtonHost* ButtonOf(const TSpeedButton* button) {
 
 // Glyph is set by programs, not by form files.
 const TClassInfo& TSpeedButton::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TSpeedButton>("TSpeedButton")
-            .Enum("Align", AlignInfo, &TSpeedButton::Align, &TSpeedButton::SetAlign)
-            .Default(TAlign::alNone)
-            .Str("Caption", &TSpeedButton::Caption, &TSpeedButton::SetCaption)
-            .Bool("Enabled", &TSpeedButton::Enabled, &TSpeedButton::SetEnabled)
-            .Default(true)
-            .Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat)
-            .Default(false)
-            .Object("Font", &TSpeedButton::Font)
-            .Stored([](const TSpeedButton& b) { return !b.ParentFont(); })
-            .Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs)
-            .Default(1)
-            .Bool("ParentFont", &TSpeedButton::ParentFont, &TSpeedButton::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TSpeedButton::ShowHint, &TSpeedButton::SetShowHint)
-            .Default(false)
-            .Bool("Visible", &TSpeedButton::Visible, &TSpeedButton::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TSpeedButton::OnClick)
-            .Event<void(TObject*)>("OnDblClick", &TSpeedButton::OnDblClick)
-            .Event<MouseSig>("OnMouseDown", &TSpeedButton::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TSpeedButton::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TSpeedButton::OnMouseUp)
-            .Build();
+    using B = TSpeedButton;
+    static const TClassInfo info = TClassBuilder<B>("TSpeedButton")
+                                       .Publish("Align")
+                                       .Publish("Caption")
+                                       .Publish("Enabled")
+                                       .Bool("Flat", &B::Flat, &B::SetFlat)
+                                       .Default(false)
+                                       .Publish("Font")
+                                       .Int("NumGlyphs", &B::NumGlyphs, &B::SetNumGlyphs)
+                                       .Default(1)
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("Visible")
+                                       .Publish("OnClick")
+                                       .Publish("OnDblClick")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Build();
     return info;
 }
 

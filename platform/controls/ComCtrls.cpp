@@ -13,9 +13,6 @@ namespace vcl {
 
 namespace {
 
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-
 TPageControlHost* TabsOf(const TPageControl* control) {
     return static_cast<TPageControlHost*>(control->Host());
 }
@@ -27,64 +24,48 @@ TPageControlHost* TabsOf(const TPageControl* control) {
 // Left, Top, Width and Height of a page are written as every control's, and ignored when read
 // onto a page control: the page takes the display area.
 const TClassInfo& TTabSheet::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TTabSheet>("TTabSheet")
-            .Str("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption)
-            .Color("Color", &TTabSheet::Color, &TTabSheet::SetColor)
-            .Stored([](const TTabSheet& t) { return !t.ParentColor(); })
-            .Bool("Enabled", &TTabSheet::Enabled, &TTabSheet::SetEnabled)
-            .Default(true)
-            .Object("Font", &TTabSheet::Font)
-            .Stored([](const TTabSheet& t) { return !t.ParentFont(); })
-            .Bool("ParentColor", &TTabSheet::ParentColor, &TTabSheet::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TTabSheet::ParentFont, &TTabSheet::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TTabSheet::ShowHint, &TTabSheet::SetShowHint)
-            .Default(false)
-            .Event<void(TObject*)>("OnEnter", &TTabSheet::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TTabSheet::OnExit)
-            .Event<MouseSig>("OnMouseDown", &TTabSheet::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TTabSheet::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TTabSheet::OnMouseUp)
-            .Event<void(TObject*)>("OnResize", &TTabSheet::OnResize)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TTabSheet>("TTabSheet")
+                                       .Publish("Caption")
+                                       .Publish("Color")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("ParentColor")
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Publish("OnResize")
+                                       .Build();
     return info;
 }
 
 const TClassInfo& TPageControl::StaticClass() {
+    using C = TPageControl;
     static const TClassInfo info =
-        TClassBuilder<TPageControl>("TPageControl")
-            .Component("ActivePage", TTabSheet::StaticClass(), &TPageControl::ActivePage,
-                       &TPageControl::SetActivePage)
-            .Enum("Align", AlignInfo, &TPageControl::Align, &TPageControl::SetAlign)
-            .Default(TAlign::alNone)
-            .Color("Color", &TPageControl::Color, &TPageControl::SetColor)
-            .Stored([](const TPageControl& p) { return !p.ParentColor(); })
-            .Bool("Enabled", &TPageControl::Enabled, &TPageControl::SetEnabled)
+        TClassBuilder<C>("TPageControl")
+            .Component("ActivePage", TTabSheet::StaticClass(), &C::ActivePage, &C::SetActivePage)
+            .Publish("Align")
+            .Publish("Color")
+            .Publish("Enabled")
+            .Publish("Font")
+            .Publish("ParentColor")
+            .Publish("ParentFont")
+            .Publish("ShowHint")
+            .Publish("TabOrder")
+            .Publish("TabStop")
             .Default(true)
-            .Object("Font", &TPageControl::Font)
-            .Stored([](const TPageControl& p) { return !p.ParentFont(); })
-            .Bool("ParentColor", &TPageControl::ParentColor, &TPageControl::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TPageControl::ParentFont, &TPageControl::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TPageControl::ShowHint, &TPageControl::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TPageControl::TabOrder, &TPageControl::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TPageControl::TabStop, &TPageControl::SetTabStop)
-            .Default(true)
-            .Bool("Visible", &TPageControl::Visible, &TPageControl::SetVisible)
-            .Default(true)
-            .Event("OnChange", &TPageControl::OnChange)
-            .Event("OnChanging", &TPageControl::OnChanging)
-            .Event<void(TObject*)>("OnEnter", &TPageControl::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TPageControl::OnExit)
-            .Event<MouseSig>("OnMouseDown", &TPageControl::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TPageControl::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TPageControl::OnMouseUp)
-            .Event<void(TObject*)>("OnResize", &TPageControl::OnResize)
+            .Publish("Visible")
+            .Event("OnChange", &C::OnChange)
+            .Event("OnChanging", &C::OnChanging)
+            .Publish("OnEnter")
+            .Publish("OnExit")
+            .Publish("OnMouseDown")
+            .Publish("OnMouseMove")
+            .Publish("OnMouseUp")
+            .Publish("OnResize")
             .Build();
     return info;
 }

@@ -117,10 +117,7 @@ struct TCustomGrid::TAxis {
 
 const TClassInfo& TCustomGrid::StaticClass() {
     static const TClassInfo info =
-        TClassBuilder<TCustomGrid>("TCustomGrid", false)
-            .Bool("TabStop", &TCustomGrid::TabStop, &TCustomGrid::SetTabStop)
-            .Default(true)
-            .Build();
+        TClassBuilder<TCustomGrid>("TCustomGrid", false).Publish("TabStop").Default(true).Build();
     return info;
 }
 

@@ -24,30 +24,34 @@ void RegisterFormDescription(const String& className, const String& text) {
 }
 
 const TClassInfo& TCustomForm::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomForm>("TCustomForm", false).Build();
+    using F = TCustomForm;
+    static const TClassInfo info =
+        TClassBuilder<F>("TCustomForm", false)
+            .Protected()
+            .Int("PixelsPerInch", &F::PixelsPerInch, &F::SetPixelsPerInch)
+            .Int("TextHeight", &F::TextHeight, &F::SetTextHeight)
+            .Event("OnCreate", &F::OnCreate)
+            .Event("OnDestroy", &F::OnDestroy)
+            .Event("OnClose", &F::OnClose)
+            .Build();
     return info;
 }
 
 const TClassInfo& TForm::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TForm>("TForm")
-            .Str("Caption", &TForm::Caption, &TForm::SetCaption)
-            .Color("Color", &TForm::Color, &TForm::SetColor)
-            .Stored([](const TForm& f) { return !f.ParentColor(); })
-            .Object("Font", [](const TForm& f) { return f.Font(); })
-            .Stored([](const TForm& f) { return !f.ParentFont(); })
-            .Bool("ParentFont", &TForm::ParentFont, &TForm::SetParentFont)
-            .Default(false)
-            .Bool("ShowHint", &TForm::ShowHint, &TForm::SetShowHint)
-            .Default(false)
-            .Int("BorderWidth", &TForm::BorderWidth, &TForm::SetBorderWidth)
-            .Default(0)
-            .Int("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
-            .Int("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight)
-            .Event("OnCreate", &TForm::OnCreate)
-            .Event("OnDestroy", &TForm::OnDestroy)
-            .Event("OnClose", &TForm::OnClose)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TForm>("TForm")
+                                       .Publish("Caption")
+                                       .Publish("Color")
+                                       .Publish("Font")
+                                       .Publish("ParentFont")
+                                       .Default(false)
+                                       .Publish("ShowHint")
+                                       .Publish("BorderWidth")
+                                       .Publish("PixelsPerInch")
+                                       .Publish("TextHeight")
+                                       .Publish("OnCreate")
+                                       .Publish("OnDestroy")
+                                       .Publish("OnClose")
+                                       .Build();
     return info;
 }
 

@@ -7,54 +7,50 @@
 
 namespace vcl {
 
-namespace {
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-}  // namespace
-
 const TClassInfo& TCustomLabel::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomLabel>("TCustomLabel").Build();
+    using L = TCustomLabel;
+    static const TClassInfo info =
+        TClassBuilder<L>("TCustomLabel")
+            .Protected()
+            .Enum("Alignment", AlignmentInfo, &L::Alignment, &L::SetAlignment)
+            .Default(TAlignment::taLeftJustify)
+            .Bool("AutoSize", &L::AutoSize, &L::SetAutoSize)
+            .Default(true)
+            .Component("FocusControl", TWinControl::StaticClass(), &L::FocusControl,
+                       &L::SetFocusControl)
+            .Enum("Layout", TextLayoutInfo, &L::Layout, &L::SetLayout)
+            .Default(TTextLayout::tlTop)
+            .Bool("ShowAccelChar", &L::ShowAccelChar, &L::SetShowAccelChar)
+            .Default(true)
+            .Bool("Transparent", &L::Transparent, &L::SetTransparent)
+            .Default(false)
+            .Build();
     return info;
 }
 
 const TClassInfo& TLabel::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TLabel>("TLabel")
-            .Enum("Align", AlignInfo, &TLabel::Align, &TLabel::SetAlign)
-            .Default(TAlign::alNone)
-            .Enum("Alignment", AlignmentInfo, &TLabel::Alignment, &TLabel::SetAlignment)
-            .Default(TAlignment::taLeftJustify)
-            .Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
-            .Default(true)
-            .Str("Caption", &TLabel::Caption, &TLabel::SetCaption)
-            .Color("Color", &TLabel::Color, &TLabel::SetColor)
-            .Stored([](const TLabel& l) { return !l.ParentColor(); })
-            .Bool("Enabled", &TLabel::Enabled, &TLabel::SetEnabled)
-            .Default(true)
-            .Object("Font", &TLabel::Font)
-            .Stored([](const TLabel& l) { return !l.ParentFont(); })
-            .Component("FocusControl", TWinControl::StaticClass(), &TLabel::FocusControl,
-                       &TLabel::SetFocusControl)
-            .Enum("Layout", TextLayoutInfo, &TLabel::Layout, &TLabel::SetLayout)
-            .Default(TTextLayout::tlTop)
-            .Bool("ParentColor", &TLabel::ParentColor, &TLabel::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont)
-            .Default(true)
-            .Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
-            .Default(true)
-            .Bool("ShowHint", &TLabel::ShowHint, &TLabel::SetShowHint)
-            .Default(false)
-            .Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
-            .Default(false)
-            .Bool("Visible", &TLabel::Visible, &TLabel::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TLabel::OnClick)
-            .Event<void(TObject*)>("OnDblClick", &TLabel::OnDblClick)
-            .Event<MouseSig>("OnMouseDown", &TLabel::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TLabel::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TLabel::OnMouseUp)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TLabel>("TLabel")
+                                       .Publish("Align")
+                                       .Publish("Alignment")
+                                       .Publish("AutoSize")
+                                       .Publish("Caption")
+                                       .Publish("Color")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("FocusControl")
+                                       .Publish("Layout")
+                                       .Publish("ParentColor")
+                                       .Publish("ParentFont")
+                                       .Publish("ShowAccelChar")
+                                       .Publish("ShowHint")
+                                       .Publish("Transparent")
+                                       .Publish("Visible")
+                                       .Publish("OnClick")
+                                       .Publish("OnDblClick")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Build();
     return info;
 }
 

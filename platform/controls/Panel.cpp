@@ -7,65 +7,61 @@
 
 namespace vcl {
 
-namespace {
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-}  // namespace
-
 const TEnumInfo BevelCutInfo{"TBevelCut", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}};
 
+// Ctl3D is declared again for the panel's own writer, which moves the client area inside
+// a border and which TWinControl's declaration does not reach.
 const TClassInfo& TCustomPanel::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomPanel>("TCustomPanel").Build();
+    using C = TCustomPanel;
+    static const TClassInfo info =
+        TClassBuilder<C>("TCustomPanel")
+            .Protected()
+            .Enum("Alignment", AlignmentInfo, &C::Alignment, &C::SetAlignment)
+            .Default(TAlignment::taCenter)
+            .Enum("BevelInner", BevelCutInfo, &C::BevelInner, &C::SetBevelInner)
+            .Default(TBevelCut::bvNone)
+            .Enum("BevelOuter", BevelCutInfo, &C::BevelOuter, &C::SetBevelOuter)
+            .Default(TBevelCut::bvRaised)
+            .Int("BevelWidth", &C::BevelWidth, &C::SetBevelWidth)
+            .Default(1)
+            .Enum("BorderStyle", BorderStyleInfo, &C::BorderStyle, &C::SetBorderStyle)
+            .Default(TBorderStyle::bsNone)
+            .Bool("Ctl3D", &C::Ctl3D, &C::SetCtl3D)
+            .Build();
     return info;
 }
 
 const TClassInfo& TPanel::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TPanel>("TPanel")
-            .Enum("Align", AlignInfo, &TPanel::Align, &TPanel::SetAlign)
-            .Default(TAlign::alNone)
-            .Enum("Alignment", AlignmentInfo, &TPanel::Alignment, &TPanel::SetAlignment)
-            .Default(TAlignment::taCenter)
-            .Enum("BevelInner", BevelCutInfo, &TPanel::BevelInner, &TPanel::SetBevelInner)
-            .Default(TBevelCut::bvNone)
-            .Enum("BevelOuter", BevelCutInfo, &TPanel::BevelOuter, &TPanel::SetBevelOuter)
-            .Default(TBevelCut::bvRaised)
-            .Int("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth)
-            .Default(1)
-            .Int("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth)
-            .Default(0)
-            .Enum("BorderStyle", BorderStyleInfo, &TPanel::BorderStyle, &TPanel::SetBorderStyle)
-            .Default(TBorderStyle::bsNone)
-            .Str("Caption", &TPanel::Caption, &TPanel::SetCaption)
-            .Color("Color", &TPanel::Color, &TPanel::SetColor)
-            .Default(clBtnFace)
-            .Stored([](const TPanel& p) { return !p.ParentColor(); })
-            .Bool("Ctl3D", &TPanel::Ctl3D, &TPanel::SetCtl3D)
-            .Bool("Enabled", &TPanel::Enabled, &TPanel::SetEnabled)
-            .Default(true)
-            .Object("Font", &TPanel::Font)
-            .Stored([](const TPanel& p) { return !p.ParentFont(); })
-            .Bool("ParentColor", &TPanel::ParentColor, &TPanel::SetParentColor)
-            .Default(false)
-            .Bool("ParentFont", &TPanel::ParentFont, &TPanel::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TPanel::ShowHint, &TPanel::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TPanel::TabOrder, &TPanel::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TPanel::TabStop, &TPanel::SetTabStop)
-            .Default(false)
-            .Bool("Visible", &TPanel::Visible, &TPanel::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TPanel::OnClick)
-            .Event<void(TObject*)>("OnDblClick", &TPanel::OnDblClick)
-            .Event<void(TObject*)>("OnEnter", &TPanel::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TPanel::OnExit)
-            .Event<MouseSig>("OnMouseDown", &TPanel::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TPanel::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TPanel::OnMouseUp)
-            .Event<void(TObject*)>("OnResize", &TPanel::OnResize)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TPanel>("TPanel")
+                                       .Publish("Align")
+                                       .Publish("Alignment")
+                                       .Publish("BevelInner")
+                                       .Publish("BevelOuter")
+                                       .Publish("BevelWidth")
+                                       .Publish("BorderWidth")
+                                       .Publish("BorderStyle")
+                                       .Publish("Caption")
+                                       .Publish("Color")
+                                       .Default(clBtnFace)
+                                       .Publish("Ctl3D")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("ParentColor")
+                                       .Default(false)
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("TabOrder")
+                                       .Publish("TabStop")
+                                       .Publish("Visible")
+                                       .Publish("OnClick")
+                                       .Publish("OnDblClick")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Publish("OnResize")
+                                       .Build();
     return info;
 }
 

@@ -13,10 +13,6 @@ namespace vcl {
 
 namespace {
 
-using MouseSig = void(TObject*, TMouseButton, TShiftState, int, int);
-using MouseMoveSig = void(TObject*, TShiftState, int, int);
-using KeySig = void(TObject*, std::uint16_t&, TShiftState);
-
 // The kind of host each control was made with.
 template <class Host>
 Host* HostOf(const TControl* control) {
@@ -117,64 +113,76 @@ void TStrings::Changed() {
 // ==== Published classes ====================================================================
 
 const TClassInfo& TCustomEdit::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomEdit>("TCustomEdit", false).Build();
-    return info;
-}
-
-const TClassInfo& TEdit::StaticClass() {
     static const TClassInfo info =
-        TClassBuilder<TEdit>("TEdit")
-            .Enum("Align", AlignInfo, &TEdit::Align, &TEdit::SetAlign)
-            .Default(TAlign::alNone)
-            .Enum("BorderStyle", BorderStyleInfo, &TEdit::BorderStyle, &TEdit::SetBorderStyle)
+        TClassBuilder<TCustomEdit>("TCustomEdit", false)
+            .Protected()
+            .Enum("BorderStyle", BorderStyleInfo, &TCustomEdit::BorderStyle,
+                  &TCustomEdit::SetBorderStyle)
             .Default(TBorderStyle::bsSingle)
-            .Color("Color", &TEdit::Color, &TEdit::SetColor)
-            .Default(clWindow)
-            .Stored([](const TEdit& e) { return !e.ParentColor(); })
-            .Bool("Ctl3D", &TEdit::Ctl3D, &TEdit::SetCtl3D)
-            .Default(true)
-            .Bool("Enabled", &TEdit::Enabled, &TEdit::SetEnabled)
-            .Default(true)
-            .Object("Font", &TEdit::Font)
-            .Stored([](const TEdit& e) { return !e.ParentFont(); })
-            .Int("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength)
+            .Int("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength)
             .Default(0)
-            .Bool("ParentColor", &TEdit::ParentColor, &TEdit::SetParentColor)
+            .Bool("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly)
             .Default(false)
-            .Bool("ParentFont", &TEdit::ParentFont, &TEdit::SetParentFont)
-            .Default(true)
-            .Bool("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
-            .Default(false)
-            .Bool("ShowHint", &TEdit::ShowHint, &TEdit::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TEdit::TabOrder, &TEdit::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TEdit::TabStop, &TEdit::SetTabStop)
-            .Default(true)
-            .Str("Text", &TEdit::Text, &TEdit::SetText)
-            .Bool("Visible", &TEdit::Visible, &TEdit::SetVisible)
-            .Default(true)
-            .Event("OnChange", &TEdit::OnChange)
-            .Event<void(TObject*)>("OnClick", &TEdit::OnClick)
-            .Event<void(TObject*)>("OnDblClick", &TEdit::OnDblClick)
-            .Event<void(TObject*)>("OnEnter", &TEdit::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TEdit::OnExit)
-            .Event<KeySig>("OnKeyDown", &TEdit::OnKeyDown)
-            .Event<KeySig>("OnKeyUp", &TEdit::OnKeyUp)
-            .Event<MouseSig>("OnMouseDown", &TEdit::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TEdit::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TEdit::OnMouseUp)
+            .Str("Text", &TCustomEdit::Text, &TCustomEdit::SetText)
+            .Event("OnChange", &TCustomEdit::OnChange)
             .Build();
     return info;
 }
 
+const TClassInfo& TEdit::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TEdit>("TEdit")
+                                       .Publish("Align")
+                                       .Publish("BorderStyle")
+                                       .Publish("Color")
+                                       .Default(clWindow)
+                                       .Publish("Ctl3D")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("MaxLength")
+                                       .Publish("ParentColor")
+                                       .Default(false)
+                                       .Publish("ParentFont")
+                                       .Publish("ReadOnly")
+                                       .Publish("ShowHint")
+                                       .Publish("TabOrder")
+                                       .Publish("TabStop")
+                                       .Default(true)
+                                       .Publish("Text")
+                                       .Publish("Visible")
+                                       .Publish("OnChange")
+                                       .Publish("OnClick")
+                                       .Publish("OnDblClick")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnKeyDown")
+                                       .Publish("OnKeyUp")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Build();
+    return info;
+}
+
 const TClassInfo& TButtonControl::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TButtonControl>("TButtonControl", false).Build();
+    static const TClassInfo info =
+        TClassBuilder<TButtonControl>("TButtonControl", false)
+            .Protected()
+            .Bool("Checked", &TButtonControl::Checked, &TButtonControl::SetChecked)
+            .Default(false)
+            .Build();
     return info;
 }
 
 const TClassInfo& TCustomCheckBox::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomCheckBox>("TCustomCheckBox", false).Build();
+    static const TClassInfo info =
+        TClassBuilder<TCustomCheckBox>("TCustomCheckBox", false)
+            .Protected()
+            .Bool("AllowGrayed", &TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed)
+            .Default(false)
+            .Enum("State", CheckBoxStateInfo, &TCustomCheckBox::State, &TCustomCheckBox::SetState)
+            .Default(TCheckBoxState::cbUnchecked)
+            .Stored([](const TCustomCheckBox& c) { return c.State() == TCheckBoxState::cbGrayed; })
+            .Build();
     return info;
 }
 
@@ -182,82 +190,57 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
 const TClassInfo& TCheckBox::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TCheckBox>("TCheckBox")
-            .Bool("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed)
-            .Default(false)
-            .Str("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption)
-            .Bool("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
-            .Default(false)
+            .Publish("AllowGrayed")
+            .Publish("Caption")
+            .Publish("Checked")
             .Stored([](const TCheckBox& c) { return c.State() != TCheckBoxState::cbGrayed; })
-            .Color("Color", &TCheckBox::Color, &TCheckBox::SetColor)
-            .Stored([](const TCheckBox& c) { return !c.ParentColor(); })
-            .Bool("Ctl3D", &TCheckBox::Ctl3D, &TCheckBox::SetCtl3D)
+            .Publish("Color")
+            .Publish("Ctl3D")
+            .Publish("Enabled")
+            .Publish("Font")
+            .Publish("ParentColor")
+            .Publish("ParentFont")
+            .Publish("ShowHint")
+            .Publish("State")
+            .Publish("TabOrder")
+            .Publish("TabStop")
             .Default(true)
-            .Bool("Enabled", &TCheckBox::Enabled, &TCheckBox::SetEnabled)
-            .Default(true)
-            .Object("Font", &TCheckBox::Font)
-            .Stored([](const TCheckBox& c) { return !c.ParentFont(); })
-            .Bool("ParentColor", &TCheckBox::ParentColor, &TCheckBox::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TCheckBox::ParentFont, &TCheckBox::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TCheckBox::ShowHint, &TCheckBox::SetShowHint)
-            .Default(false)
-            .Enum("State", CheckBoxStateInfo, &TCheckBox::State, &TCheckBox::SetState)
-            .Default(TCheckBoxState::cbUnchecked)
-            .Stored([](const TCheckBox& c) { return c.State() == TCheckBoxState::cbGrayed; })
-            .Int("TabOrder", &TCheckBox::TabOrder, &TCheckBox::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TCheckBox::TabStop, &TCheckBox::SetTabStop)
-            .Default(true)
-            .Bool("Visible", &TCheckBox::Visible, &TCheckBox::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TCheckBox::OnClick)
-            .Event<void(TObject*)>("OnEnter", &TCheckBox::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TCheckBox::OnExit)
-            .Event<KeySig>("OnKeyDown", &TCheckBox::OnKeyDown)
-            .Event<KeySig>("OnKeyUp", &TCheckBox::OnKeyUp)
-            .Event<MouseSig>("OnMouseDown", &TCheckBox::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TCheckBox::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TCheckBox::OnMouseUp)
+            .Publish("Visible")
+            .Publish("OnClick")
+            .Publish("OnEnter")
+            .Publish("OnExit")
+            .Publish("OnKeyDown")
+            .Publish("OnKeyUp")
+            .Publish("OnMouseDown")
+            .Publish("OnMouseMove")
+            .Publish("OnMouseUp")
             .Build();
     return info;
 }
 
 const TClassInfo& TRadioButton::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TRadioButton>("TRadioButton")
-            .Str("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption)
-            .Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
-            .Default(false)
-            .Color("Color", &TRadioButton::Color, &TRadioButton::SetColor)
-            .Stored([](const TRadioButton& r) { return !r.ParentColor(); })
-            .Bool("Ctl3D", &TRadioButton::Ctl3D, &TRadioButton::SetCtl3D)
-            .Default(true)
-            .Bool("Enabled", &TRadioButton::Enabled, &TRadioButton::SetEnabled)
-            .Default(true)
-            .Object("Font", &TRadioButton::Font)
-            .Stored([](const TRadioButton& r) { return !r.ParentFont(); })
-            .Bool("ParentColor", &TRadioButton::ParentColor, &TRadioButton::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TRadioButton::ParentFont, &TRadioButton::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TRadioButton::ShowHint, &TRadioButton::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TRadioButton::TabOrder, &TRadioButton::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TRadioButton::TabStop, &TRadioButton::SetTabStop)
-            .Default(false)
-            .Bool("Visible", &TRadioButton::Visible, &TRadioButton::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TRadioButton::OnClick)
-            .Event<void(TObject*)>("OnEnter", &TRadioButton::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TRadioButton::OnExit)
-            .Event<KeySig>("OnKeyDown", &TRadioButton::OnKeyDown)
-            .Event<KeySig>("OnKeyUp", &TRadioButton::OnKeyUp)
-            .Event<MouseSig>("OnMouseDown", &TRadioButton::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TRadioButton::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TRadioButton::OnMouseUp)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton")
+                                       .Publish("Caption")
+                                       .Publish("Checked")
+                                       .Publish("Color")
+                                       .Publish("Ctl3D")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("ParentColor")
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("TabOrder")
+                                       .Publish("TabStop")
+                                       .Publish("Visible")
+                                       .Publish("OnClick")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnKeyDown")
+                                       .Publish("OnKeyUp")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Build();
     return info;
 }
 
@@ -267,92 +250,85 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
 }
 
 const TClassInfo& TGroupBox::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TGroupBox>("TGroupBox")
-            .Enum("Align", AlignInfo, &TGroupBox::Align, &TGroupBox::SetAlign)
-            .Default(TAlign::alNone)
-            .Str("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption)
-            .Color("Color", &TGroupBox::Color, &TGroupBox::SetColor)
-            .Stored([](const TGroupBox& g) { return !g.ParentColor(); })
-            .Bool("Ctl3D", &TGroupBox::Ctl3D, &TGroupBox::SetCtl3D)
-            .Default(true)
-            .Bool("Enabled", &TGroupBox::Enabled, &TGroupBox::SetEnabled)
-            .Default(true)
-            .Object("Font", &TGroupBox::Font)
-            .Stored([](const TGroupBox& g) { return !g.ParentFont(); })
-            .Bool("ParentColor", &TGroupBox::ParentColor, &TGroupBox::SetParentColor)
-            .Default(true)
-            .Bool("ParentFont", &TGroupBox::ParentFont, &TGroupBox::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TGroupBox::ShowHint, &TGroupBox::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TGroupBox::TabOrder, &TGroupBox::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TGroupBox::TabStop, &TGroupBox::SetTabStop)
-            .Default(false)
-            .Bool("Visible", &TGroupBox::Visible, &TGroupBox::SetVisible)
-            .Default(true)
-            .Event<void(TObject*)>("OnClick", &TGroupBox::OnClick)
-            .Event<void(TObject*)>("OnDblClick", &TGroupBox::OnDblClick)
-            .Event<void(TObject*)>("OnEnter", &TGroupBox::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TGroupBox::OnExit)
-            .Event<MouseSig>("OnMouseDown", &TGroupBox::OnMouseDown)
-            .Event<MouseMoveSig>("OnMouseMove", &TGroupBox::OnMouseMove)
-            .Event<MouseSig>("OnMouseUp", &TGroupBox::OnMouseUp)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox")
+                                       .Publish("Align")
+                                       .Publish("Caption")
+                                       .Publish("Color")
+                                       .Publish("Ctl3D")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("ParentColor")
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("TabOrder")
+                                       .Publish("TabStop")
+                                       .Publish("Visible")
+                                       .Publish("OnClick")
+                                       .Publish("OnDblClick")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnMouseDown")
+                                       .Publish("OnMouseMove")
+                                       .Publish("OnMouseUp")
+                                       .Build();
     return info;
 }
 
+// Ctl3D is declared again for the box's own writer, which gives the box its frame and
+// which TWinControl's declaration does not reach.
 const TClassInfo& TCustomComboBox::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TCustomComboBox>("TCustomComboBox", false).Build();
+    using C = TCustomComboBox;
+    static const TClassInfo info =
+        TClassBuilder<C>("TCustomComboBox", false)
+            .Protected()
+            .Enum("Style", ComboBoxStyleInfo, &C::Style, &C::SetStyle)
+            .Default(TComboBoxStyle::csDropDown)
+            .Bool("Ctl3D", &C::Ctl3D, &C::SetCtl3D)
+            .Default(true)
+            .Int("DropDownCount", &C::DropDownCount, &C::SetDropDownCount)
+            .Default(8)
+            .Int("ItemHeight", &C::ItemHeight, &C::SetItemHeight)
+            .Default(16)
+            .Object("Items", &C::Items)
+            .Int("ItemIndex", &C::ItemIndex, &C::SetItemIndex)
+            .Default(-1)
+            .Str("Text", &C::Text, &C::SetText)
+            .Stored([](const C& c) { return c.Style() != TComboBoxStyle::csDropDownList; })
+            .Event("OnChange", &C::OnChange)
+            .Build();
     return info;
 }
 
 // Style comes first so that what follows is read into the right kind of box.
 const TClassInfo& TComboBox::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TComboBox>("TComboBox")
-            .Enum("Style", ComboBoxStyleInfo, &TComboBox::Style, &TComboBox::SetStyle)
-            .Default(TComboBoxStyle::csDropDown)
-            .Enum("Align", AlignInfo, &TComboBox::Align, &TComboBox::SetAlign)
-            .Default(TAlign::alNone)
-            .Color("Color", &TComboBox::Color, &TComboBox::SetColor)
-            .Default(clWindow)
-            .Stored([](const TComboBox& c) { return !c.ParentColor(); })
-            .Bool("Ctl3D", &TComboBox::Ctl3D, &TComboBox::SetCtl3D)
-            .Default(true)
-            .Int("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount)
-            .Default(8)
-            .Bool("Enabled", &TComboBox::Enabled, &TComboBox::SetEnabled)
-            .Default(true)
-            .Object("Font", &TComboBox::Font)
-            .Stored([](const TComboBox& c) { return !c.ParentFont(); })
-            .Int("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight)
-            .Default(16)
-            .Object("Items", &TComboBox::Items)
-            .Int("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex)
-            .Default(-1)
-            .Bool("ParentColor", &TComboBox::ParentColor, &TComboBox::SetParentColor)
-            .Default(false)
-            .Bool("ParentFont", &TComboBox::ParentFont, &TComboBox::SetParentFont)
-            .Default(true)
-            .Bool("ShowHint", &TComboBox::ShowHint, &TComboBox::SetShowHint)
-            .Default(false)
-            .Int("TabOrder", &TComboBox::TabOrder, &TComboBox::SetTabOrder)
-            .Default(-1)
-            .Bool("TabStop", &TComboBox::TabStop, &TComboBox::SetTabStop)
-            .Default(true)
-            .Str("Text", &TComboBox::Text, &TComboBox::SetText)
-            .Stored([](const TComboBox& c) { return c.Style() != TComboBoxStyle::csDropDownList; })
-            .Bool("Visible", &TComboBox::Visible, &TComboBox::SetVisible)
-            .Default(true)
-            .Event("OnChange", &TComboBox::OnChange)
-            .Event<void(TObject*)>("OnClick", &TComboBox::OnClick)
-            .Event<void(TObject*)>("OnEnter", &TComboBox::OnEnter)
-            .Event<void(TObject*)>("OnExit", &TComboBox::OnExit)
-            .Event<KeySig>("OnKeyDown", &TComboBox::OnKeyDown)
-            .Event<KeySig>("OnKeyUp", &TComboBox::OnKeyUp)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox")
+                                       .Publish("Style")
+                                       .Publish("Align")
+                                       .Publish("Color")
+                                       .Default(clWindow)
+                                       .Publish("Ctl3D")
+                                       .Publish("DropDownCount")
+                                       .Publish("Enabled")
+                                       .Publish("Font")
+                                       .Publish("ItemHeight")
+                                       .Publish("Items")
+                                       .Publish("ItemIndex")
+                                       .Publish("ParentColor")
+                                       .Default(false)
+                                       .Publish("ParentFont")
+                                       .Publish("ShowHint")
+                                       .Publish("TabOrder")
+                                       .Publish("TabStop")
+                                       .Default(true)
+                                       .Publish("Text")
+                                       .Publish("Visible")
+                                       .Publish("OnChange")
+                                       .Publish("OnClick")
+                                       .Publish("OnEnter")
+                                       .Publish("OnExit")
+                                       .Publish("OnKeyDown")
+                                       .Publish("OnKeyUp")
+                                       .Build();
     return info;
 }
 

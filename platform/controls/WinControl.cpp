@@ -13,7 +13,22 @@
 namespace vcl {
 
 const TClassInfo& TWinControl::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TWinControl>("TWinControl", false).Build();
+    static const TClassInfo info =
+        TClassBuilder<TWinControl>("TWinControl", false)
+            .Protected()
+            .Int("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth)
+            .Default(0)
+            .Bool("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+            .Default(true)
+            .Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+            .Default(-1)
+            .Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+            .Default(false)
+            .Event("OnEnter", &TWinControl::OnEnter)
+            .Event("OnExit", &TWinControl::OnExit)
+            .Event("OnKeyDown", &TWinControl::OnKeyDown)
+            .Event("OnKeyUp", &TWinControl::OnKeyUp)
+            .Build();
     return info;
 }
 

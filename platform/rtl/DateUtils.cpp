@@ -28,9 +28,10 @@ constexpr chr::year_month_day FromSerial(int serial) {
 // Decoding goes on past 31 December 9999 up to the last date std::chrono can name, so that a
 // step one day past the range still decodes to a real month (10000-01-01) and callers can let
 // the encoder refuse it. Everything beyond, and NaN, decodes to 0, 0, 0.
-constexpr int kFirstSerial = ToSerial(chr::year(1) / 1 / 1);
 constexpr int kLastDecodableSerial = ToSerial(chr::year::max() / 12 / 31);
-static_assert(ToSerial(chr::year(1899) / 12 / 30) == 0 && kFirstSerial == -693593);
+static_assert(ToSerial(chr::year(1899) / 12 / 30) == 0);
+static_assert(ToSerial(chr::year(1) / 1 / 1) == FirstDateSerial);
+static_assert(ToSerial(chr::year(9999) / 12 / 31) == LastDateSerial);
 
 std::function<TDateTime()>& DateSource() {
     static std::function<TDateTime()> source;
@@ -62,7 +63,7 @@ TDateTime EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day)
 
 void DecodeDate(TDateTime date, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
     // Written so that NaN fails the test; the cast then truncates a value that fits.
-    if (!(date > kFirstSerial - 1 && date < kLastDecodableSerial + 1)) {
+    if (!(date > FirstDateSerial - 1 && date < kLastDecodableSerial + 1)) {
         year = month = day = 0;
         return;
     }
@@ -82,10 +83,6 @@ int DayOfWeek(TDateTime date) {
                          ? static_cast<int>(static_cast<std::int64_t>(date) % 7)
                          : static_cast<int>(std::fmod(date, 7.0));
     return (rest + 13) % 7 + 1;
-}
-
-bool IsLeapYear(std::uint16_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 TDateTime Date() {

@@ -6,6 +6,7 @@
 #include "wyntra/vcl/classes/FormWriter.h"
 
 #include "CalendarTestSupport.h"
+#include "support/PublishedListing.h"
 
 using namespace wy;
 using namespace wy::test;
@@ -125,4 +126,11 @@ TEST_F(CalendarStreamingTest, TheWeekNumberRuleIsWrittenOnlyAwayFromItsDefault) 
     std::string gridText;
     EXPECT_EQ(RoundTrip(grid, &gridText)->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
     EXPECT_NE(gridText.find("WeekNumberRule = wrIsoMajority"), std::string::npos) << gridText;
+}
+
+TEST(CalendarPublishedProperties, EveryCalendarClassPublishesWhatItsListingSays) {
+    vcl::test::ExpectPublishedAsListed(
+        {&TCalendarGrid::StaticClass(), &TWyCalendarColors::StaticClass(),
+         &TCalendarButton::StaticClass(), &TWyCalendar::StaticClass()},
+        WY_TEST_DATA "/published-properties/calendar.txt");
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -147,6 +148,57 @@ TEST(DateUtilsTest, IsLeapYear) {
     EXPECT_FALSE(IsLeapYear(2100));
     EXPECT_FALSE(IsLeapYear(2001));
     EXPECT_FALSE(IsLeapYear(65535));
+}
+
+// The calendar arithmetic works at compile time.
+static_assert(IsLeapYear(2000) && IsLeapYear(-4) && !IsLeapYear(1900) && !IsLeapYear(2100));
+static_assert(DaysInMonth(2000, 2) == 29 && DaysInMonth(2100, 2) == 28 &&
+              DaysInMonth(2001, 4) == 30 && DaysInMonth(2001, 0) == 0 &&
+              DaysInMonth(2001, 13) == 0);
+static_assert(IsoWeekOfSerial(FirstDateSerial) == 1 && IsoWeekOfSerial(LastDateSerial) == 52);
+
+// Every month of the range is as long as std::chrono's calendar makes it.
+TEST(DateUtilsTest, MonthLengthsAgreeWithChrono) {
+    namespace chr = std::chrono;
+    for (int year = 1; year <= 9999; ++year)
+        for (unsigned month = 1; month <= 12; ++month) {
+            const chr::year_month_day_last last{chr::year(year),
+                                                chr::month_day_last(chr::month(month))};
+            ASSERT_EQ(DaysInMonth(year, static_cast<int>(month)),
+                      static_cast<int>(static_cast<unsigned>(last.day())))
+                << year << "-" << month;
+            ASSERT_EQ(IsLeapYear(year), chr::year(year).is_leap()) << year;
+        }
+}
+
+// The ISO week of every day of the range against weeks counted from the first day on: a week
+// starts on each Monday, and the week of a year's first Thursday is its week 1, so the Monday
+// that starts week 1 lies between 29 December and 4 January.
+TEST(DateUtilsTest, IsoWeekOfEveryDay) {
+    namespace chr = std::chrono;
+    chr::sys_days day = chr::year(1) / 1 / 1;  // a Monday
+    int week = 1;
+    for (int serial = FirstDateSerial; serial <= LastDateSerial; ++serial, day += chr::days(1)) {
+        if (serial != FirstDateSerial && chr::weekday(day) == chr::Monday) {
+            const chr::year_month_day ymd(day);
+            const unsigned d = static_cast<unsigned>(ymd.day());
+            const bool first = (ymd.month() == chr::December && d >= 29) ||
+                               (ymd.month() == chr::January && d <= 4);
+            week = first ? 1 : week + 1;
+        }
+        ASSERT_EQ(IsoWeekOfSerial(serial), week) << serial;
+    }
+    EXPECT_EQ(week, 52);
+}
+
+// Dates take the week of their whole part, truncated toward zero; beyond the range, NaN and
+// infinities have none.
+TEST(DateUtilsTest, IsoWeekOfADate) {
+    EXPECT_EQ(IsoWeekOfDate(EncodeDate(2004, 12, 31) + 0.75), 53);
+    EXPECT_EQ(IsoWeekOfDate(FirstDateSerial - 0.5), 1);
+    EXPECT_EQ(IsoWeekOfDate(LastDateSerial + 0.99), 52);
+    for (double none : {FirstDateSerial - 1.0, LastDateSerial + 1.0, 1e300, -1e300, kNaN, kInf})
+        EXPECT_EQ(IsoWeekOfDate(none), 0) << none;
 }
 
 TEST_F(DateSourceTest, ReplaceableAndRestorable) {

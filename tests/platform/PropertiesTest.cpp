@@ -3,7 +3,21 @@
 
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Properties.h"
+#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Bevel.h"
+#include "wyntra/vcl/controls/Buttons.h"
+#include "wyntra/vcl/controls/ComCtrls.h"
+#include "wyntra/vcl/controls/CustomGrid.h"
+#include "wyntra/vcl/controls/Dialogs.h"
+#include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Label.h"
+#include "wyntra/vcl/controls/Panel.h"
+#include "wyntra/vcl/controls/StdCtrls.h"
+#include "wyntra/vcl/controls/Timer.h"
+#include "wyntra/vcl/graphics/Bitmap.h"
 #include "wyntra/vcl/graphics/Font.h"
+
+#include "support/PublishedListing.h"
 
 using namespace vcl;
 
@@ -74,6 +88,71 @@ const TClassInfo& TDerived::StaticClass() {
     return info;
 }
 
+// A family: the base declares what its descendants may publish, and streams none of it.
+class TGadget : public TComponent {
+    VCL_CLASS(TGadget, TComponent)
+public:
+    explicit TGadget(TComponent* owner) : TComponent(owner) {}
+    int Size = 1;
+    bool Shown = true;
+    TColor Tint = clWindow;
+    bool ParentTint = true;
+};
+
+class TKnob : public TGadget {
+    VCL_CLASS(TKnob, TGadget)
+public:
+    explicit TKnob(TComponent* owner) : TGadget(owner) {}
+};
+
+class TDial : public TKnob {
+    VCL_CLASS(TDial, TKnob)
+public:
+    explicit TDial(TComponent* owner) : TKnob(owner) {}
+};
+
+class TMisspelt : public TGadget {
+    VCL_CLASS(TMisspelt, TGadget)
+public:
+    explicit TMisspelt(TComponent* owner) : TGadget(owner) {}
+};
+
+const TClassInfo& TGadget::StaticClass() {
+    using G = TGadget;
+    static const TClassInfo info = TClassBuilder<G>("TGadget")
+                                       .Protected()
+                                       .Int("Size", &G::Size, &G::Size)
+                                       .Default(1)
+                                       .Bool("Shown", &G::Shown, &G::Shown)
+                                       .Default(true)
+                                       .Color("Tint", &G::Tint, &G::Tint)
+                                       .Stored([](const G& g) { return !g.ParentTint; })
+                                       .Build();
+    return info;
+}
+
+const TClassInfo& TKnob::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TKnob>("TKnob")
+                                       .Publish("shown")
+                                       .Publish("Tint")
+                                       .Default(clRed)
+                                       .Publish("Size")
+                                       .NoDefault()
+                                       .Build();
+    return info;
+}
+
+const TClassInfo& TDial::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TDial>("TDial").Publish("Tint").Build();
+    return info;
+}
+
+const TClassInfo& TMisspelt::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TMisspelt>("TMisspelt").Publish("Shown").Publish("Tnit").Build();
+    return info;
+}
+
 std::vector<std::string> Names(const TClassInfo& info) {
     std::vector<std::string> names;
     for (const TPropInfo* p : info.Properties()) names.push_back(p->Name);
@@ -90,6 +169,41 @@ TEST(Properties, AncestorsComeFirstAndARedeclaredPropertyMovesToItsClass) {
                                         "Small", "Width", "OnChange"}));
     EXPECT_EQ(TDerived::StaticClass().FindProperty("width")->Default, 10);
     EXPECT_FALSE(TBase::StaticClass().FindProperty("Width")->Default.has_value());
+}
+
+TEST(Properties, DescendantsPublishDeclaredPropertiesByNameInTheirOwnOrder) {
+    EXPECT_EQ(Names(TGadget::StaticClass()), (std::vector<std::string>{"Name", "Tag"}));
+    EXPECT_EQ(Names(TKnob::StaticClass()),
+              (std::vector<std::string>{"Name", "Tag", "Shown", "Tint", "Size"}));
+    // Published again, a property moves to the end and keeps what its publisher set.
+    EXPECT_EQ(Names(TDial::StaticClass()),
+              (std::vector<std::string>{"Name", "Tag", "Shown", "Size", "Tint"}));
+    EXPECT_EQ(TDial::StaticClass().FindProperty("Tint")->Default, clRed);
+    EXPECT_FALSE(TKnob::StaticClass().FindProperty("Size")->Default.has_value());
+    EXPECT_EQ(TGadget::StaticClass().FindDeclared("Size")->Default, 1);
+    EXPECT_EQ(TKnob::StaticClass().FindProperty("Shown")->Default, 1);
+    EXPECT_EQ(TKnob::StaticClass().FindProperty("Tint")->Default, clRed);
+    EXPECT_FALSE(TGadget::StaticClass().FindDeclared("Tint")->Default.has_value());
+
+    // The declared reader, writer and stored rule work on the descendant.
+    TKnob knob(nullptr);
+    const TPropInfo* tint = knob.ClassType().FindProperty("Tint");
+    tint->SetOrd(knob, clBlack);
+    EXPECT_EQ(knob.Tint, clBlack);
+    EXPECT_FALSE(tint->IsStored(knob));
+    knob.ParentTint = false;
+    EXPECT_TRUE(tint->IsStored(knob));
+}
+
+TEST(Properties, PublishingANameNoAncestorDeclaresFailsWhenTheClassIsBuilt) {
+    try {
+        TMisspelt::StaticClass();
+        ADD_FAILURE() << "TMisspelt was built";
+    } catch (const EPropertyError& e) {
+        EXPECT_EQ(e.Message(), "TMisspelt: Eigenschaft Tnit ist in keinem Vorfahren deklariert");
+    }
+    // A property that only a descendant declares is not the ancestor's to publish.
+    EXPECT_EQ(TComponent::StaticClass().FindDeclared("Size"), nullptr);
 }
 
 TEST(Properties, OrdinalAccessorsConvertThroughTheDeclaredType) {
@@ -158,4 +272,26 @@ TEST(Properties, RegistryFindsClassesByNameIgnoringCase) {
     EXPECT_EQ(made->ClassName(), "TDerived");
     EXPECT_EQ(made->Owner(), &owner);
     EXPECT_FALSE(TFont::StaticClass().IsCreatable());
+}
+
+TEST(Properties, EveryPlatformClassPublishesWhatItsListingSays) {
+    test::ExpectPublishedAsListed({&TObject::StaticClass(),         &TPersistent::StaticClass(),
+                                   &TComponent::StaticClass(),      &TFont::StaticClass(),
+                                   &TBitmap::StaticClass(),         &TStrings::StaticClass(),
+                                   &TControl::StaticClass(),        &TWinControl::StaticClass(),
+                                   &TCustomControl::StaticClass(),  &TGraphicControl::StaticClass(),
+                                   &TApplication::StaticClass(),    &TCustomForm::StaticClass(),
+                                   &TForm::StaticClass(),           &TCustomEdit::StaticClass(),
+                                   &TEdit::StaticClass(),           &TButtonControl::StaticClass(),
+                                   &TCustomCheckBox::StaticClass(), &TCheckBox::StaticClass(),
+                                   &TRadioButton::StaticClass(),    &TCustomGroupBox::StaticClass(),
+                                   &TGroupBox::StaticClass(),       &TCustomComboBox::StaticClass(),
+                                   &TComboBox::StaticClass(),       &TSpeedButton::StaticClass(),
+                                   &TBevel::StaticClass(),          &TCustomLabel::StaticClass(),
+                                   &TLabel::StaticClass(),          &TCustomPanel::StaticClass(),
+                                   &TPanel::StaticClass(),          &TTabSheet::StaticClass(),
+                                   &TPageControl::StaticClass(),    &TCustomGrid::StaticClass(),
+                                   &TTimer::StaticClass(),          &TCommonDialog::StaticClass(),
+                                   &TColorDialog::StaticClass()},
+                                  WY_TEST_DATA "/published-properties/platform.txt");
 }

@@ -33,11 +33,15 @@ public:
     // declares again moves to that class's place.
     const std::vector<const TPropInfo*>& Properties() const { return FAllProperties; }
     const TPropInfo* FindProperty(std::string_view name) const;  // case-insensitive
+    // The property of that name that this class or the nearest ancestor declares, published
+    // or protected: what a descendant publishes by name. Case-insensitive.
+    const TPropInfo* FindDeclared(std::string_view name) const;
     const TPublishedMethod* FindMethod(std::string_view name) const;
     const TPublishedField* FindField(std::string_view name) const;
 
     TClassInfo(std::string name, const TClassInfo* parent, Factory factory,
                std::vector<std::unique_ptr<TPropInfo>> properties,
+               std::vector<std::unique_ptr<TPropInfo>> protectedProperties,
                std::vector<std::unique_ptr<TPublishedMethod>> methods,
                std::vector<std::unique_ptr<TPublishedField>> fields);
     ~TClassInfo();
@@ -49,6 +53,7 @@ private:
     const TClassInfo* FParent;
     Factory FFactory;
     std::vector<std::unique_ptr<TPropInfo>> FOwnProperties;
+    std::vector<std::unique_ptr<TPropInfo>> FProtectedProperties;  // not streamed
     std::vector<std::unique_ptr<TPublishedMethod>> FMethods;
     std::vector<std::unique_ptr<TPublishedField>> FFields;
     std::vector<const TPropInfo*> FAllProperties;

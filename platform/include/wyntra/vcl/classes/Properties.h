@@ -1,19 +1,39 @@
 // SPDX-License-Identifier: MIT
 // Published properties: what form streaming reads and writes of an object.
 //
-// A class declares its published members in its StaticClass() with a TClassBuilder:
+// A class declares its properties in its StaticClass() with a TClassBuilder. What follows
+// Protected() is declared for descendants and not streamed for the class itself; a descendant
+// publishes it by name, as a Pascal class publishes an inherited property, and a default or
+// stored rule of its own follows the name:
 //
-//   const TClassInfo& TCalendarGrid::StaticClass() {
-//       static const TClassInfo info = TClassBuilder<TCalendarGrid>("TCalendarGrid")
-//           .Int("Day", [](const TCalendarGrid& g) { return g.GetDatePart(3); },
-//                [](TCalendarGrid& g, int v) { g.SetDatePart(3, v); }).Stored(false)
-//           .Str("Caption4Year", &TCalendarGrid::FCaption4Year, &TCalendarGrid::SetCaption4Year)
-//           .Set("CalOptions", CalOptionInfo, &TCalendarGrid::FCalOptions,
-//                &TCalendarGrid::SetCalOptions).Default(0x36E)
-//           .Event("OnChange", &TCalendarGrid::FOnChange)
+//   const TClassInfo& TControl::StaticClass() {
+//       static const TClassInfo info = TClassBuilder<TControl>("TControl", false)
+//           .Int("Left", &TControl::Left, &TControl::SetLeft)        // published
+//           .Protected()
+//           .Color("Color", &TControl::Color, &TControl::SetColor)
+//           .Stored([](const TControl& c) { return !c.ParentColor(); })
+//           .Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+//           .Default(true)
+//           .Event("OnClick", &TControl::OnClick)
 //           .Build();
 //       return info;
 //   }
+//
+//   const TClassInfo& TPanel::StaticClass() {
+//       static const TClassInfo info = TClassBuilder<TPanel>("TPanel")
+//           .Publish("Color").Default(clBtnFace)   // keeps TControl's stored rule
+//           .Publish("ParentColor").Default(false)
+//           .Publish("OnClick")
+//           .Build();
+//       return info;
+//   }
+//
+// Publish copies the nearest ancestor's declaration: reader, writer, default and stored rule;
+// Default, NoDefault and Stored after it change them for this class and its descendants. A
+// name that no ancestor declares throws EPropertyError when StaticClass() first runs, which
+// registering the class does at start-up. The writer writes the ancestors' published
+// properties first, then the class's own in the order it declares or publishes them; a
+// property published again moves to that later place.
 //
 // Readers and writers are member functions, data members or callables taking the object.
 // The ancestor comes from the class's `inherited`; instances of classes constructible from
@@ -72,6 +92,12 @@ struct TIdentMap {
 
     std::optional<std::int64_t> ValueOf(std::string_view name) const;
     const std::string* NameOf(std::int64_t value) const;
+};
+
+// A class that publishes, by name, a property none of its ancestors declares.
+class EPropertyError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // One published property. Exactly the accessors of its kind are set.
@@ -303,6 +329,26 @@ public:
         return *this;
     }
 
+    // What follows is protected: declared for descendants to publish by name, and not
+    // streamed for this class.
+    TClassBuilder& Protected() {
+        FProtected = true;
+        return *this;
+    }
+
+    // Publishes the property that this class's nearest ancestor declares under that name,
+    // protected or published, with its reader, writer, default and stored rule; the modifiers
+    // that follow change them for this class. After Protected() it declares the property again
+    // for descendants instead. Throws EPropertyError for a name that no ancestor declares.
+    TClassBuilder& Publish(std::string_view name) {
+        const TPropInfo* declared = T::inherited::StaticClass().FindDeclared(name);
+        if (!declared)
+            throw EPropertyError(FName + ": Eigenschaft " + String(name) +
+                                 " ist in keinem Vorfahren deklariert");
+        Push(std::make_unique<TPropInfo>(*declared));
+        return *this;
+    }
+
     // Modifiers of the property declared last.
     template <class V>
     requires std::is_integral_v<V> || std::is_enum_v<V> TClassBuilder& Default(V value) {
@@ -312,6 +358,11 @@ public:
     template <class E, class W>
     TClassBuilder& Default(TSet<E, W> value) {
         Last().Default = static_cast<std::int64_t>(value.Bits());
+        return *this;
+    }
+    // Drops an inherited default: the value is always written.
+    TClassBuilder& NoDefault() {
+        Last().Default.reset();
         return *this;
     }
     TClassBuilder& Stored(bool stored) {
@@ -360,7 +411,8 @@ public:
 
     TClassInfo Build() {
         return TClassInfo(std::move(FName), &T::inherited::StaticClass(), FFactory,
-                          std::move(FProperties), std::move(FMethods), std::move(FFields));
+                          std::move(FProperties), std::move(FProtectedProperties),
+                          std::move(FMethods), std::move(FFields));
     }
 
 private:
@@ -371,14 +423,21 @@ private:
         auto p = std::make_unique<TPropInfo>();
         p->Name = std::move(name);
         p->Kind = kind;
-        FProperties.push_back(std::move(p));
-        return *FProperties.back();
+        return Push(std::move(p));
     }
-    TPropInfo& Last() { return *FProperties.back(); }
+    TPropInfo& Push(std::unique_ptr<TPropInfo> p) {
+        FLast = p.get();
+        (FProtected ? FProtectedProperties : FProperties).push_back(std::move(p));
+        return *FLast;
+    }
+    TPropInfo& Last() { return *FLast; }
 
     std::string FName;
     TClassInfo::Factory FFactory = nullptr;
+    bool FProtected = false;
+    TPropInfo* FLast = nullptr;
     std::vector<std::unique_ptr<TPropInfo>> FProperties;
+    std::vector<std::unique_ptr<TPropInfo>> FProtectedProperties;
     std::vector<std::unique_ptr<TPublishedMethod>> FMethods;
     std::vector<std::unique_ptr<TPublishedField>> FFields;
 };

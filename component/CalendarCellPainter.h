@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The one painter of a calendar cell. What it paints in is its look: the grid's own (the
+// canvas as it finds it, nothing drawn around the text) or a calendar panel's colour scheme
+// (colours by the kind and state of the cell, the panel's font, frames by the options).
+#pragma once
+
+#include <optional>
+
+#include "wyntra/calendar/CalendarCells.h"
+#include "wyntra/vcl/graphics/Canvas.h"
+
+namespace wy {
+
+class TWyCalendarColors;
+
+// The colours of a cell: background, text and inner frame.
+struct TCellColors {
+    vcl::TColor Back = vcl::clNone;
+    vcl::TColor Text = vcl::clNone;
+    vcl::TColor Inner = vcl::clNone;
+};
+
+// What a cell is painted in. The colours lie over one another in this order, each layer
+// replacing what the ones below set: the normal colours, the date's mark, the text colour of
+// days (and months) that are trailing or outside the range, the colours of fixed cells, of
+// today's cell and of the selected cell. An absent layer leaves the ones below.
+struct TCellLook {
+    TCellColors Normal;
+    std::optional<vcl::TColor> TrailingText;
+    std::optional<TCellColors> Fixed;
+    std::optional<TCellColors> Today;
+    std::optional<TCellColors> Selected;
+    // The font to paint in, left on the canvas for whatever is drawn next; without one the
+    // canvas's own, which a mark changes for its cell only.
+    const vcl::TFont* Font = nullptr;
+    // Frames: an outer one in the normal background on all but fixed cells, the focus
+    // rectangle and inner frames as Options say, below the horizontal line where one is drawn.
+    // The marker then sits inside them.
+    bool Frames = false;
+    TCalendarOptions Options;
+};
+
+// The grid's own look: the canvas's brush and font colour for every cell, a mark's colours on
+// all but the selected cell, no frames.
+TCellLook GridLook(vcl::TCanvas& canvas);
+// A panel's look: its scheme's colours, its font and its options.
+TCellLook SchemeLook(const TWyCalendarColors& colors, const vcl::TFont& font,
+                     TCalendarOptions options);
+
+// Paints a cell: its background and text centred in rect (text is the cell's caption, or what
+// a look shows in its place), the mark (nullptr for none) and what the look draws around them.
+void PaintCalendarCell(vcl::TCanvas& canvas, const TCalendarCell& cell, const String& text,
+                       vcl::TRect rect, vcl::TGridDrawState state, const TDateMark* mark,
+                       const TCellLook& look);
+
+// Fills rect with the brush, unless it is clear, and writes text centred in it.
+void DrawCentredText(vcl::TCanvas& canvas, const vcl::TRect& rect, const String& text);
+
+// A mark's marker: a small bar, twice as wide as high, centred on the bottom edge of box.
+void PaintMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
+
+}  // namespace wy

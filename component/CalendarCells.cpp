@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// The calendar's cell model: the page of cells of the month or year shown.
+//
+// Index
+//   Words
+//   Building the page
+//   Describing a cell
+//   The selected cell and today's
+//   Accessible texts
+//   Marks
+#include "wyntra/calendar/CalendarCells.h"
+
+#include <vector>
+
+namespace wy {
+
+using namespace vcl;
+
+// ==== Words ==================================================================================
+
+namespace {
+
+// The calendar's own words; the locale supplies dates, names, a week's name and today.
+constexpr const char* OutsideRange = "no date, outside the calendar's range";
+constexpr const char* InPreviousMonth = "in the previous month";
+constexpr const char* InNextMonth = "in the next month";
+
+String WeekName(int week) {
+    const String& format = FormatSettings().WeekNameFormat;
+    return Format(format.empty() ? "week %d" : format, {static_cast<std::int64_t>(week)});
+}
+
+String TodayName() {
+    const String& today = FormatSettings().TodayName;
+    return today.empty() ? "today" : today;
+}
+
+String Join(const std::vector<String>& parts) {
+    String text;
+    for (const String& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+}  // namespace
+
+// ==== Building the page ======================================================================
+
+void TCalendarPage::Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth) {
+    FBuilt = true;
+    FSource = source;
+    FLocaleName = FormatSettings().LocaleName;
+    const int year = source.Year, month = source.Month;
+    FFirstOfMonth.reset();
+    if (source.View == TCalendarView::cvMonthView) {
+        FMonthLength = daysInMonth(year, month);
+        FPreviousMonthLength =
+            month == 1 ? daysInMonth(year - 1, 12) : daysInMonth(year, month - 1);
+        TDateTime first;
+        if (year >= 1 && year <= 9999 &&
+            TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1,
+                          first))
+            FFirstOfMonth = first;
+    } else {
+        for (int m = 1; m <= 12; ++m)
+            FYearMonthLengths[static_cast<std::size_t>(m - 1)] = daysInMonth(year, m);
+    }
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Cols; ++col) FCells[Index(col, row)] = Describe(col, row);
+    FNames.fill(std::nullopt);
+}
+
+const TCalendarCell& TCalendarPage::Beyond(int col, int row) const {
+    FBeyond = Describe(col, row);
+    return FBeyond;
+}
+
+// ==== Describing a cell ======================================================================
+
+TCalendarCell TCalendarPage::Describe(int col, int row) const {
+    const TFormatSettings& names = FormatSettings();
+    const int weekColumns = WeekColumns(), dayColumn = col - weekColumns;
+    TCalendarCell cell;
+    cell.DayIndex = DayIndex(col, row);
+
+    if (row == 0) {
+        cell.Type = TTypeOfCell::tcHeader;
+        // The year view's caption row shows Caption4Year across all its cells.
+        if (FSource.View == TCalendarView::cvMonthView && dayColumn >= 0) {
+            const int weekday = (static_cast<int>(FSource.StartOfWeek) + dayColumn) % 7;
+            cell.Weekday = static_cast<TDayOfWeek>(weekday);
+            cell.Caption = names.ShortDayNames[static_cast<std::size_t>(weekday)];
+        }
+        return cell;
+    }
+
+    if (FSource.View == TCalendarView::cvYearView) {
+        cell.Type = TTypeOfCell::tcMonth;
+        // Rows 4 to 6 exist only for a moment while the layout changes: no month there.
+        if (row > 3 || col < 0 || col > 3) return cell;
+        const int month = 4 * (row - 1) + col + 1;
+        cell.Month = month;
+        const String& name = names.LongMonthNames[static_cast<std::size_t>(month - 1)];
+        cell.Caption = CharLength(name) > 4
+                           ? names.ShortMonthNames[static_cast<std::size_t>(month - 1)] + "."
+                           : name;
+        TDateTime first;
+        if (!TryEncodeDate(static_cast<std::uint16_t>(FSource.Year),
+                           static_cast<std::uint16_t>(month), 1, first))
+            return cell;
+        cell.HasDate = true;
+        cell.First = first;
+        cell.Last = first + FYearMonthLengths[static_cast<std::size_t>(month - 1)] - 1;
+        cell.OutOfRange = !(cell.First <= FSource.MaxDate && FSource.MinDate <= cell.Last);
+        cell.Selected = month == FSelected;
+        return cell;
+    }
+
+    if (col == 0 && weekColumns == 1) {
+        cell.Type = TTypeOfCell::tcWeekNumber;
+        // Nothing where the rule's day lies beyond the calendar's dates.
+        const int dayOfRow = FSource.WeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
+        TDateTime date;
+        int day;
+        if (DateOfDay(weekColumns + dayOfRow, row, date, day)) {
+            cell.Week = IsoWeekOfSerial(static_cast<int>(date));
+            cell.Caption = IntToStr(cell.Week);
+        }
+        return cell;
+    }
+
+    const bool trailing = cell.DayIndex < 1 || cell.DayIndex > FSource.ShownMonthLength;
+    cell.Type = trailing ? TTypeOfCell::tcTrailingDay : TTypeOfCell::tcDay;
+    TDateTime date;
+    int day;
+    cell.HasDate = DateOfDay(col, row, date, day);
+    if (cell.HasDate) {
+        cell.First = cell.Last = date;
+        cell.Week = IsoWeekOfSerial(static_cast<int>(date));
+        cell.OutOfRange = !(FSource.MinDate <= date && date <= FSource.MaxDate);
+    }
+    if (!trailing) {
+        cell.Day = day;
+        cell.Caption = IntToStr(day);
+        cell.Today = cell.HasDate && date == FToday;
+        cell.Selected = day == FSelected;
+    } else if (cell.HasDate) {
+        cell.Day = day;
+        if (FSource.Options.Contains(TCalOption::coShowTrailingDays)) cell.Caption = IntToStr(day);
+    }
+    return cell;
+}
+
+bool TCalendarPage::DateOfDay(int col, int row, TDateTime& date, int& day) const {
+    // A day of the shown month, or a trailing day of the month before or after it.
+    int year = FSource.Year, month = FSource.Month;
+    day = DayIndex(col, row);
+    if (day > FSource.ShownMonthLength) {
+        day -= FMonthLength;
+        if (++month == 13) {
+            month = 1;
+            ++year;
+        }
+    } else if (day < 1) {
+        if (--month == 0) {
+            month = 12;
+            --year;
+        }
+        day += FPreviousMonthLength;  // day 0 is the previous month's last
+    }
+    return year >= 1 && year <= 9999 && day >= 1 &&
+           TryEncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                         static_cast<std::uint16_t>(day), date);
+}
+
+// ==== The selected cell and today's ==========================================================
+
+TGridCoord TCalendarPage::DayPlace(int day) const {
+    const int offset = FSource.FirstDayOffset, e = day - offset;
+    return TGridCoord{e % 7 + WeekColumns(), e / 7 + 1 + (offset == 1 ? 1 : 0)};
+}
+
+TGridCoord TCalendarPage::MonthPlace(int month) {
+    return TGridCoord{(month - 1) % 4, (month - 1) / 4 + 1};
+}
+
+TGridCoord TCalendarPage::SelectedCell() const {
+    return FSource.View == TCalendarView::cvMonthView ? DayPlace(FSelected) : MonthPlace(FSelected);
+}
+
+void TCalendarPage::MoveSelection(int dayOrMonth) {
+    MarkSelected(false);
+    FSelected = dayOrMonth;
+    MarkSelected(true);
+}
+
+void TCalendarPage::MarkSelected(bool on) {
+    const TGridCoord place = SelectedCell();
+    if (!FBuilt || !InPage(place.X, place.Y)) return;
+    TCalendarCell& cell = CellAt(place);
+    cell.Selected = on && (FSource.View == TCalendarView::cvMonthView
+                               ? cell.Type == TTypeOfCell::tcDay && cell.Day == FSelected
+                               : cell.Month == FSelected);
+}
+
+void TCalendarPage::SetToday(TDateTime today) {
+    if (today == FToday) return;
+    MarkToday(false);
+    FToday = today;
+    MarkToday(true);
+}
+
+void TCalendarPage::MarkToday(bool on) {
+    const std::optional<TGridCoord> place = CellOfDay(FToday);
+    if (!place || !InPage(place->X, place->Y)) return;
+    TCalendarCell& cell = CellAt(*place);
+    cell.Today = on && cell.Type == TTypeOfCell::tcDay && cell.HasDate && cell.First == FToday;
+}
+
+std::optional<TGridCoord> TCalendarPage::CellOfDay(TDateTime date) const {
+    if (!FBuilt || FSource.View != TCalendarView::cvMonthView || !FFirstOfMonth) return {};
+    const TDateTime first = *FFirstOfMonth;
+    // Written so that NaN fails too.
+    if (!(date >= first && date < first + DaysInMonth(FSource.Year, FSource.Month))) return {};
+    return DayPlace(static_cast<int>(date - first) + 1);
+}
+
+// ==== Accessible texts =======================================================================
+
+String TCalendarPage::AccessibleName(int col, int row) const {
+    if (!InPage(col, row)) return NameOf(At(col, row));
+    std::optional<String>& name = FNames[Index(col, row)];
+    if (!name) name = NameOf(FCells[Index(col, row)]);
+    return *name;
+}
+
+String TCalendarPage::NameOf(const TCalendarCell& cell) const {
+    const TFormatSettings& names = FormatSettings();
+    switch (cell.Type) {
+        case TTypeOfCell::tcHeader:
+            if (cell.Weekday) return names.LongDayNames[static_cast<std::size_t>(*cell.Weekday)];
+            break;
+        case TTypeOfCell::tcWeekNumber:
+            if (cell.Week != 0) return WeekName(cell.Week);
+            break;
+        case TTypeOfCell::tcDay:
+        case TTypeOfCell::tcTrailingDay:
+            // Without coShowTrailingDays a trailing day shows nothing, and has no name.
+            if (cell.HasDate && !cell.Caption.empty()) return FormatLongDate(cell.First);
+            break;
+        case TTypeOfCell::tcMonth:
+            if (cell.Month != 0)
+                return names.LongMonthNames[static_cast<std::size_t>(cell.Month - 1)] + " " +
+                       IntToStr(FSource.Year);
+            break;
+    }
+    return {};
+}
+
+String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const String& hint) {
+    // The parts in the order they are read out; the mark goes last.
+    std::vector<String> notes;
+    switch (cell.Type) {
+        case TTypeOfCell::tcWeekNumber:
+            if (cell.Caption.empty()) notes.push_back(OutsideRange);
+            break;
+        case TTypeOfCell::tcDay:
+            if (cell.Today) notes.push_back(TodayName());
+            notes.push_back(WeekName(cell.Week));
+            break;
+        case TTypeOfCell::tcTrailingDay:
+            if (!cell.HasDate) {
+                notes.push_back(OutsideRange);
+                break;
+            }
+            notes.push_back(cell.DayIndex < 1 ? InPreviousMonth : InNextMonth);
+            if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week));
+            break;
+        default:
+            break;
+    }
+    if (!hint.empty()) notes.push_back(hint);
+    return Join(notes);
+}
+
+// ==== Marks ==================================================================================
+
+TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask) {
+    const TDateTime first = cell.First, last = cell.Last;
+    const bool month = cell.Type == TTypeOfCell::tcMonth;
+    TDateMark mark = ask(first);
+    if (!month) return mark;
+    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
+    for (TDateTime date = first + 1; date <= last; ++date) {
+        const TDateMark m = ask(date);
+        mark.Bold = mark.Bold || m.Bold;
+        mark.Marker = mark.Marker || m.Marker;
+        if (m.TextColor != mark.TextColor) mark.TextColor = clNone;
+        if (m.Color != mark.Color) mark.Color = clNone;
+        if (!m.Hint.empty())
+            mark.Hint += (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date) + ": " + m.Hint;
+    }
+    return mark;
+}
+
+}  // namespace wy

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The calendar's cell model: what each cell of the month or year shown stands for, worked out
+// once for the page shown. The grid keeps one page (TCalendarGrid::Cells) and works it out
+// anew when anything the cells stand for changes; painting, the selection veto, hints and
+// accessibility read it, and so do the grid's cell-map operations (GetCellType, CellToDate,
+// GetCellCaption, ...).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/vcl/rtl/Locale.h"
+
+namespace wy {
+
+// What one cell of the grid stands for.
+struct TCalendarCell {
+    TTypeOfCell Type = TTypeOfCell::tcHeader;
+    // The text the cell shows; empty where it shows nothing.
+    String Caption;
+    // A day cell's day (trailing days too), or a month cell's first and last day. Heading and
+    // week-number cells have none, nor have a day beyond 0001-01-01 .. 9999-12-31 and a cell of
+    // the year view below its twelve months.
+    bool HasDate = false;
+    TDateTime First = 0;
+    TDateTime Last = 0;
+    // The day of the shown month that the cell's place stands for (CellToDayIndex): below 1 or
+    // beyond the month's length for trailing days.
+    int DayIndex = 0;
+    // A day cell's day of its own month; a month cell's month, 1 to 12. 0 for other cells.
+    int Day = 0;
+    int Month = 0;
+    // A heading cell's weekday (month view).
+    std::optional<TDayOfWeek> Weekday;
+    // A day's ISO week, or the week that a week-number cell shows under the grid's rule; 0
+    // where there is none.
+    int Week = 0;
+    bool Today = false;       // a day of the shown month that is today
+    bool Selected = false;    // the selected day, or in the year view the selected month
+    bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it
+
+    bool Trailing() const { return Type == TTypeOfCell::tcTrailingDay; }
+    // What the selection veto lets through to the grid base (which never selects a fixed
+    // cell): a cell with text, no trailing day, inside the range.
+    bool Selectable() const { return !Caption.empty() && !Trailing() && !OutOfRange; }
+    // A day that shows its number, or a month: the cells that show the marks of their dates.
+    bool ShowsMark() const { return HasDate && (Type == TTypeOfCell::tcMonth || !Caption.empty()); }
+};
+
+// What a page is worked out from: the part of the grid's state that gives the cells their
+// meaning. The names in force (vcl::FormatSettings) count as well; the page checks them itself.
+struct TCalendarPageSource {
+    TCalendarView View = TCalendarView::cvMonthView;
+    int Year = 0;
+    int Month = 0;             // month view only, else 0
+    int FirstDayOffset = 0;    // month view only: where the 1st lies (FirstDayOffset of the grid)
+    int ShownMonthLength = 0;  // month view only: the grid's DaysInShownMonth
+    TCalendarOptions Options;
+    TDayOfWeek StartOfWeek = TDayOfWeek::Sunday;
+    TWeekNumberRule WeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
+    TDateTime MinDate = 0;
+    TDateTime MaxDate = 0;
+    bool operator==(const TCalendarPageSource&) const = default;
+};
+
+// The cells of the month or year shown. The page covers 8 columns by 7 rows in both views
+// (the year view's rows below its months exist for a moment while the layout changes); a
+// place beyond them is described by the same rules when asked for. The selected date's cell
+// and today's cell move without a new page.
+class TCalendarPage {
+public:
+    static constexpr int Cols = 8;
+    static constexpr int Rows = 7;
+    // The length of a month of a year, as the grid reckons it.
+    using TMonthLength = std::function<int(int year, int month)>;
+
+    // Whether the page was worked out from this source and in the names in force.
+    bool Shows(const TCalendarPageSource& source) const {
+        return FBuilt && FSource == source && FLocaleName == vcl::FormatSettings().LocaleName;
+    }
+    void Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth);
+
+    // A cell of the page. Beyond the page the answer is worked out on the spot and holds only
+    // until the next such question.
+    const TCalendarCell& At(int col, int row) const {
+        return InPage(col, row) ? FCells[Index(col, row)] : Beyond(col, row);
+    }
+
+    // The selected day (month view) or month (year view): its cell becomes the selected one.
+    void Select(int dayOrMonth) {
+        if (dayOrMonth != FSelected) MoveSelection(dayOrMonth);
+    }
+    vcl::TGridCoord SelectedCell() const;
+    // Today's date: its cell, when the month view shows it as a day of its month, becomes
+    // today's.
+    void SetToday(TDateTime today);
+    // The cell of a day of the month shown; none in the year view and for other dates.
+    std::optional<vcl::TGridCoord> CellOfDay(TDateTime date) const;
+
+    // What assistive technology reads: the cell's name, worked out on first use and kept with
+    // the page, and its description (today, the week, a trailing day's month, or that it lies
+    // beyond the calendar's dates), to which the date's mark adds its hint.
+    String AccessibleName(int col, int row) const;
+    static String AccessibleDescription(const TCalendarCell& cell, const String& hint);
+
+private:
+    static bool InPage(int col, int row) {
+        return col >= 0 && col < Cols && row >= 0 && row < Rows;
+    }
+    const TCalendarCell& Beyond(int col, int row) const;
+    TCalendarCell Describe(int col, int row) const;
+    int WeekColumns() const { return FSource.Options.Contains(TCalOption::coShowWeekNumbers); }
+    int DayIndex(int col, int row) const {
+        // Row 1 always begins with a day of the previous month: where the 1st falls in the
+        // first day column (offset 1), row 1 is the week before.
+        const int dayColumn = col - WeekColumns(), offset = FSource.FirstDayOffset;
+        return offset == 1 ? dayColumn + 1 + 7 * (row - 2) : dayColumn + offset + 7 * (row - 1);
+    }
+    // The date of a day cell, false beyond the calendar's dates; with the day of its month.
+    bool DateOfDay(int col, int row, TDateTime& date, int& day) const;
+    String NameOf(const TCalendarCell& cell) const;
+    // Where a day of the shown month lies (the inverse of DayIndex), and a month's cell.
+    vcl::TGridCoord DayPlace(int day) const;
+    static vcl::TGridCoord MonthPlace(int month);
+    TCalendarCell& CellAt(vcl::TGridCoord place) { return FCells[Index(place.X, place.Y)]; }
+    static std::size_t Index(int col, int row) {
+        return static_cast<std::size_t>(row * Cols + col);
+    }
+    void MoveSelection(int dayOrMonth);
+    void MarkSelected(bool on);
+    void MarkToday(bool on);
+
+    bool FBuilt = false;
+    TCalendarPageSource FSource;
+    String FLocaleName;
+    // Month view: the serial of the 1st (when there is one) and the lengths of the shown and
+    // of the previous month; year view: the lengths of its twelve months.
+    std::optional<TDateTime> FFirstOfMonth;
+    int FMonthLength = 0;
+    int FPreviousMonthLength = 0;
+    std::array<int, 12> FYearMonthLengths{};
+    int FSelected = 0;
+    TDateTime FToday = std::numeric_limits<TDateTime>::quiet_NaN();
+    std::array<TCalendarCell, Cols * Rows> FCells;
+    mutable std::array<std::optional<String>, Cols * Rows> FNames;
+    mutable TCalendarCell FBeyond;
+};
+
+// The mark a cell shows (for a cell that ShowsMark), of its date or of its month: the month is
+// bold when any of its days is, shows the marker when any day has one, takes a colour only
+// where all its days give the same one, and lists its days' hints, one line each, after their
+// dates. ask is called once for each date and may change the grid: the cell is read first.
+TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask);
+
+}  // namespace wy

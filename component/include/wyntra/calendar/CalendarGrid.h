@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// TCalendarGrid: a month or the twelve months of a year in a grid, and the selected date.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "wyntra/calendar/CalendarCells.h"
+#include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/vcl/controls/CustomGrid.h"
+#include "wyntra/vcl/controls/DateChange.h"
+#include "wyntra/vcl/rtl/DateUtils.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
+
+namespace wy {
+
+// A grid that shows one month as six weeks of days (with an optional column of ISO week
+// numbers) or the twelve months of a year, and holds the selected date.
+class TCalendarGrid : public vcl::TCustomGrid {
+    VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
+
+    // Starts in the year view on today. A grid needs an owner: without one it raises
+    // EConvertError "nil kann nicht zu  TCalendarGrid zugewiesen werden".
+    explicit TCalendarGrid(vcl::TComponent* owner);
+
+    // ---- Date arithmetic
+    bool YearIsLeap(int year) const;
+    virtual int DaysInShownMonth() const;
+    virtual int DaysInMonth(int year, int month) const;
+    // The ISO 8601 week number of a date; 0 outside 0001-01-01 .. 9999-12-31.
+    static int WeekOfDate(TDateTime date);
+
+    // ---- Cell map: what each cell of the shown view stands for, read from the grid's cell
+    // model (CalendarCells.h), worked out anew where anything the cells stand for has changed.
+    // Its today's flags follow Today() as the grid last asked it: at the start of each paint,
+    // in IsTodayCell and in accessible descriptions.
+    const TCalendarPage& Cells() const;
+    TTypeOfCell GetCellType(int col, int row) const;
+    int CellToDayIndex(int col, int row) const;
+    // Raises EConvertError for a trailing cell before 0001-01-01 or after 9999-12-31.
+    TDateTime CellToDate(int col, int row) const;
+    String GetCellCaption(int col, int row) const;
+    bool IsTrailingCell(int col, int row) const;
+    bool IsTodayCell(int col, int row) const;
+
+    // ---- Today: the platform's date, or the grid's own source where one is set (tests that
+    // show different todays side by side). The mark moves when the date changes, also at
+    // midnight, and repaints the old and the new cell of today.
+    TDateTime Today() const;
+    // An empty function gives the platform's date back.
+    void SetTodaySource(std::function<TDateTime()> source);
+
+    // ---- The selected date
+    // Year (1), month (2) or day (3) of the selected date; -1 for any other index.
+    int GetDatePart(int index) const;
+    void SetDatePart(int index, int value);
+    void SetSelectedDate(TDateTime date);
+    TDateTime SelectedDate() const { return FDate; }
+    void StepMonth(int step);
+    void PlaceDate(bool update);
+    virtual void RefreshView();
+    int GetWeekNumber() const;
+
+    // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
+    // default every day the date encoder knows. Days outside it paint as trailing days and
+    // cannot be selected: clicks, keys and the date setters stop at it without an error (the
+    // encoder's own ends still raise). A month step lands on the nearest allowed day of a
+    // month partly inside the range and is refused for a month wholly outside. A narrower
+    // range moves the selected date to its nearest allowed day. A bound outside the
+    // encoder's days, or one that would cross the other, is ignored; while a form is read
+    // the bounds wait for Loaded, so that a pair read in either order applies.
+    static constexpr TDateTime FirstDay = vcl::FirstDateSerial;  // 0001-01-01
+    static constexpr TDateTime LastDay = vcl::LastDateSerial;    // 9999-12-31
+    TDateTime MinDate() const { return FMinDate; }
+    void SetMinDate(TDateTime value);
+    TDateTime MaxDate() const { return FMaxDate; }
+    void SetMaxDate(TDateTime value);
+    void SetDateRange(TDateTime minDate, TDateTime maxDate);
+    // The bounds read from a form: both at once where they make a range, else each on its
+    // own, MinDate first.
+    void SetLoadedRange(std::optional<TDateTime> minDate, std::optional<TDateTime> maxDate);
+    bool DateInRange(TDateTime date) const { return FMinDate <= date && date <= FMaxDate; }
+    // Whether any day from first to last lies in the range.
+    bool RangeMeets(TDateTime first, TDateTime last) const {
+        return first <= FMaxDate && FMinDate <= last;
+    }
+    // A day cell outside the range, or a month of the year view wholly outside it.
+    bool IsOutOfRangeCell(int col, int row) const;
+    // Selects the date wanted, moved into the range, in one change where the range moves it or
+    // where first shortening the day by shortenedBy days, as a month or year step does, would
+    // leave the range; false where nothing was done and the usual steps may follow.
+    bool SelectInRange(TDateTime wanted, int shortenedBy);
+
+    // ---- Properties
+    int Day() const { return GetDatePart(dpDay); }
+    void SetDay(int value) { SetDatePart(dpDay, value); }
+    int Month() const { return GetDatePart(dpMonth); }
+    void SetMonth(int value) { SetDatePart(dpMonth, value); }
+    int Year() const { return GetDatePart(dpYear); }
+    void SetYear(int value) { SetDatePart(dpYear, value); }
+    const String& Caption4Year() const { return FCaption4Year; }
+    void SetCaption4Year(const String& value);
+    TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(TDayOfWeek value);
+    TCalendarOptions CalOptions() const { return FCalOptions; }
+    void SetCalOptions(TCalendarOptions value);
+    TCalendarView CalendarView() const { return FCalendarView; }
+    void SetCalendarView(TCalendarView value);
+    int WeekNumber() const { return GetWeekNumber(); }
+    TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
+    void SetWeekNumberRule(TWeekNumberRule value);
+
+    vcl::TNotifyEvent OnChange;
+    vcl::TNotifyEvent OnViewChange;
+    TDrawCalendarCellEvent OnDrawCalendarCell;
+    TGetDateMarkEvent OnGetDateMark;
+
+    // ---- Marked dates
+    // The mark of a day cell (a trailing day's only while it shows its number) or of a month
+    // cell of the year view, asked of OnGetDateMark now; false for other cells and without a
+    // handler. A month asks for each of its days: it is bold when any day is bold, shows the
+    // marker when any day has one, takes a colour only where all its days give the same one,
+    // and its hint lists its days' hints, one line each, after their dates.
+    bool GetCellMark(int col, int row, TDateMark& mark) const;
+    // The marks have changed: repaints the cells that show them and tells assistive technology
+    // that their descriptions are new.
+    void MarksChanged();
+    // Paints a mark's marker: a small bar, twice as wide as high, centred on the bottom edge of
+    // box, under the cell's text. For OnDrawCalendarCell handlers, too; box is the cell inside
+    // any frames drawn on it.
+    static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
+
+    // ---- Layout: cell sizes from the client size, applied to the grid base
+    void ApplyLayout();
+    int DayColWidth() const { return FDayColWidth; }
+    int DayRowHeight() const { return FDayRowHeight; }
+    int WeekColWidth() const { return FWeekColWidth; }
+    int MonthColWidth() const { return FMonthColWidth; }
+    int MonthRowHeight() const { return FMonthRowHeight; }
+    int FirstDayOffset() const { return FFirstDayOffset; }
+
+    // ---- Accessibility: every cell named and described in the user's locale. Days carry
+    // their full date, with today, the week and a trailing day's month in the description;
+    // cells beyond 0001-01-01 .. 9999-12-31 are empty and say so. The year view's caption row
+    // is one cell across all columns.
+    vcl::TAccessibleCell GetAccessibleCell(int col, int row) const override;
+    vcl::TGridRect GetAccessibleCellBox(int col, int row) const override;
+
+protected:
+    // For descendants: the class named by the missing-owner error.
+    TCalendarGrid(vcl::TComponent* owner, const vcl::TClassInfo& actualClass);
+
+    virtual void DoChange();
+    void Loaded() override;
+    bool SelectCell(int col, int row) override;
+    void Click() override;
+    void DblClick() override;
+    void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
+    void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
+    void Paint() override;
+    void WMSize(vcl::TWMSize& message) override;
+    // The heading's day names and the year view's month names are new.
+    void LocaleChanged() override;
+    // Over a marked cell, the mark's hint; else the grid's own, if it shows one.
+    void HintShow(vcl::THintInfo& info) override;
+
+private:
+    // The cells with today's flags for Today() as it is now.
+    const TCalendarPage& CellsAsOfToday() const;
+    bool TryCellToDate(int col, int row, TDateTime& date) const;
+    TDateMark AskDateMark(TDateTime date) const;
+    int WeekColumns() const;
+    // The selected date and its parts, decoded once for each new date.
+    void StoreDate(TDateTime date);
+    void StoreDate(TDateTime date, int year, int month, int day);
+    void PreviousDay();
+    void NextDay();
+    // What the cells stand for: the view, the month or year shown, the options and the first
+    // day of the week. The cells change meaning whenever any of it changes.
+    std::array<int, 5> ShownCells() const;
+    void TodayChanged();
+    void InvalidateDayCell(TDateTime date);
+
+    TDayOfWeek FStartOfWeek = TDayOfWeek::Sunday;
+    TDateTime FDate = 0;
+    int FYear = 0;
+    int FMonth = 0;
+    int FDay = 0;
+    String FCaption4Year;
+    TCalendarView FCalendarView = TCalendarView::cvMonthView;
+    TCalendarOptions FCalOptions;
+    TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
+    int FFirstDayOffset = 0;
+    // From the press of a double-click to the next release.
+    bool FReleaseEndsDblClick = false;
+    int FDayColWidth = 0;
+    int FDayRowHeight = 0;
+    int FWeekColWidth = 0;
+    int FMonthColWidth = 0;
+    int FMonthRowHeight = 0;
+    std::array<int, 5> FAnnouncedCells{};
+    std::function<TDateTime()> FTodaySource;
+    TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
+    vcl::TDateChangeLink FTodayLink;
+    TDateTime FMinDate = FirstDay;
+    TDateTime FMaxDate = LastDay;
+    std::optional<TDateTime> FLoadedMinDate;
+    std::optional<TDateTime> FLoadedMaxDate;
+    mutable TCalendarPage FPage;
+};
+
+}  // namespace wy

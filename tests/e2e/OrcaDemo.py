@@ -1,0 +1,278 @@
+# SPDX-License-Identifier: MIT
+"""Uses pwyDemo with the Orca screen reader and checks what Orca speaks.
+
+Starts Orca, then the demo; creates a calendar with the demo's button, switches it to the
+month view with its title button, tabs into the calendar grid and steps a day (Right), a week
+(Down), a month (the next-month button) and into the year view, reading after each step what
+Orca spoke from its debug log, and then what Orca's Where Am I names as the focused cell.
+Prints the whole transcript and keeps it in the output dir.
+Run by OrcaDemo.sh, which provides the X server, the buses and Orca's settings, in the C
+locale: the demo selects today, and days read as "Wednesday, 16 December 2026".
+"""
+
+import calendar
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+WEEK = re.compile(r"\bweek \d{1,2}\b")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
+
+# Places on the demo's form, in its client coordinates: the create button and, on the
+# calendar it creates at (50, 50), the title button and the next-month arrow.
+CREATE = (36, 276)
+TITLE = (130, 65)
+NEXT_MONTH = (197, 65)
+
+START_TIMEOUT = 30  # seconds for Orca and for the demo to come up
+SPEECH_TIMEOUT = 5  # seconds until Orca starts to speak after a step
+QUIET = 0.8  # seconds of silence that end an utterance
+
+
+def long_date(day):
+    return f"{DAYS[day.weekday()]}, {day.day} {MONTHS[day.month - 1]} {day.year:04d}"
+
+
+def title(day):
+    return f"{MONTHS[day.month - 1]} {day.year}"
+
+
+def next_month(day):
+    """The date a month step selects: the same day, or the next month's last."""
+    year, month = (day.year + 1, 1) if day.month == 12 else (day.year, day.month + 1)
+    return datetime.date(year, month, min(day.day, calendar.monthrange(year, month)[1]))
+
+
+class OrcaLog:
+    """What Orca speaks, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path, self.offset = path, 0
+
+    def skip(self):
+        """Forgets what was spoken so far."""
+        self.utterances()
+
+    def utterances(self):
+        """What was spoken since the last call: whole lines only."""
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                data = log.read()
+        except FileNotFoundError:
+            return []
+        end = data.rfind(b"\n") + 1
+        self.offset += end
+        lines = data[:end].decode("utf-8", "replace").splitlines()
+        return [m.group(1) for m in map(UTTERANCE.search, lines) if m]
+
+    def listen(self, timeout=SPEECH_TIMEOUT, until=None):
+        """What Orca says next, up to a pause of QUIET seconds: with until, the pause counts
+        once what was said fulfils it, or once the timeout has passed."""
+        said, deadline, last = [], time.monotonic() + timeout, None
+        while True:
+            new = self.utterances()
+            now = time.monotonic()
+            if new:
+                said += new
+                last = now
+            complete = until is None or until(said) or now >= deadline
+            if last is None and now >= deadline:
+                return said
+            if last is not None and complete and now - last >= QUIET:
+                return said
+            time.sleep(0.05)
+
+    def wait_for(self, what, pattern, process):
+        """Waits until Orca says something that matches pattern, while process runs."""
+        deadline = time.monotonic() + START_TIMEOUT
+        while time.monotonic() < deadline and process.poll() is None:
+            if any(re.search(pattern, u) for u in self.utterances()):
+                return True
+            time.sleep(0.1)
+        if process.poll() is None:
+            raise AssertionError(f"timed out waiting for {what}")
+        return False
+
+
+class Session:
+    """Orca and the demo, the steps a user takes and what Orca said after each."""
+
+    def __init__(self, demo, prefs, out):
+        self.demo_program, self.prefs, self.out = demo, prefs, out
+        self.orca = self.demo = None
+        self.log = OrcaLog(os.path.join(out, "orca-debug.log"))
+        self.transcript = []
+        self.origin = (0, 0)
+
+    def start_orca(self):
+        """Starts Orca; while another Orca of this user runs (one per user), waits for it."""
+        deadline, waited = time.monotonic() + 60, False
+        while True:
+            # A log of an earlier run would answer for this one.
+            if os.path.exists(self.log.path):
+                os.remove(self.log.path)
+            self.log.offset = 0
+            with open(os.path.join(self.out, "orca.log"), "w") as output:
+                self.orca = subprocess.Popen(
+                    ["orca", "--user-prefs", self.prefs, "--debug-file", self.log.path],
+                    stdout=output, stderr=subprocess.STDOUT)
+            if self.log.wait_for("Orca to start", r"^Screen reader on", self.orca):
+                return
+            with open(os.path.join(self.out, "orca.log")) as output:
+                if "already running" not in output.read():
+                    raise AssertionError("Orca ended at start-up (see orca.log)")
+            if time.monotonic() > deadline:
+                raise AssertionError("another Orca of this user still runs")
+            if not waited:
+                print("another Orca runs for this user; waiting for it to end")
+                waited = True
+            time.sleep(2)
+
+    def start_demo(self):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        with open(os.path.join(self.out, "demo.log"), "w") as output:
+            self.demo = subprocess.Popen([self.demo_program], stdout=output, stderr=output, env=env)
+        if not self.log.wait_for("Orca to present the demo's window",
+                                 r"^Wyntra Calendar demo frame", self.demo):
+            raise AssertionError("the demo ended at start-up (see demo.log)")
+        window = subprocess.run(["xdotool", "search", "--name", "Wyntra Calendar demo"],
+                                check=True, capture_output=True, text=True).stdout.split()[0]
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  check=True, capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in geometry.split())
+        self.origin = (int(values["X"]), int(values["Y"]))
+
+    def stop(self):
+        for process in (self.demo, self.orca):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def step(self, what, *xdotool, silent=False, until=None):
+        """Does one thing with real input and returns what Orca said about it."""
+        self.log.skip()
+        subprocess.run(["xdotool", *xdotool], check=True)
+        said = self.log.listen(timeout=0.5 if silent else SPEECH_TIMEOUT, until=until)
+        self.transcript.append((what, said))
+        print(f"> {what}")
+        for utterance in said:
+            print(f"    {utterance}")
+        return said
+
+    def key(self, what, key, until=None):
+        return self.step(what, "key", key, until=until)
+
+    def click(self, what, place, silent=False, until=None):
+        x, y = self.origin[0] + place[0], self.origin[1] + place[1]
+        return self.step(what, "mousemove", str(x), str(y), "click", "1",
+                         silent=silent, until=until)
+
+    def focused_cell(self):
+        """The cell that has the focus, as Orca's Where Am I (keypad Enter) names it."""
+        said = self.key("Where Am I (keypad Enter)", "KP_Enter",
+                        until=lambda said: "table cell." in said[:-1])
+        return said[said.index("table cell.") + 1] if "table cell." in said[:-1] else ""
+
+    def check(self, what, said, expected, cell):
+        """Checks what Orca said after a step, and that the focused cell begins with cell."""
+        focused = self.focused_cell()
+        ok = expected(said) and focused.startswith(cell)
+        print(("ok   " if ok else "FAIL ") + what)
+        return ok
+
+    def save(self):
+        with open(os.path.join(self.out, "orca-transcript.txt"), "w") as file:
+            for what, said in self.transcript:
+                file.write(f"> {what}\n")
+                file.writelines(f"    {utterance}\n" for utterance in said)
+
+
+def heard(said, text):
+    """Whether text was spoken as a whole, alone or within an utterance."""
+    return any(re.search(rf"(^|\W){re.escape(text)}($|\W)", u) for u in said)
+
+
+def names_day(day):
+    """Whether Orca named the day in full, and a week."""
+    return lambda said: heard(said, long_date(day)) and any(WEEK.search(u) for u in said)
+
+
+def names_month(day):
+    return lambda said: heard(said, title(day))
+
+
+def main(session):
+    session.start_orca()
+    session.start_demo()
+    day = datetime.date.today()
+
+    session.click("click the create button", CREATE, silent=True)
+    session.click("click the title button: the month view", TITLE)
+
+    # Into the grid with the keyboard, from wherever the focus is.
+    for tabs in range(1, 9):
+        said = session.key(f"Tab ({tabs})", "Tab")
+        if names_day(day)(said):
+            break
+    ok = session.check(f"Tab into the calendar: {title(day)}, {long_date(day)} and its week",
+                       said, lambda said: any(u.startswith(title(day)) for u in said)
+                       and names_day(day)(said), long_date(day))
+
+    day += datetime.timedelta(days=1)
+    said = session.key("Right: a day on", "Right", until=names_day(day))
+    ok &= session.check(f"a day step: {long_date(day)} and its week",
+                        said, names_day(day), long_date(day))
+
+    # Up and Down keep to the shown month: in its last week the step goes back.
+    if day.day + 7 <= calendar.monthrange(day.year, day.month)[1]:
+        day += datetime.timedelta(days=7)
+        said = session.key("Down: a week on", "Down", until=names_day(day))
+    else:
+        day -= datetime.timedelta(days=7)
+        said = session.key("Up: a week back (the next week leaves the month)", "Up",
+                           until=names_day(day))
+    ok &= session.check(f"a week step: {long_date(day)} and its week",
+                        said, names_day(day), long_date(day))
+
+    # A month step: the grid has no key for it, the title bar's button does it.
+    day = next_month(day)
+    said = session.click("the next-month button", NEXT_MONTH, until=names_day(day))
+    ok &= session.check(f"a month step: {long_date(day)} and its week",
+                        said, names_day(day), long_date(day))
+
+    said = session.click("click the title button: the year view", TITLE, until=names_month(day))
+    ok &= session.check(f"the year view: the selected month, {title(day)}",
+                        said, names_month(day), title(day))
+    day = next_month(day)
+    said = session.key("Right in the year view: a month on", "Right", until=names_month(day))
+    ok &= session.check(f"a month step in the year view: {title(day)}",
+                        said, names_month(day), title(day))
+
+    if session.demo.poll() is not None:
+        print("FAIL the demo ended early")
+        ok = False
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    session = Session(*sys.argv[1:4])
+    try:
+        sys.exit(main(session))
+    except AssertionError as error:
+        print(f"FAIL {error}")
+        sys.exit(1)
+    finally:
+        session.stop()
+        session.save()
+        print(f"transcript in {os.path.join(session.out, 'orca-transcript.txt')}")
