@@ -49,7 +49,6 @@ public:
     // Paints what waits, and region besides, now.
     void Paint(const TRegion& region = {});
     const std::vector<TPaintOp>& LastPaint() const { return FLastPaint; }
-    const TRegion& Pending() const { return FPending; }
     int Depth() const { return FParent ? FParent->Depth() + 1 : 0; }
 
 protected:
