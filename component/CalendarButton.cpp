@@ -46,7 +46,17 @@ TCalendarButton::~TCalendarButton() {
 void TCalendarButton::SetFlyByColor(TColor value) {
     if (value == FFlyByColor) return;
     FFlyByColor = value;
-    Invalidate();
+    if (FFontColorSaved)
+        Font()->SetColor(value);
+    else
+        Invalidate();
+}
+
+void TCalendarButton::SetTextColor(TColor value) {
+    if (FFontColorSaved)
+        FSavedFontColor = value;
+    else
+        Font()->SetColor(value);
 }
 
 void TCalendarButton::SetButtonEnabled(bool value) {

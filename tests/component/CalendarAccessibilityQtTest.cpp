@@ -124,13 +124,17 @@ TEST_F(CalendarAccessibilityTest, WeekCellsFollowTheWeekNumberRule) {
     TWyCalendar* c = NewCalendar(Ymd(2021, 1, 15));
     c->SetStartOfWeek(TDayOfWeek::Sunday);
     EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 53");
+    // One week in one utterance: a day tells its row's week, as the row's header does, also
+    // where its own ISO week is another (Wednesday 6 January lies in week 1).
+    EXPECT_EQ(Description(Cell(c, 4, 2)), "week 53");
     vcl::test::TAccessibleEventRecorder events;
     c->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
     EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 1");
     EXPECT_EQ(NameOf(Cell(c, 4, 2)->tableCellInterface()->rowHeaderCells().value(0)), "week 1");
-    EXPECT_EQ(events.Count(QAccessible::NameChanged), 6);  // each week cell
-    // The days keep their own ISO week.
-    EXPECT_EQ(Description(Cell(c, 1, 2)), "week 53");
+    EXPECT_EQ(events.Count(QAccessible::NameChanged), 6);          // each week cell
+    EXPECT_EQ(events.Count(QAccessible::DescriptionChanged), 42);  // each day
+    EXPECT_EQ(Description(Cell(c, 1, 2)), "week 1");
+    EXPECT_EQ(Description(Cell(c, 4, 2)), "week 1");
 }
 
 TEST_F(CalendarAccessibilityTest, TheUsersLocaleNamesTheCells) {
@@ -189,7 +193,7 @@ TEST_F(CalendarAccessibilityTest, CellsBeyondTheRangeAreEmptyAndSaySo) {
     TWyCalendar* d = NewCalendar(Ymd(9999, 12, 31));
     d->SetStartOfWeek(TDayOfWeek::Sunday);
     const TCellCase last[] = {
-        {6, 5, QAccessible::Cell, "Friday, 31 December 9999", "week 52"},
+        {6, 5, QAccessible::Cell, "Friday, 31 December 9999", "week 51"},  // its row's
         {7, 5, QAccessible::Cell, "", NoDate},
         {0, 6, QAccessible::RowHeader, "", NoDate},
         {1, 6, QAccessible::Cell, "", NoDate},

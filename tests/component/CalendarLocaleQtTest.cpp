@@ -158,7 +158,8 @@ TEST_F(CalendarLocaleTest, ArabicRightToLeftAndGermanPictures) {
         const char* name;
         const char* title;
     } cases[] = {
-        {"ar_EG", true, "ar-rtl", "\u064A\u0648\u0646\u064A\u0648 2001"},
+        // The year in the locale's digits, as QCalendarWidget shows it.
+        {"ar_EG", true, "ar-rtl", "\u064A\u0648\u0646\u064A\u0648 \u0662\u0660\u0660\u0661"},
         {"de_DE", false, "de", "Juni 2001"},
     };
     for (const auto& k : cases)

@@ -139,10 +139,11 @@ TEST_F(CalendarPanelTest, AChangeRepaintsOnlyTheControlsThatShowIt) {
 
     c->SetMonth(7);
     EXPECT_EQ(log.Painted(), (Names{"TitlePanel", "TitleButton", "Grid"}));
-    // The scheme repaints the panel's own area; the selected cell shows the new colour when
-    // the grid next paints it. The title colour is also the grid's fixed-cell colour.
+    // A colour shows at once where it is used: the selected one in the selected cell alone.
+    // The title colour is also the grid's fixed-cell colour and the panel's frame.
     c->Colors()->SetColorByIndex(10, vcl::clGreen);  // SelectedColor
-    EXPECT_EQ(log.Painted(), Names{"Calendar"});
+    EXPECT_EQ(log.Painted(), Names{"Grid"});
+    EXPECT_EQ(grid->LastPaintRegion().Bounds(), grid->CellRect(grid->Col(), grid->Row()));
     c->Colors()->SetColorByIndex(2, vcl::clMaroon);  // TitleBackColor
     EXPECT_EQ(log.Painted(), (Names{"Calendar", "Grid"}));
     // The panel's colour, which its title bar and grid take on.

@@ -20,7 +20,10 @@ class TCalendarButton : public vcl::TCustomLabel {
     ~TCalendarButton() override;
 
     vcl::TColor FlyByColor() const { return FFlyByColor; }
+    // Under the mouse the caption shows in it at once.
     virtual void SetFlyByColor(vcl::TColor value);
+    // The colour of the caption away from the mouse: under it, the colour it goes back to.
+    void SetTextColor(vcl::TColor value);
     bool ButtonEnabled() const { return FButtonEnabled; }
     virtual void SetButtonEnabled(bool value);
     // Read at the next press or mouse entry.
