@@ -88,10 +88,16 @@ TCellColors ColorsOf(const TCalendarCell& cell, TGridDrawState state, const TDat
             break;
     }
     // Where a mark's colour meets one of the look's, the text stays readable; a pair of
-    // colours that the mark gives itself is the program's to choose.
+    // colours that the mark gives itself is the program's to choose. The look's ordinary text
+    // takes black or white, the trailing text and the mark's own only as much of either as
+    // they need, so that they keep their look: a trailing day stays dimmer than an ordinary
+    // one on the same background.
     const bool textOfMark = markText && layer == TCellLayer::lyNormal;
-    if (markBack != textOfMark && IsRgb(c.Text) && IsRgb(c.Back))
-        c.Text = ReadableText(c.Text, c.Back);
+    if (markBack == textOfMark || !IsRgb(c.Text) || !IsRgb(c.Back) ||
+        ContrastRatio(c.Text, c.Back) >= ReadableContrast)
+        return c;
+    c.Text = layer == TCellLayer::lyNormal && !textOfMark ? BlackOrWhiteOn(c.Back)
+                                                          : ReadableText(c.Text, c.Back);
     return c;
 }
 
@@ -136,11 +142,14 @@ double ContrastRatio(TColor a, TColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+TColor BlackOrWhiteOn(TColor back) {
+    return ContrastRatio(clBlack, back) >= ContrastRatio(clWhite, back) ? clBlack : clWhite;
+}
+
 TColor ReadableText(TColor text, TColor back) {
     if (ContrastRatio(text, back) >= ReadableContrast) return text;
-    // One of black and white always reaches the contrast (at least 4.58:1 on any colour).
-    const TColor end =
-        ContrastRatio(clBlack, back) >= ContrastRatio(clWhite, back) ? clBlack : clWhite;
+    // One of black and white always reaches the contrast.
+    const TColor end = BlackOrWhiteOn(back);
     double low = 0, high = 1;  // the least mix known to fall short, the least known to reach
     for (int step = 0; step < 12; ++step) {
         const double t = (low + high) / 2;

@@ -27,11 +27,13 @@ struct TCellColors {
 // today's cell and of the selected cell. An absent layer leaves the ones below.
 //
 // Where a mark's colour meets one of the look's on a normal or trailing cell (the mark's
-// background under the look's text, trailing text above all, or the mark's text on the look's
-// background) and the text would stand out from the background by less than ReadableContrast,
-// the text takes the nearest colour that does (ReadableText). A pair of colours that the mark
-// gives itself stays as the program chose it; colours named by the system are taken as they
-// are.
+// background under the look's text, the trailing text above all, or the mark's text on the
+// look's background) and the text would stand out from the background by less than
+// ReadableContrast, the look's ordinary text takes black or white, whichever stands out more
+// (BlackOrWhiteOn), and the trailing text and the mark's text the nearest colour that reaches
+// it (ReadableText), so that a trailing day stays dimmer than an ordinary one. A pair of
+// colours that the mark gives itself stays as the program chose it; colours named by the
+// system are taken as they are.
 struct TCellLook {
     TCellColors Normal;
     std::optional<vcl::TColor> TrailingText;
@@ -57,8 +59,10 @@ TCellLayer TopLayer(const TCalendarCell& cell, vcl::TGridDrawState state, const 
 inline constexpr double ReadableContrast = 4.5;
 // The contrast ratio of two colours (1 to 21) by WCAG's relative luminance.
 double ContrastRatio(vcl::TColor a, vcl::TColor b);
+// Black or white, whichever stands out more from back: at least 4.58:1 on any colour.
+vcl::TColor BlackOrWhiteOn(vcl::TColor back);
 // A text colour that reaches ReadableContrast on back: text itself where it does, else text
-// mixed with black or white (whichever stands out more from back), no more than needed.
+// mixed with BlackOrWhiteOn(back), no more than needed.
 vcl::TColor ReadableText(vcl::TColor text, vcl::TColor back);
 
 // The grid's own look: the canvas's brush and font colour for every cell, a mark's colours on

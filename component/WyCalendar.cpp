@@ -532,14 +532,36 @@ String FirstLetters(const String& text, int count) {
 
 }  // namespace
 
-const TWyCalendar::THeading& TWyCalendar::Heading(int width) const {
+const TWyCalendar::TFitted& TWyCalendar::Fitted(int width) const {
     const TFormatSettings& names = FormatSettings();
     const TFont& font = *Font();
-    if (FHeading.Width == width && FHeading.FontName == font.Name() &&
-        FHeading.FontHeight == font.Height() && FHeading.FontStyle == font.Style().Bits() &&
-        FHeading.ShortNames == names.ShortDayNames)
-        return FHeading;
-    FHeading = {width, font.Name(), font.Height(), font.Style().Bits(), names.ShortDayNames, {}, 0};
+    if (FFitted.Width == width && FFitted.FontName == font.Name() &&
+        FFitted.FontHeight == font.Height() && FFitted.FontStyle == font.Style().Bits() &&
+        FFitted.ShortNames == names.ShortDayNames && FFitted.Digits == names.Digits)
+        return FFitted;
+    FFitted = {width,        font.Name(), font.Height(), font.Style().Bits(), names.ShortDayNames,
+               names.Digits, {},          font.Height(), font.Height()};
+
+    // Measured with a pixel to spare on either side; the canvas keeps the font it had.
+    TCanvas& canvas = *FGrid->Canvas();
+    TFont kept;
+    kept.Assign(&canvas.Font());
+    canvas.Font().Assign(&font);
+    auto allFit = [&](const auto& texts) {
+        for (const String& text : texts)
+            if (canvas.TextWidth(text) + 2 > width) return false;
+        return true;
+    };
+    // The largest height, down to the least, at which all texts fit; heights are negative for
+    // the height of the characters, as form files hold them.
+    auto fittingHeight = [&](const auto& texts) {
+        const int sign = font.Height() < 0 ? -1 : 1;
+        for (int pixels = std::abs(font.Height()); pixels > MinFittedHeight; --pixels) {
+            canvas.Font().SetHeight(sign * pixels);
+            if (allFit(texts)) return sign * pixels;
+        }
+        return sign * MinFittedHeight;
+    };
 
     using TForm = std::array<String, 7>;
     TForm twoLetters;
@@ -552,40 +574,29 @@ const TWyCalendar::THeading& TWyCalendar::Heading(int width) const {
                 if (form[d] == form[e]) return false;
         return true;
     };
-    // Measured in the heading's font with a pixel to spare on either side; the canvas keeps
-    // the font it had.
-    TCanvas& canvas = *FGrid->Canvas();
-    TFont kept;
-    kept.Assign(&canvas.Font());
-    canvas.Font().Assign(&font);
-    auto allFit = [&](const TForm& form) {
-        for (const String& name : form)
-            if (canvas.TextWidth(name) + 2 > width) return false;
-        return true;
-    };
-    FHeading.Height = font.Height();
-    bool found = false;
+    const TForm* heading = nullptr;
     for (const TForm* form :
          {&names.ShortDayNames, &std::as_const(twoLetters), &names.NarrowDayNames})
         if (distinct(*form) && allFit(*form)) {
-            FHeading.Names = *form;
-            found = true;
+            heading = form;
             break;
         }
-    if (!found) {
-        FHeading.Names = distinct(names.NarrowDayNames) ? names.NarrowDayNames
-                         : distinct(twoLetters)         ? twoLetters
-                                                        : names.ShortDayNames;
-        // Heights are negative for the height of the characters, as form files hold them.
-        const int pixels = std::abs(font.Height());
-        for (int height = pixels - 1; height >= MinHeadingHeight; --height) {
-            FHeading.Height = font.Height() < 0 ? -height : height;
-            canvas.Font().SetHeight(FHeading.Height);
-            if (allFit(FHeading.Names)) break;
-        }
+    if (!heading) {
+        heading = distinct(names.NarrowDayNames) ? &names.NarrowDayNames
+                  : distinct(twoLetters)         ? &std::as_const(twoLetters)
+                                                 : &names.ShortDayNames;
+        FFitted.HeadingHeight = fittingHeight(*heading);
     }
+    FFitted.HeadingNames = *heading;
+
+    // Every day and week number there is, in the locale's digits.
+    std::array<String, 53> numbers;
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1);
+    canvas.Font().Assign(&font);
+    if (!allFit(numbers)) FFitted.NumberHeight = fittingHeight(numbers);
     canvas.Font().Assign(&kept);
-    return FHeading;
+    return FFitted;
 }
 
 void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
@@ -594,19 +605,25 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
     const bool marked = FGrid->GetCellMark(col, row, mark);
     const TCalendarCell& cell = FGrid->Cells().At(col, row);
     TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
-    if (type != TTypeOfCell::tcHeader || !cell.Weekday || text.empty()) {
-        PaintCalendarCell(*FGrid->Canvas(), cell, text, rect, state, marked ? &mark : nullptr,
-                          look);
-        return;
-    }
-    const THeading& heading = Heading(rect.Width());
+    String shown = text;
     TFont font;
-    font.Assign(Font());
-    font.SetHeight(heading.Height);
-    look.Font = &font;
-    PaintCalendarCell(*FGrid->Canvas(), cell,
-                      heading.Names[static_cast<std::size_t>(*cell.Weekday)], rect, state, nullptr,
-                      look);
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        // Fitted to the day columns, the last of which is always one.
+        const TFitted& fitted = Fitted(FGrid->ColWidths(FGrid->ColCount() - 1));
+        int height = Font()->Height();
+        if (type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()) {
+            shown = fitted.HeadingNames[static_cast<std::size_t>(*cell.Weekday)];
+            height = fitted.HeadingHeight;
+        } else if (type != TTypeOfCell::tcHeader) {
+            height = fitted.NumberHeight;
+        }
+        if (height != Font()->Height()) {
+            font.Assign(Font());
+            font.SetHeight(height);
+            look.Font = &font;
+        }
+    }
+    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr, look);
 }
 
 }  // namespace wy

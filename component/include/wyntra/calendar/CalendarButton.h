@@ -52,6 +52,9 @@ protected:
     void MouseLeave() override;
     // A disabled button neither highlights nor repeats.
     void EnabledChanged() override;
+    // A caption wider than the button (a long title in a large font) shows elided at its end,
+    // centred; the caption itself stays whole.
+    void Paint() override;
     String DefaultAccessibleName() const override;
 
 private:

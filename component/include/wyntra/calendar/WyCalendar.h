@@ -125,21 +125,26 @@ protected:
     void LayoutDirectionChanged() override;
 
 private:
-    // The heading's day names as painted in cells of a width, in one form for all seven: the
-    // locale's short names, else their first two letters, else the narrow names, the first
-    // that tells the days apart and fits; where none fits, the shortest that tells them apart
-    // in the largest smaller font that fits (no smaller than MinHeadingHeight pixels).
-    struct THeading {
+    // The month view's texts as painted in day columns of a width. The heading shows its day
+    // names in one form for all seven: the locale's short names, else their first two
+    // letters, else the narrow names, the first that tells the days apart and fits; where none
+    // fits, the shortest that tells them apart in the largest smaller font that fits. The
+    // numbers of days and weeks share the largest font, up to the panel's, in which every one
+    // of them fits. No font is smaller than MinFittedHeight pixels; what still does not fit is
+    // elided.
+    struct TFitted {
         int Width = -1;
         String FontName;
         int FontHeight = 0;
         std::uint8_t FontStyle = 0;
         std::array<String, 7> ShortNames;
-        std::array<String, 7> Names;
-        int Height = 0;  // the font's height in which they are painted
+        std::array<String, 10> Digits;
+        std::array<String, 7> HeadingNames;
+        int HeadingHeight = 0;  // font heights, as TFont::Height holds them
+        int NumberHeight = 0;
     };
-    static constexpr int MinHeadingHeight = 6;
-    const THeading& Heading(int width) const;
+    static constexpr int MinFittedHeight = 6;
+    const TFitted& Fitted(int width) const;
 
     void UpdateTitle();
     void UpdateArrows();
@@ -155,7 +160,7 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
-    mutable THeading FHeading;
+    mutable TFitted FFitted;
 };
 
 // Registers the calendar's classes with the form reader.
