@@ -150,7 +150,7 @@ TColor ReadableText(TColor text, TColor back) {
     if (ContrastRatio(text, back) >= ReadableContrast) return text;
     // One of black and white always reaches the contrast.
     const TColor end = BlackOrWhiteOn(back);
-    double low = 0, high = 1;  // the least mix known to fall short, the least known to reach
+    double low = 0, high = 1;  // mixes known to fall short and to reach
     for (int step = 0; step < 12; ++step) {
         const double t = (low + high) / 2;
         (ContrastRatio(Mix(text, end, t), back) >= ReadableContrast ? high : low) = t;

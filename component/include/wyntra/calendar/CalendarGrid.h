@@ -116,9 +116,10 @@ class TCalendarGrid : public vcl::TCustomGrid {
     TKeyboardMode KeyboardMode() const { return FKeyboardMode; }
     void SetKeyboardMode(TKeyboardMode value);
 
-    // ---- Keys: what a key does, as the keyboard mode's table gives it. A key that the date
-    // picker or Qt keys take is set to 0, as a handler marks a key it took, so that the others
-    // may go on to the parent; the designed keys leave it unchanged.
+    // ---- Keys: the key-down hook looks a key up in the keyboard mode's table (KeyAction) and
+    // carries out its action here, where a program may carry out one too. A key that the date
+    // picker's or Qt's keys use is set to 0, as a handler marks a key it took, so that a host
+    // may pass the others on to the parent; the designed keys leave every key unchanged.
     void PerformAction(TCalendarAction action);
 
     vcl::TNotifyEvent OnChange;
