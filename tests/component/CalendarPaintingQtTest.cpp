@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -378,20 +379,23 @@ TEST_F(CalendarPaintingTest, LinesAndFramesKeepOneWidthAtEveryScale) {
 
 namespace {
 
-// The columns of a box of a picture that hold ink: pixels other than its background, which
-// its bottom left corner gives.
+// The columns and rows of a box of a picture that hold ink: pixels other than its
+// background, which its bottom left corner gives.
 struct TInk {
     int Left, Right;  // Right < Left where there is none
+    int Top, Bottom;
 };
 
 TInk InkIn(const QImage& image, vcl::TRect box) {
     const vcl::TColor back = PixelAt(image, box.Left, box.Bottom - 1);
-    TInk ink{box.Right, box.Left - 1};
+    TInk ink{box.Right, box.Left - 1, box.Bottom, box.Top - 1};
     for (int y = box.Top; y < box.Bottom; ++y)
         for (int x = box.Left; x < box.Right; ++x)
             if (PixelAt(image, x, y) != back) {
                 ink.Left = std::min(ink.Left, x);
                 ink.Right = std::max(ink.Right, x);
+                ink.Top = std::min(ink.Top, y);
+                ink.Bottom = std::max(ink.Bottom, y);
             }
     return ink;
 }
@@ -445,8 +449,10 @@ TEST_F(CalendarPaintingTest, LargeFontsInTheDemosSize) {
     month.save(WY_SCREENSHOT_DIR "/calendar-14pt-month.png");
     const vcl::TRect title = InPanel(c->TitleButton(), c->TitleButton()->ClientRect());
     EXPECT_TRUE(whole(InkIn(month, title), title));
-    // Every cell in the plain colours, whose frames are in its background.
+    // Every cell in the plain colours, whose frames are in its background. Numbers show whole:
+    // as tall as every other number, where an elided one would be dots.
     std::vector<QImage> heading;
+    std::vector<int> numberHeights;
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 7; ++row) {
             SCOPED_TRACE(testing::Message() << col << ", " << row);
@@ -455,10 +461,13 @@ TEST_F(CalendarPaintingTest, LargeFontsInTheDemosSize) {
                 heading.push_back(month.copy(box.Left, box.Top, box.Width(), box.Height()));
             const bool plain = !(col == c->Grid()->Col() && row == c->Grid()->Row()) &&
                                !c->Grid()->IsTodayCell(col, row);
-            if (plain && !c->Grid()->GetCellCaption(col, row).empty()) {
-                EXPECT_TRUE(whole(InkIn(month, box), box));
-            }
+            if (!plain || c->Grid()->GetCellCaption(col, row).empty()) continue;
+            const TInk ink = InkIn(month, box);
+            EXPECT_TRUE(whole(ink, box));
+            if (row > 0) numberHeights.push_back(ink.Bottom - ink.Top);
         }
+    for (int height : numberHeights)
+        EXPECT_GE(height, *std::max_element(numberHeights.begin(), numberHeights.end()) - 1);
     for (std::size_t i = 0; i < heading.size(); ++i)
         for (std::size_t j = i + 1; j < heading.size(); ++j)
             EXPECT_NE(heading[i], heading[j]) << "columns " << i + 1 << " " << j + 1;
