@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Page controls: tabs over a stack of pages, one page shown at a time.
+// Page controls: tabs over a stack of pages, one page shown at a time; and the status bar
+// (StatusBar.h).
 #pragma once
 
 #include <vector>
 
+#include "wyntra/vcl/controls/StatusBar.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -92,7 +94,7 @@ private:
     TTabSheet* FActivePage = nullptr;
 };
 
-// Makes TPageControl and TTabSheet known to the form reader.
+// Makes TPageControl, TTabSheet and TStatusBar known to the form reader.
 void RegisterComControls();
 
 }  // namespace vcl
