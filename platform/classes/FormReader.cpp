@@ -103,7 +103,8 @@ private:
 
 class TFormLoader {
 public:
-    explicit TFormLoader(const TReadOptions& options) : FOptions(options) {}
+    TFormLoader(const TReadOptions& options, std::vector<TSkipped>& skipped)
+        : FOptions(options), FSkipped(skipped) {}
 
     // Reads one description after the other into an existing root, each top object naming
     // the class given with it. keepTakenName: a name that another component of root's owner
@@ -117,7 +118,8 @@ public:
         FRoot = &root;
         bool loading = false;
         try {
-            for (const auto& [top, cls] : tops) {
+            for (const auto& entry : tops) {
+                const TFormObject* top = entry.first;
                 if (!top->Name.empty() && !(keepTakenName && NameTaken(root, top->Name)))
                     AtLine(top->Line, [&] { root.SetName(top->Name); });
                 if (!loading) root.BeginLoading();
@@ -154,8 +156,6 @@ public:
         CallLoaded(nullptr);
         return root;
     }
-
-    std::vector<TSkipped> TakeSkipped() { return std::move(FSkipped); }
 
 private:
     static bool NameTaken(const TComponent& root, const String& name) {
@@ -438,7 +438,11 @@ private:
             TComponent* component = nullptr;
             if (!SameText(name, "nil")) {
                 component = FindByPath(name);
-                if (!component) Fail(property.Line, "Komponente " + name + " nicht gefunden");
+                if (!component) {
+                    Skip(TSkipped::TKind::Reference, property.Line,
+                         "Komponente " + name + " nicht gefunden");
+                    continue;
+                }
                 if (!component->InheritsFrom(ref.Info->ComponentClass()))
                     Fail(property.Line, "Komponente " + name + " ist nicht vom Typ " +
                                             ref.Info->ComponentClass().Name());
@@ -500,26 +504,25 @@ private:
     std::vector<TReference> FReferences;
     TReadComponents FComponents;
     std::vector<const TPublishedField*> FAssignedFields;
-    std::vector<TSkipped> FSkipped;
+    std::vector<TSkipped>& FSkipped;
 };
 
 }  // namespace
 
 void ReadComponent(std::string_view text, TComponent& root) {
-    ReadComponent(text, root, TReadOptions());
+    std::vector<TSkipped> skipped;
+    ReadComponent(text, root, TReadOptions(), skipped);
 }
 
-std::vector<TSkipped> ReadComponent(std::string_view text, TComponent& root,
-                                    const TReadOptions& options) {
+void ReadComponent(std::string_view text, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped) {
     auto top = form::ParseForm(text);
-    return ReadComponent(*top, root, options);
+    ReadComponent(*top, root, options, skipped);
 }
 
-std::vector<TSkipped> ReadComponent(const form::TFormObject& top, TComponent& root,
-                                    const TReadOptions& options) {
-    TFormLoader loader(options);
-    loader.Read({{&top, &root.ClassType()}}, root, false);
-    return loader.TakeSkipped();
+void ReadComponent(const form::TFormObject& top, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped) {
+    TFormLoader(options, skipped).Read({{&top, &root.ClassType()}}, root, false);
 }
 
 TComponent* ReadNewComponent(std::string_view text, TComponent* owner) {
@@ -530,10 +533,7 @@ TComponent* ReadNewComponent(std::string_view text, TComponent* owner) {
 TComponent* ReadNewComponent(std::string_view text, TComponent* owner, const TReadOptions& options,
                              std::vector<TSkipped>& skipped) {
     auto top = form::ParseForm(text);
-    TFormLoader loader(options);
-    TComponent* component = loader.ReadNew(*top, owner);
-    skipped = loader.TakeSkipped();
-    return component;
+    return TFormLoader(options, skipped).ReadNew(*top, owner);
 }
 
 void RegisterFormDescription(const String& className, const String& text) {
@@ -556,7 +556,8 @@ bool InitInheritedComponent(TComponent& root) {
         parsed.push_back(form::ParseForm(*FindFormDescription(c->Name())));
         tops.emplace_back(parsed.back().get(), c);
     }
-    TFormLoader(TReadOptions()).Read(tops, root, true);
+    std::vector<TSkipped> skipped;
+    TFormLoader(TReadOptions(), skipped).Read(tops, root, true);
     return true;
 }
 

@@ -281,9 +281,12 @@ private:
             for (TComponent* c : ChildrenOf(*ancestor, scope.AncestorLookup)) order.push_back(c);
         for (std::size_t i = 0; i < children.size(); ++i) {
             const TComponent& child = *children[i];
-            const TComponent* counterpart = scope.AncestorLookup && !child.Name().empty()
-                                                ? scope.AncestorLookup->FindComponent(child.Name())
-                                                : nullptr;
+            // Only what the lookup owns can be the ancestor's: the form's own components on
+            // a frame are new ones even where a name is the same.
+            const TComponent* counterpart =
+                scope.AncestorLookup && !child.Name().empty() && child.Owner() == scope.Lookup
+                    ? scope.AncestorLookup->FindComponent(child.Name())
+                    : nullptr;
             std::unique_ptr<TFormObject> node;
             if (counterpart && counterpart->ClassType().Name() == child.ClassName()) {
                 node = Object(child, counterpart, TFormObject::TKind::Inherited,

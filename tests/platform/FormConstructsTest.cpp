@@ -365,7 +365,8 @@ TEST_F(FormConstructsTest, ALenientReadSkipsWhatThePlatformLacksAndListsIt) {
     TForm form(nullptr);
     TReadOptions options;
     options.Lenient = true;
-    const std::vector<TSkipped> skipped = ReadComponent(text, form, options);
+    std::vector<TSkipped> skipped;
+    ReadComponent(text, form, options, skipped);
     ASSERT_EQ(skipped.size(), std::size(expected));
     for (std::size_t i = 0; i < skipped.size(); ++i) {
         EXPECT_EQ(skipped[i].Kind, expected[i].Kind) << i;

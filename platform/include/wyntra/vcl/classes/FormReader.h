@@ -59,14 +59,15 @@ inline constexpr std::size_t MaxFormLineLength = std::size_t(1) << 20;
 struct TReadOptions {
     // Leaves out, instead of failing, what the registered classes do not have: properties
     // they do not publish, objects of classes not registered (with everything inside them),
-    // and events naming handlers the root does not publish. What it left out is returned.
+    // events naming handlers the root does not publish, and references to components that
+    // are not there (often ones left out).
     bool Lenient = false;
 };
 
 // What a lenient read left out, with the line and the cause a strict read would have failed
 // with ("Eigenschaft Colour existiert nicht").
 struct TSkipped {
-    enum class TKind { Property, Class, Method };
+    enum class TKind { Property, Class, Method, Reference };
     TKind Kind = TKind::Property;
     int Line = 0;
     String Cause;
@@ -77,12 +78,14 @@ struct TSkipped {
 // components. Loaded() runs on every component read, root first, once all are read. On
 // failure root keeps the properties set so far but none of the components the read created,
 // its fields that received them are cleared, and it leaves the loading state.
+// With options, what a lenient read leaves out goes to skipped as it goes, so that a read
+// that fails later still tells it.
 void ReadComponent(std::string_view text, TComponent& root);
-std::vector<TSkipped> ReadComponent(std::string_view text, TComponent& root,
-                                    const TReadOptions& options);
+void ReadComponent(std::string_view text, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped);
 // The same with a description already parsed (form::ParseForm).
-std::vector<TSkipped> ReadComponent(const form::TFormObject& top, TComponent& root,
-                                    const TReadOptions& options);
+void ReadComponent(const form::TFormObject& top, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped);
 
 // Creates the top object by its registered class name, owned by owner (may be nullptr), and
 // reads it as ReadComponent does. Returns the new component; on failure nothing is left.
