@@ -38,7 +38,7 @@ namespace {
 // The first control under root (root included) that labels target.
 TControl* FindLabelOf(const TControl* target, TControl* root) {
     if (root != target && root->GetAccessibleLabelFor() == target) return root;
-    if (auto* container = dynamic_cast<TWinControl*>(root))
+    if (auto* container = AsWinControl(root))
         for (int i = 0; i < container->ControlCount(); ++i)
             if (TControl* label = FindLabelOf(target, container->Controls(i))) return label;
     return nullptr;

@@ -7,6 +7,7 @@
 #include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/rtl/Locale.h"
+#include "wyntra/vcl/rtl/LocaleData.h"
 
 #include "widgetset/WidgetSet.h"
 
@@ -29,6 +30,8 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     WidgetSet().Initialize();
+    // The run-time library reads the names of days and months from the toolkit's locale data.
+    SetLocaleData(&WidgetSet().LocaleData());
 }
 
 void TApplication::FormCreated(TCustomForm* form) {
@@ -41,7 +44,7 @@ namespace {
 // opaque controls hide, so the form itself may never paint.
 bool PaintedAny(const TControl& control) {
     if (control.PaintCount() > 0) return true;
-    const auto* parent = dynamic_cast<const TWinControl*>(&control);
+    const auto* parent = AsWinControl(&control);
     if (!parent) return false;
     for (int i = 0; i < parent->ControlCount(); ++i)
         if (PaintedAny(*parent->Controls(i))) return true;

@@ -46,8 +46,9 @@ void RegisterButtonControls() {
 }
 
 TSpeedButton::TSpeedButton(TComponent* owner)
-    : TGraphicControl(owner), FGlyph(std::make_unique<TBitmap>()) {
-    SetHost(WidgetSet().CreateSpeedButtonHost(this));
+    : TGraphicControl(owner,
+                      [this](TWidgetSet& widgets) { return widgets.CreateSpeedButtonHost(this); }),
+      FGlyph(std::make_unique<TBitmap>()) {
     FGlyph->OnChange = TNotifyEvent(this, &TSpeedButton::GlyphChanged);
     SetClickEvents(false);
     SetBounds(Left(), Top(), 23, 22);

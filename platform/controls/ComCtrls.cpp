@@ -123,8 +123,9 @@ void TTabSheet::TextChanged() {
 
 // ---- Page control -----------------------------------------------------------------------
 
-TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
-    SetHost(WidgetSet().CreatePageControlHost(this));
+TPageControl::TPageControl(TComponent* owner)
+    : TWinControl(owner,
+                  [this](TWidgetSet& widgets) { return widgets.CreatePageControlHost(this); }) {
     SetBounds(Left(), Top(), 289, 193);
     SetParentColor(true);
     SetTabStop(true);

@@ -91,11 +91,17 @@ const TClassInfo& TControl::StaticClass() {
     return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* owner) : TControl(owner, {}) {}
+
+TControl::TControl(TComponent* owner, const THostMaker& makeHost)
+    : TComponent(owner), FFont(std::make_unique<TFont>()) {
     Application()->Initialize();
     FFont->OnChange = TNotifyEvent(this, &TControl::FontObjectChanged);
     FCanvas.Font().Assign(FFont.get());
-    SetHost(WidgetSet().CreateControlHost(this));
+    FHost = makeHost ? makeHost(WidgetSet()) : WidgetSet().CreateControlHost(this);
+    SyncHostGeometry();
+    SyncHostVisibility();
+    SyncHostOpaque();
 }
 
 TControl::~TControl() {
@@ -111,15 +117,6 @@ void TControl::HandleHostDestroyed() {
     delete this;
 }
 
-void TControl::SetHost(std::unique_ptr<TControlHost> host) {
-    // The host made by a base class's constructor goes without a word to the control.
-    if (FHost) FHost->Detach();
-    FHost = std::move(host);
-    SyncHostGeometry();
-    SyncHostVisibility();
-    SyncHostOpaque();
-}
-
 void TControl::SetOpaque(bool value) {
     FOpaque = value;
     SyncHostOpaque();
@@ -127,7 +124,7 @@ void TControl::SetOpaque(bool value) {
 
 void TControl::SyncHostOpaque() {
     // A windowed control that is not opaque is filled with its colour before it paints.
-    if (FHost) FHost->SetOpaque(FOpaque || dynamic_cast<TWinControl*>(this));
+    if (FHost) FHost->SetOpaque(FOpaque || FWindowed);
 }
 
 // ---- Place ----------------------------------------------------------------------------
@@ -155,7 +152,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     SyncHostGeometry();
     if (FParent && !IsWindow() && !FParent->DestroyingControl()) {
         // A graphic control paints on its parent's background: both places need a repaint.
-        if (!dynamic_cast<TWinControl*>(this)) {
+        if (!FWindowed) {
             FParent->InvalidateRect(before);
             FParent->InvalidateRect(BoundsRect());
         }
@@ -241,7 +238,7 @@ void TControl::SetVisible(bool value) {
     SyncHostVisibility();
     VisibleChanged();
     if (FParent) {
-        if (!dynamic_cast<TWinControl*>(this)) FParent->InvalidateRect(BoundsRect());
+        if (!FWindowed) FParent->InvalidateRect(BoundsRect());
         if (FAlign != TAlign::alNone) RequestAlign();
     }
 }
@@ -375,7 +372,7 @@ void TControl::Repaint() {
     Update();
 }
 
-void TControl::HandlePaint(const TRegion& region, TCanvasSurface* surface) {
+void TControl::HandlePaint(const TRegion& region, TPaintSurface* surface) {
     GuardMessage(this, [&] {
         FPending.Clear();
         FLastPaint = region;
@@ -385,7 +382,7 @@ void TControl::HandlePaint(const TRegion& region, TCanvasSurface* surface) {
             TCanvas& canvas;
             ~EndPaint() { canvas.EndPaint(); }
         } end{FCanvas};
-        if (!FOpaque && dynamic_cast<TWinControl*>(this)) {
+        if (!FOpaque && FWindowed) {
             FCanvas.Brush().Color = FColor;
             FCanvas.Brush().Style = TBrushStyle::bsSolid;
             FCanvas.FillRect(region.Bounds());

@@ -342,8 +342,8 @@ void RegisterStdControls() {
 
 // ==== Edit =================================================================================
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
-    SetHost(WidgetSet().CreateEditHost(this));
+TCustomEdit::TCustomEdit(TComponent* owner)
+    : TWinControl(owner, [this](TWidgetSet& widgets) { return widgets.CreateEditHost(this); }) {
     SetOpaque(true);
     SetBounds(Left(), Top(), 121, 21);
     SetTabStop(true);
@@ -411,7 +411,8 @@ void TCustomEdit::ColorChanged() {
 
 // ==== Check box and radio button ===========================================================
 
-TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) {
+TButtonControl::TButtonControl(TComponent* owner, const THostMaker& makeHost)
+    : TWinControl(owner, makeHost) {
     // OnClick follows the checked state, not the mouse.
     SetClickEvents(false);
     SetParentColor(true);
@@ -439,8 +440,9 @@ void TButtonControl::StateClick() {
     if (!Loading()) Click();
 }
 
-TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
-    SetHost(WidgetSet().CreateCheckBoxHost(this));
+TCustomCheckBox::TCustomCheckBox(TComponent* owner)
+    : TButtonControl(owner,
+                     [this](TWidgetSet& widgets) { return widgets.CreateCheckBoxHost(this); }) {
     SetBounds(Left(), Top(), 97, 17);
     SetTabStop(true);
     Host()->SetFont(*Font());
@@ -451,7 +453,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
 void TCustomCheckBox::SetState(TCheckBoxState value) {
     if (value == FState || !InEnumRange(value, TCheckBoxState::cbGrayed)) return;
     FState = value;
-    HostOf<TButtonHost>(this)->SetCheckState(value);
+    HostOf<TButtonControlHost>(this)->SetCheckState(value);
     StateClick();
 }
 
@@ -473,8 +475,9 @@ void TCustomCheckBox::Toggle() {
     }
 }
 
-TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
-    SetHost(WidgetSet().CreateRadioButtonHost(this));
+TRadioButton::TRadioButton(TComponent* owner)
+    : TButtonControl(owner,
+                     [this](TWidgetSet& widgets) { return widgets.CreateRadioButtonHost(this); }) {
     SetBounds(Left(), Top(), 113, 17);
     SetTabStop(false);
     Host()->SetFont(*Font());
@@ -484,8 +487,8 @@ void TRadioButton::SetChecked(bool value) {
     if (value == FChecked) return;
     FChecked = value;
     auto show = [](TRadioButton* r) {
-        HostOf<TButtonHost>(r)->SetCheckState(r->FChecked ? TCheckBoxState::cbChecked
-                                                          : TCheckBoxState::cbUnchecked);
+        HostOf<TButtonControlHost>(r)->SetCheckState(r->FChecked ? TCheckBoxState::cbChecked
+                                                                 : TCheckBoxState::cbUnchecked);
     };
     show(this);
     if (!value) return;
@@ -569,8 +572,8 @@ void TCustomGroupBox::FontChanged() {
 // ==== Combo box ============================================================================
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TStrings>()) {
-    SetHost(WidgetSet().CreateComboBoxHost(this));
+    : TWinControl(owner, [this](TWidgetSet& widgets) { return widgets.CreateComboBoxHost(this); }),
+      FItems(std::make_unique<TStrings>()) {
     FItems->OnChange = TNotifyEvent(this, &TCustomComboBox::ItemsChanged);
     SetClickEvents(false);
     SetOpaque(true);

@@ -46,7 +46,7 @@ bool TTimer::Running() const {
     return FEnabled && FInterval > 0 && static_cast<bool>(OnTimer);
 }
 
-// OnTimer is a plain field that can be assigned unseen, so the Qt timer runs whenever the
+// OnTimer is a plain field that can be assigned unseen, so the backend's timer runs whenever the
 // timer is enabled with an interval and Tick looks for the handler.
 void TTimer::UpdateTimer() {
     if (FEnabled && FInterval > 0)

@@ -42,19 +42,29 @@ const TClassInfo& TGraphicControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
-    SyncHostOpaque();  // TControl's constructor could not yet know it was a windowed control
+TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, {}) {}
+
+TWinControl::TWinControl(TComponent* owner, const THostMaker& makeHost)
+    : TControl(owner, makeHost) {
+    FWindowed = true;
+    SyncHostOpaque();  // a windowed control hides what lies beneath it
 }
 
 TWinControl::~TWinControl() {
     BeginDestroy();
     // Child controls go with their parent, whoever owns them, as their windows do.
     while (!FControls.empty()) delete FControls.back();
+    // What is left leaves its parent in TControl's destructor as a plain control, whose place
+    // the parent repaints.
+    FWindowed = false;
 }
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+TGraphicControl::TGraphicControl(TComponent* owner, const THostMaker& makeHost)
+    : TControl(owner, makeHost) {}
 
 // ---- Children -------------------------------------------------------------------------
 
@@ -68,10 +78,9 @@ void TWinControl::InsertControl(TControl* control) {
     }
     control->ParentColorChanged();
     control->ParentFontChanged();
-    if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
+    if (!control->Windowed()) InvalidateRect(control->BoundsRect());
     if (control->Align() != TAlign::alNone) Realign();
-    if (auto* win = dynamic_cast<TWinControl*>(control); win && HandleAllocated())
-        win->WindowCreated();
+    if (auto* win = AsWinControl(control); win && HandleAllocated()) win->WindowCreated();
 }
 
 void TWinControl::WindowCreated() {
@@ -79,12 +88,12 @@ void TWinControl::WindowCreated() {
     // never had its own size handling run for the size it has.
     SendSizeMessage();
     for (TControl* c : std::vector<TControl*>(FControls))
-        if (auto* win = dynamic_cast<TWinControl*>(c)) win->WindowCreated();
+        if (auto* win = AsWinControl(c)) win->WindowCreated();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
     if (TCustomForm* form = ParentForm(); form && !form->DestroyingControl())
-        if (auto* win = dynamic_cast<TWinControl*>(control))
+        if (auto* win = AsWinControl(control))
             if (form->FActiveControl &&
                 (form->FActiveControl == win || form->FActiveControl->HasAncestor(win)))
                 form->FActiveControl = nullptr;
@@ -102,7 +111,7 @@ void TWinControl::RemoveControl(TControl* control) {
         host->SetParentHost(nullptr);
     }
     if (DestroyingControl()) return;
-    if (!dynamic_cast<TWinControl*>(control)) InvalidateRect(control->BoundsRect());
+    if (!control->Windowed()) InvalidateRect(control->BoundsRect());
     if (control->Align() != TAlign::alNone) Realign();
 }
 
@@ -259,7 +268,7 @@ void TWinControl::ColorChanged() {
 void TWinControl::EnabledChanged() {
     TControl::EnabledChanged();
     for (TControl* c : FControls)
-        if (auto* win = dynamic_cast<TWinControl*>(c))
+        if (auto* win = AsWinControl(c))
             win->EnabledChanged();
         else
             c->Invalidate();
@@ -301,7 +310,7 @@ bool TWinControl::Focused() const {
 std::vector<TWinControl*> TWinControl::TabOrderList() const {
     std::vector<TWinControl*> children;
     for (TControl* c : FControls)
-        if (auto* win = dynamic_cast<TWinControl*>(c)) children.push_back(win);
+        if (auto* win = AsWinControl(c)) children.push_back(win);
     auto place = [](const TWinControl* c) {
         return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder();
     };

@@ -10,7 +10,7 @@
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 namespace wyntra {
 

@@ -31,11 +31,7 @@ TRegion FromQRegion(const QRegion& region);
 // System colours come from the application palette.
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
+// The face the font look-up chose for a font, in the font's style.
 QFont ToQFont(const TFont& font);
-
-TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-TMouseButton ButtonFrom(Qt::MouseButton button);
-// The platform's virtual key code of a Qt key; 0 when it has none.
-std::uint16_t VirtualKeyFrom(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace vcl::qt

@@ -5,13 +5,15 @@
 #include <optional>
 #include <string_view>
 
-#include "widgetset/WidgetSet.h"
+#include "wyntra/vcl/rtl/LocaleData.h"
 
 namespace vcl {
 
 namespace {
 
 std::optional<TFormatSettings> gSettings;
+// Whether gSettings came from the environment on first use rather than from the program.
+bool gSettingsImplicit = false;
 
 // The words for a week and for today in the languages the platform knows them in. Locale
 // data (CLDR through the backend) has no such words.
@@ -68,12 +70,47 @@ String EnvironmentLocaleName() {
     return {};
 }
 
+class TEnglishLocaleData final : public TLocaleData {
+public:
+    TFormatSettings Names(const String&) override { return English(); }
+    // As the C locale writes it: "Tuesday, 15 December 2026".
+    String LongDate(int year, int month, int day, const String&) override {
+        const TFormatSettings english = English();
+        const int dayOfWeek = DayOfWeek(EncodeDate(static_cast<std::uint16_t>(year),
+                                                   static_cast<std::uint16_t>(month),
+                                                   static_cast<std::uint16_t>(day)));
+        String digits = IntToStr(year);
+        if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+        return english.LongDayNames[std::size_t(dayOfWeek - 1)] + ", " + IntToStr(day) + " " +
+               english.LongMonthNames[std::size_t(month - 1)] + " " + digits;
+    }
+    String ChosenLocaleName() override { return {}; }
+};
+
+TLocaleData* gData = nullptr;  // nullptr: the built-in English
+
+TLocaleData& Data() {
+    return gData ? *gData : EnglishLocaleData();
+}
+
 }  // namespace
+
+TLocaleData& EnglishLocaleData() {
+    static TEnglishLocaleData data;
+    return data;
+}
+
+void SetLocaleData(TLocaleData* data) {
+    if (data == &EnglishLocaleData()) data = nullptr;
+    if (data == gData) return;
+    gData = data;
+    if (gSettingsImplicit) gSettings.reset();
+}
 
 TFormatSettings FormatSettingsForLocale(const String& localeName) {
     const String bare = BareLocaleName(localeName);
     if (bare.empty() || bare == "C" || bare == "POSIX") return English();
-    TFormatSettings settings = WidgetSet().LocaleNames(bare);
+    TFormatSettings settings = Data().Names(bare);
     settings.LocaleName = bare;
     const TLocaleWords& words = WordsFor(bare);
     settings.WeekNameFormat = words.WeekNameFormat;
@@ -82,31 +119,35 @@ TFormatSettings FormatSettingsForLocale(const String& localeName) {
 }
 
 const TFormatSettings& FormatSettings() {
-    if (!gSettings) LoadFormatSettingsFromEnvironment();
+    if (!gSettings) {
+        LoadFormatSettingsFromEnvironment();
+        gSettingsImplicit = true;
+    }
     return *gSettings;
 }
 
 void SetFormatSettings(const TFormatSettings& settings) {
     gSettings = settings;
+    gSettingsImplicit = false;
 }
 
 void LoadFormatSettingsFromEnvironment() {
-    gSettings = FormatSettingsForLocale(EnvironmentLocaleName());
+    SetFormatSettings(FormatSettingsForLocale(EnvironmentLocaleName()));
 }
 
 String FormatLongDate(TDateTime date) {
     std::uint16_t year, month, day;
     DecodeDate(date, year, month, day);
     if (year < 1 || year > 9999) return {};
-    return WidgetSet().FormatLongDate(year, month, day, FormatSettings().LocaleName);
+    return Data().LongDate(year, month, day, FormatSettings().LocaleName);
 }
 
 void LoadFormatSettingsFromDefaultLocale() {
-    const String chosen = WidgetSet().ChosenLocaleName();
+    const String chosen = Data().ChosenLocaleName();
     if (chosen.empty())
         LoadFormatSettingsFromEnvironment();
     else
-        gSettings = FormatSettingsForLocale(chosen);
+        SetFormatSettings(FormatSettingsForLocale(chosen));
 }
 
 TDayOfWeek LocaleFirstDayOfWeek() {

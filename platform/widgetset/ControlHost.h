@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window-system object behind a control, as the controls see it. A backend implements
-// it (platform/qt); nothing here knows which toolkit does the work.
+// The window-system object behind a control, as the controls see it. A widget set implements
+// it (platform/qt, platform/headless); nothing here knows which toolkit does the work. Each
+// control has one host, made by its constructor: the plain one below for controls that paint
+// themselves, one of the kinds in StdHosts.h for controls shown by a toolkit's own widget.
 #pragma once
 
 #include "wyntra/vcl/controls/Control.h"

@@ -33,7 +33,7 @@ public:
 
 // A check box or radio button. The user's click reaches the control's HandleToggle; the
 // shown state changes only through SetCheckState.
-class TButtonHost : public TControlHost {
+class TButtonControlHost : public TControlHost {
 public:
     virtual void SetCheckState(TCheckBoxState state) = 0;
 };

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The backend: it makes the window-system objects behind controls and timers, runs the
-// message loop and shows the standard dialogs. The program is linked with one widget set
-// (platform/qt), which WidgetSet() returns.
+// message loop, shows the standard dialogs, shapes text, knows the installed fonts and holds
+// the locale data. A program is linked with one widget set, which WidgetSet() returns: the Qt
+// one (platform/qt), or for tests the one without a toolkit (platform/headless).
 #pragma once
 
 #include <memory>
 
 #include "wyntra/vcl/graphics/Colors.h"
-#include "wyntra/vcl/rtl/Locale.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
@@ -22,11 +22,14 @@ class TSpeedButton;
 class TTimer;
 class TControlHost;
 class TEditHost;
-class TButtonHost;
+class TButtonControlHost;
 class TComboBoxHost;
 class TPageControlHost;
 class TSpeedButtonHost;
 class TTimerHost;
+class TTextShaping;
+class TFontLookup;
+class TLocaleData;
 
 class TWidgetSet {
 public:
@@ -48,8 +51,8 @@ public:
     // The plain host of a control that paints itself (or a form).
     virtual std::unique_ptr<TControlHost> CreateControlHost(TControl* control) = 0;
     virtual std::unique_ptr<TEditHost> CreateEditHost(TCustomEdit* edit) = 0;
-    virtual std::unique_ptr<TButtonHost> CreateCheckBoxHost(TCustomCheckBox* box) = 0;
-    virtual std::unique_ptr<TButtonHost> CreateRadioButtonHost(TRadioButton* button) = 0;
+    virtual std::unique_ptr<TButtonControlHost> CreateCheckBoxHost(TCustomCheckBox* box) = 0;
+    virtual std::unique_ptr<TButtonControlHost> CreateRadioButtonHost(TRadioButton* button) = 0;
     virtual std::unique_ptr<TComboBoxHost> CreateComboBoxHost(TCustomComboBox* box) = 0;
     virtual std::unique_ptr<TPageControlHost> CreatePageControlHost(TPageControl* pages) = 0;
     virtual std::unique_ptr<TSpeedButtonHost> CreateSpeedButtonHost(TSpeedButton* button) = 0;
@@ -60,15 +63,12 @@ public:
     // returns true.
     virtual bool ExecuteColorDialog(TColor& color) = 0;
 
-    // ---- Locale
-    // The names of days and months of a locale given by language and territory ("de_DE").
-    virtual TFormatSettings LocaleNames(const String& locale) = 0;
-    // A valid date in the long form of a locale ("de_DE"); an empty name means the built-in
-    // English.
-    virtual String FormatLongDate(int year, int month, int day, const String& locale) = 0;
-    // The name of the locale the application chose for the toolkit ("ar_EG"); empty while it
-    // chose none and the user's locale holds.
-    virtual String ChosenLocaleName() = 0;
+    // ---- Text, fonts and locale data
+    virtual TTextShaping& TextShaping() = 0;
+    virtual TFontLookup& FontLookup() = 0;
+    // The names of days and months and the long dates of the locales the toolkit knows; the
+    // application hands them to the run-time library when it starts.
+    virtual TLocaleData& LocaleData() = 0;
 };
 
 TWidgetSet& WidgetSet();

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The calendar's cell model as the grid works it out (TCalendarGrid::Cells): pages at the ends
-// of the calendar's dates, a range that cuts a page, the week under either rule, and the
-// selected day and today, which move without a new page.
+// of the calendar's dates, a range that cuts a page, the week under either rule. The selected
+// day and today, which move without a new page, are in CalendarCellsQtTest.cpp.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
+#include "CalendarCellsTestSupport.h"
 #include "CalendarTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;
+using cellstest::CalendarCellsTest;
 using vcl::TDateTime;
 
 namespace {
@@ -33,19 +35,6 @@ struct PageCase {
     TWeekNumberRule Rule;
     TDateTime Min, Max;
     std::vector<CellCase> Cells;
-};
-
-class CalendarCellsTest : public CalendarFixture {
-protected:
-    // Weeks start on Sunday; week numbers and trailing days show.
-    TCalendarGrid* NewGrid(TDateTime date) {
-        auto* g = new TCalendarGrid(Form);
-        g->SetParent(Form);
-        g->SetBounds(0, 0, 142, 139);
-        g->SetCalendarView(TCalendarView::cvMonthView);
-        g->SetSelectedDate(date);
-        return g;
-    }
 };
 
 }  // namespace
@@ -166,27 +155,4 @@ TEST_F(CalendarCellsTest, MonthsSpanTheirDaysAndPlacesBeyondThePageFollowTheRule
     EXPECT_TRUE(february.Selected);
     EXPECT_EQ(g->GetCellType(6, 9), TTypeOfCell::tcMonth);
     EXPECT_EQ(g->GetCellCaption(6, 9), "");
-}
-
-// A day step moves the selected cell and leaves every other cell as it was; a new today moves
-// today's cell as soon as the grid asks for it.
-TEST_F(CalendarCellsTest, TheSelectedDayAndTodayMoveOnThePage) {
-    // 15 June 2001 is a Friday, the 16th a Saturday; today is the 15th.
-    TCalendarGrid* g = NewGrid(Ymd(2001, 6, 15));
-    const TCalendarPage& page = g->Cells();
-    ASSERT_TRUE(g->IsTodayCell(6, 3));
-    EXPECT_TRUE(page.At(6, 3).Selected);
-    EXPECT_TRUE(page.At(6, 3).Today);
-    EXPECT_EQ(page.SelectedCell(), (vcl::TGridCoord{6, 3}));
-
-    vcl::test::Key(g, Qt::Key_Right);
-    EXPECT_FALSE(page.At(6, 3).Selected);
-    EXPECT_TRUE(page.At(7, 3).Selected);
-    EXPECT_EQ(page.SelectedCell(), (vcl::TGridCoord{7, 3}));
-    EXPECT_EQ(page.At(7, 3).Caption, "16");
-
-    Today = Ymd(2001, 6, 16);
-    EXPECT_TRUE(g->IsTodayCell(7, 3));
-    EXPECT_TRUE(page.At(7, 3).Today);
-    EXPECT_FALSE(page.At(6, 3).Today);
 }

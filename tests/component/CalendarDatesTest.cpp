@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+#include "CalendarDatesTestSupport.h"
 #include "CalendarTestSupport.h"
 
 using namespace wy;
 using namespace wy::test;
+using datestest::CalendarCellMap;
 using vcl::TDateTime;
 
 namespace {
@@ -53,35 +55,6 @@ TEST(CalendarDates, WeekOfDateIsIsoForEveryDayOfTheRange) {
     // The first three days of year 1 belong to its week 1 (1 January 0001 is a Monday).
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, d)), 1);
 }
-
-class CalendarCellMap : public CalendarFixture {
-protected:
-    TCalendarGrid* NewGrid(TDateTime date, TDayOfWeek start, bool weekNumbers,
-                           bool trailing = true) {
-        auto* g = new TCalendarGrid(Form);
-        g->SetParent(Form);
-        g->SetBounds(0, 0, 142, 139);
-        TCalendarOptions o = g->CalOptions();
-        if (!weekNumbers) o.Exclude(TCalOption::coShowWeekNumbers);
-        if (!trailing) o.Exclude(TCalOption::coShowTrailingDays);
-        g->SetCalOptions(o);
-        g->SetStartOfWeek(start);
-        g->SetCalendarView(TCalendarView::cvMonthView);
-        g->SetSelectedDate(date);
-        return g;
-    }
-    // A week row as captions, trailing days in brackets.
-    static std::string RowText(TCalendarGrid* g, int row) {
-        std::string s;
-        const int first = g->CalOptions().Contains(TCalOption::coShowWeekNumbers) ? 1 : 0;
-        for (int col = first; col < first + 7; ++col) {
-            if (!s.empty()) s += ' ';
-            const std::string caption = g->GetCellCaption(col, row);
-            s += g->IsTrailingCell(col, row) ? "[" + caption + "]" : caption;
-        }
-        return s;
-    }
-};
 
 TEST_F(CalendarCellMap, MonthStartingInTheFirstColumnShowsAFullRowBefore) {
     TCalendarGrid* g = NewGrid(Ymd(2021, 3, 15), TDayOfWeek::Monday, false);
@@ -157,15 +130,6 @@ TEST_F(CalendarCellMap, YearViewMonthsAndCaptionRow) {
     EXPECT_FALSE(g->IsTodayCell(1, 2));
 }
 
-TEST_F(CalendarCellMap, LongNamesAreCountedInCharacters) {
-    vcl::SetFormatSettings(vcl::FormatSettingsForLocale("de_DE.UTF-8"));
-    TCalendarGrid* g = NewGrid(Ymd(2001, 5, 3), TDayOfWeek::Sunday, false);
-    g->SetCalendarView(TCalendarView::cvYearView);
-    EXPECT_EQ(g->GetCellCaption(2, 1), "März");
-    EXPECT_EQ(g->GetCellCaption(0, 1), "Jan.");
-    EXPECT_EQ(g->GetCellCaption(3, 3), "Dez.");
-}
-
 // For every month of a year, every start of week and both week-number settings the cell map
 // agrees with itself: 42 consecutive dates, weekdays under their heading, the selected cell.
 TEST_F(CalendarCellMap, RulesAgreeForEveryMonthAndStartOfWeek) {
@@ -227,36 +191,6 @@ TEST_F(CalendarCellMap, WeekNumberFollowsTheSelectedDate) {
         g->SetSelectedDate(Ymd(c.y, c.m, c.d));
         EXPECT_EQ(g->WeekNumber(), c.week) << c.y << "-" << c.m << "-" << c.d;
     }
-}
-
-// At the ends of the range the cells beyond it show nothing: painting them and pressing on them
-// raise nothing; only asking for their date does.
-TEST_F(CalendarCellMap, CellsBeyondTheRangeEndsShowNothingAndRaiseOnlyWhenAskedForTheirDate) {
-    TCalendarGrid* first = NewGrid(Ymd(1, 1, 1), TDayOfWeek::Sunday, true);
-    // 1 January 0001 is a Monday: row 1 holds the Sunday before it.
-    EXPECT_EQ(first->GetCellCaption(1, 1), "");
-    EXPECT_EQ(first->GetCellCaption(0, 1), "");
-    EXPECT_EQ(first->GetCellCaption(2, 1), "1");
-    EXPECT_THROW(first->CellToDate(1, 1), vcl::EConvertError);
-    TCalendarGrid* last = NewGrid(Ymd(9999, 12, 31), TDayOfWeek::Sunday, true);
-    last->SetLeft(150);  // beside the first: an opaque grid on top would hide all of it
-    EXPECT_EQ(last->GetCellCaption(7, 6), "");
-    EXPECT_EQ(last->GetCellCaption(0, 6), "");
-
-    for (TCalendarGrid* g : {first, last}) {
-        const int paints = g->PaintCount();
-        g->Repaint();
-        EXPECT_EQ(g->PaintCount(), paints + 1);
-        EXPECT_EQ(g->LastPaintRegion().Bounds(), g->ClientRect());
-    }
-    // A press and release on 31 December 0000 and on 1 January 10000.
-    for (auto [g, col, row] : {std::tuple{first, 1, 1}, std::tuple{last, 7, 5}}) {
-        const TDateTime before = g->SelectedDate();
-        const vcl::TRect r = g->CellRect(col, row);
-        vcl::test::Click(g, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        EXPECT_EQ(g->SelectedDate(), before);
-    }
-    EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
-#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace wy::test {
 

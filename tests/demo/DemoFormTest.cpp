@@ -14,7 +14,7 @@
 #include "wyntra/vcl/classes/FormParser.h"
 #include "wyntra/vcl/classes/FormWriter.h"
 
-#include "qt/StdWidgets.h"
+#include "qt/QtStdControlWidget.h"
 #include "support/QtTestSupport.h"
 #include "uWydemo.h"
 

@@ -7,7 +7,7 @@
 #include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/controls/Timer.h"
 
-#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
 
 using namespace vcl;
 

@@ -11,7 +11,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 namespace vcl::test {
 

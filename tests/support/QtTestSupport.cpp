@@ -12,22 +12,11 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "wyntra/vcl/controls/Application.h"
+#include "wyntra/vcl/controls/Form.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 
 namespace vcl::test {
-
-std::vector<std::string>& RecordedExceptions() {
-    static std::vector<std::string> recorded;
-    return recorded;
-}
-
-void InstallExceptionRecorder() {
-    Application()->OnException = [](TObject*, const Exception& e) {
-        RecordedExceptions().push_back(e.what());
-    };
-}
 
 namespace {
 
@@ -150,16 +139,16 @@ void ParkPointer() {
     QCoreApplication::processEvents();
 }
 
+void Activate(TCustomForm* form) {
+    QApplication::setActiveWindow(WidgetOf(form));
+}
+
 RightToLeftLayout::RightToLeftLayout() {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 RightToLeftLayout::~RightToLeftLayout() {
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) Application()->ProcessMessages();
 }
 
 QImage Grab(TControl* c) {

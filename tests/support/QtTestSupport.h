@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Helpers for tests that drive controls through Qt: real input events, screenshots and the
-// record of exceptions that reached the application.
+// Helpers for tests that drive controls through Qt: real input events and screenshots.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <QImage>
 #include <QPoint>
@@ -13,11 +11,9 @@
 
 #include "wyntra/vcl/controls/Control.h"
 
-namespace vcl::test {
+#include "support/TestSupport.h"
 
-// Messages of the exceptions handed to the application since the last Clear.
-std::vector<std::string>& RecordedExceptions();
-void InstallExceptionRecorder();
+namespace vcl::test {
 
 // Sends Qt's own mouse and key events to the widget behind a control (client coordinates).
 void Press(TControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
@@ -55,8 +51,6 @@ struct RightToLeftLayout {
     RightToLeftLayout& operator=(const RightToLeftLayout&) = delete;
 };
 
-// Processes waiting events until nothing is left.
-void Settle();
 // What the control looks like now, rendered through its own painting.
 QImage Grab(TControl* c);
 // Saves what the control looks like as a PNG, for a look at it.

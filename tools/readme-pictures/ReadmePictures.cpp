@@ -25,7 +25,7 @@
 #include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
-#include "qt/HostWidget.h"
+#include "qt/QtControlWidget.h"
 #include "uWydemo.h"
 
 using namespace vcl;

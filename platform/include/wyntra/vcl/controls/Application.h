@@ -22,7 +22,8 @@ class TApplication : public TComponent {
     explicit TApplication(TComponent* owner);
     ~TApplication() override;
 
-    // Starts the backend (a no-op when it runs already).
+    // Starts the backend and hands its locale data to the run-time library (a no-op when it
+    // runs already).
     void Initialize();
     // Creates a form of class T owned by the application; the first becomes the main form.
     template <class T>

@@ -1,98 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Page controls: tabs over a stack of pages, one page shown at a time; and the status bar
-// (StatusBar.h).
+// Page controls: tabs over a stack of pages, one page shown at a time; and the status bar. The
+// page control, its pages and the status bar have a header each; this one brings them all.
 #pragma once
 
-#include <vector>
-
+#include "wyntra/vcl/controls/PageControl.h"
 #include "wyntra/vcl/controls/StatusBar.h"
-#include "wyntra/vcl/controls/WinControl.h"
+#include "wyntra/vcl/controls/TabSheet.h"
 
 namespace vcl {
-
-class TPageControl;
-
-// One page: a container that fills its page control's display area while it is one of its
-// pages. Its Caption is the tab's text.
-class TTabSheet : public TWinControl {
-    VCL_CLASS(TTabSheet, TWinControl)
-
-    explicit TTabSheet(TComponent* owner);
-    ~TTabSheet() override;
-
-    TPageControl* PageControl() const { return FPageControl; }
-    // The same as making the page control the sheet's parent.
-    void SetPageControl(TPageControl* value);
-    // The sheet's place among the pages; -1 outside a page control. Out-of-range values are
-    // ignored.
-    int PageIndex() const;
-    void SetPageIndex(int value);
-
-    // A page control as parent adds the sheet as its last page; any other parent removes it.
-    void SetParent(TWinControl* parent) override;
-
-    // On a page control the sheet takes the display area whatever it is asked to take.
-    void SetBounds(int left, int top, int width, int height) override;
-
-    // A page named by its caption.
-    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arPane; }
-
-protected:
-    void TextChanged() override;
-    String DefaultAccessibleName() const override;
-
-private:
-    friend class TPageControl;
-    TPageControl* FPageControl = nullptr;
-};
-
-using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
-
-class TPageControl : public TWinControl {
-    VCL_CLASS(TPageControl, TWinControl)
-
-    // 289 x 193 pixels, no pages, a tab stop.
-    explicit TPageControl(TComponent* owner);
-    ~TPageControl() override;
-
-    int PageCount() const { return static_cast<int>(FPages.size()); }
-    TTabSheet* Pages(int index) const { return FPages.at(static_cast<std::size_t>(index)); }
-    // The page shown: the first page added until another is chosen, nullptr without pages.
-    // Setting it fires nothing; a sheet of another page control is ignored.
-    TTabSheet* ActivePage() const { return FActivePage; }
-    void SetActivePage(TTabSheet* page);
-    int ActivePageIndex() const;
-    void SetActivePageIndex(int value);
-    // The part of the client area that pages fill: inside the tabs and the frame.
-    TRect DisplayRect() const;
-
-    // Pages in page order, then any other control.
-    void GetChildren(const std::function<void(TComponent*)>& proc,
-                     const TComponent* root) const override;
-
-    // When the user picks a tab: OnChanging may refuse the change, OnChange follows it.
-    TTabChangingEvent OnChanging;
-    TNotifyEvent OnChange;
-
-    // The backend's entry point: the user chose the tab of this index.
-    void HandleTabSelected(int index);
-
-protected:
-    virtual bool CanChange();
-    virtual void Change();
-    void AlignControls(TControl* control, TRect& rect) override;
-    void FontChanged() override;
-
-private:
-    friend class TTabSheet;
-    void InsertPage(TTabSheet* page);
-    void RemovePage(TTabSheet* page);
-    void MovePage(TTabSheet* page, int index);
-    void PageCaptionChanged(TTabSheet* page);
-
-    std::vector<TTabSheet*> FPages;
-    TTabSheet* FActivePage = nullptr;
-};
 
 // Makes TPageControl, TTabSheet and TStatusBar known to the form reader.
 void RegisterComControls();

@@ -20,6 +20,8 @@ namespace vcl {
 class TWinControl;
 class TCustomForm;
 class TControlHost;  // the backend's widget behind a control
+class TWidgetSet;
+class TPaintSurface;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class TBorderStyle { bsNone, bsSingle };
@@ -35,12 +37,17 @@ inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3,
                          crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -18,
                          crHandPoint = -21;
 
-// Virtual key codes of the platform.
+// Virtual key codes of the platform: what a backend delivers for each key. Letters and digits
+// are their upper-case ASCII codes, the function keys F1 to F24 follow one another from VK_F1,
+// the keypad's digits from VK_NUMPAD0. VK_ADD, VK_SUBTRACT, VK_MULTIPLY and VK_DIVIDE are the
+// keypad's operators; VK_OEM_PLUS and VK_OEM_MINUS the plus and minus of the main keys.
 inline constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16,
                                VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32,
                                VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
                                VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45,
-                               VK_DELETE = 46, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112;
+                               VK_DELETE = 46, VK_NUMPAD0 = 96, VK_MULTIPLY = 106, VK_ADD = 107,
+                               VK_SUBTRACT = 109, VK_DIVIDE = 111, VK_F1 = 112, VK_OEM_PLUS = 187,
+                               VK_OEM_MINUS = 189;
 
 using TMouseEvent =
     TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -78,8 +85,15 @@ struct THintInfo {
 class TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
 
+    // A graphic control with the plain host.
     explicit TControl(TComponent* owner);
     ~TControl() override;
+
+    // Whether the control has a window of its own in the platform's sense: a TWinControl,
+    // which holds child controls, can take the focus and hides what lies beneath it. Graphic
+    // controls paint over their parent's background. TWinControl marks its instances for as
+    // long as they are one: from its constructor to the end of its destructor.
+    bool Windowed() const { return FWindowed; }
 
     // Place. A control takes its parent's colour and font while ParentColor/ParentFont hold.
     TWinControl* Parent() const { return FParent; }
@@ -213,7 +227,7 @@ class TControl : public TComponent {
     void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void HandleMouseEnter();
     void HandleMouseLeave();
-    void HandlePaint(const TRegion& region, TCanvasSurface* surface);
+    void HandlePaint(const TRegion& region, TPaintSurface* surface);
     void HandleResize(int clientWidth, int clientHeight);
     void HandleMove(int left, int top);
     // The toolkit's locale or the window's layout direction has changed.
@@ -230,6 +244,13 @@ class TControl : public TComponent {
     TControlHost* Host() const { return FHost.get(); }
 
 protected:
+    // Makes the host of a control: the widget set's host of the kind the control needs.
+    using THostMaker = std::function<std::unique_ptr<TControlHost>(TWidgetSet&)>;
+    // A kind of control that needs a host other than the plain one (which an empty maker
+    // stands for) hands its maker up the constructor chain: each control's host is made once,
+    // here, and is there from the start.
+    TControl(TComponent* owner, const THostMaker& makeHost);
+
     // Event hooks, in the order the platform calls them.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -264,8 +285,6 @@ protected:
     // Carries out an accessible action; pressing clicks.
     virtual void DoAccessibleAction(TAccessibleAction action);
 
-    // The backend widget, made by the constructor of each concrete kind of control.
-    void SetHost(std::unique_ptr<TControlHost> host);
     // Asks the parent to lay out its aligned children again.
     void RequestAlign();
     // Whether a left press and release over the control makes a click (on by default; the
@@ -295,6 +314,7 @@ private:
     void SyncHostVisibility();
     void SyncHostOpaque();
 
+    bool FWindowed = false;
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TAlign FAlign = TAlign::alNone;

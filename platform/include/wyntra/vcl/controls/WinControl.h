@@ -11,6 +11,7 @@ namespace vcl {
 class TWinControl : public TControl {
     VCL_CLASS(TWinControl, TControl)
 
+    // A windowed control with the plain host.
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
@@ -67,6 +68,9 @@ class TWinControl : public TControl {
     void HandleFocusChange(bool focused);
 
 protected:
+    // A windowed control with a host of its own kind (see TControl).
+    TWinControl(TComponent* owner, const THostMaker& makeHost);
+
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
@@ -102,6 +106,14 @@ private:
     bool FAlignPending = false;
 };
 
+// The windowed control c is, or nullptr.
+inline TWinControl* AsWinControl(TControl* c) {
+    return c && c->Windowed() ? static_cast<TWinControl*>(c) : nullptr;
+}
+inline const TWinControl* AsWinControl(const TControl* c) {
+    return c && c->Windowed() ? static_cast<const TWinControl*>(c) : nullptr;
+}
+
 // A windowed control that paints itself on its canvas.
 class TCustomControl : public TWinControl {
     VCL_CLASS(TCustomControl, TWinControl)
@@ -116,6 +128,10 @@ class TGraphicControl : public TControl {
     VCL_CLASS(TGraphicControl, TControl)
 
     explicit TGraphicControl(TComponent* owner);
+
+protected:
+    // A graphic control shown by a host of its own kind (see TControl).
+    TGraphicControl(TComponent* owner, const THostMaker& makeHost);
 };
 
 }  // namespace vcl

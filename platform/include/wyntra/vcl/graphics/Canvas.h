@@ -24,8 +24,8 @@ struct TPen {
     TPenStyle Style = TPenStyle::psSolid;
 };
 
-class TCanvasSurface;  // the backend's painter, bound while a paint runs
-struct TCanvasFontCache;
+class TPaintSurface;  // the backend's painter, bound while a paint runs
+class TTextFace;      // the backend's face of the font
 
 class TCanvas {
 public:
@@ -70,18 +70,20 @@ public:
     bool IsPainting() const { return FSurface != nullptr; }
 
     // The backend binds its painter for the length of one paint.
-    void BeginPaint(TCanvasSurface* surface) { FSurface = surface; }
+    void BeginPaint(TPaintSurface* surface) { FSurface = surface; }
     void EndPaint() { FSurface = nullptr; }
 
 private:
+    const TTextFace& Face() const;
+
     TFont FFont;
     TBrush FBrush;
     TPen FPen;
     TPoint FPenPos;
-    TCanvasSurface* FSurface = nullptr;
-    // The backend font for FFont, rebuilt only when the font changes.
-    std::unique_ptr<TCanvasFontCache> FFontCache;
-    friend struct TCanvasFontCache;
+    TPaintSurface* FSurface = nullptr;
+    // The backend's face for FFont, made again only when the font's face changes.
+    mutable std::unique_ptr<TTextFace> FFace;
+    mutable TFont FFaceFont;
 };
 
 }  // namespace vcl

@@ -23,7 +23,8 @@ extern const TEnumInfo FontStyleInfo;
 extern const TEnumInfo FontPitchInfo;
 const TIdentMap& CharsetIdents();
 
-// Whether a font family is installed on this machine (case-insensitive).
+// Whether a font family is installed on this machine (case-insensitive), as the widget set
+// knows its fonts.
 bool FontInstalled(const String& family);
 
 class TFont : public TPersistent {

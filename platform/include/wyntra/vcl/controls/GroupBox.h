@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The group box: a captioned frame around child controls.
+#pragma once
+
+#include "wyntra/vcl/controls/WinControl.h"
+
+namespace vcl {
+
+// A captioned frame around child controls; their places count from its top-left corner.
+class TCustomGroupBox : public TCustomControl {
+    VCL_CLASS(TCustomGroupBox, TCustomControl)
+
+    // 185 x 105 pixels.
+    explicit TCustomGroupBox(TComponent* owner);
+
+    // Where the caption starts, in pixels from the left edge.
+    static constexpr int CaptionIndent = 8;
+
+    // A grouping named by its caption.
+    TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arGrouping; }
+
+protected:
+    String DefaultAccessibleName() const override;
+    // Aligned children keep clear of the frame and the caption.
+    void AdjustClientRect(TRect& rect) const override;
+    // The frame, its top line through the middle of the caption, and the caption on it.
+    void Paint() override;
+    void FontChanged() override;
+
+private:
+    int CaptionHeight() const;
+};
+
+class TGroupBox : public TCustomGroupBox {
+    VCL_CLASS(TGroupBox, TCustomGroupBox)
+
+    explicit TGroupBox(TComponent* owner);
+};
+
+}  // namespace vcl

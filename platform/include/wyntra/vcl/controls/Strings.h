@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// A small list of texts: the items of a combo box.
+#pragma once
+
+#include <vector>
+
+#include "wyntra/vcl/classes/Events.h"
+#include "wyntra/vcl/classes/Persistent.h"
+#include "wyntra/vcl/rtl/SysUtils.h"
+
+namespace vcl {
+
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An ordered list of texts that tells its owner of every change. Streams as "Strings".
+class TStrings : public TPersistent {
+    VCL_CLASS(TStrings, TPersistent)
+
+    TStrings() = default;
+    void Assign(const TPersistent* source) override;
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    // Raises EStringListError for an index outside 0..Count-1.
+    const String& Strings(int index) const;
+    const String& operator[](int index) const { return Strings(index); }
+    void SetStrings(int index, const String& value);
+    int Add(const String& value);
+    void Insert(int index, const String& value);
+    void Delete(int index);
+    void Clear();
+    // The index of the first item equal to value ignoring ASCII case, or -1.
+    int IndexOf(const String& value) const;
+    const std::vector<String>& Items() const { return FItems; }
+    void SetItems(const std::vector<String>& items);
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+
+    TNotifyEvent OnChange;
+
+private:
+    void CheckIndex(int index, bool allowEnd) const;
+    void Changed();
+
+    std::vector<String> FItems;
+    int FUpdateCount = 0;
+    bool FChangedInUpdate = false;
+};
+
+}  // namespace vcl

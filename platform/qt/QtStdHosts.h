@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The hosts of the standard controls, each on one of Qt's own widgets. Backend-internal.
+#pragma once
+
+#include <memory>
+
+#include "widgetset/StdHosts.h"
+
+namespace vcl::qt {
+
+std::unique_ptr<TEditHost> MakeEditHost(TCustomEdit* edit);
+std::unique_ptr<TButtonControlHost> MakeCheckBoxHost(TCustomCheckBox* box);
+std::unique_ptr<TButtonControlHost> MakeRadioButtonHost(TRadioButton* button);
+std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
+std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
+std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);
+
+}  // namespace vcl::qt

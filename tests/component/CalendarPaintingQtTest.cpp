@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+// The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include <QDir>
+#include <QWidget>
+
+#include "CalendarTestSupport.h"
+#include "qt/QtControlWidget.h"
+#include "support/QtTestSupport.h"
+
+using namespace wy;
+using namespace wy::test;
+using vcl::test::PixelAt;
+
+namespace {
+
+class CalendarPaintingTest : public CalendarFixture {
+protected:
+    // A new panel in the month view of June 2001 with 20 June selected; today is 15 June.
+    TWyCalendar* NewMonthCalendar() {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        c->SetDay(20);
+        vcl::test::Settle();
+        return c;
+    }
+    // A pixel of the grid, in grid coordinates, from a screenshot of the panel.
+    static vcl::TColor GridPixel(const QImage& panel, TWyCalendar* c, int x, int y) {
+        return PixelAt(panel, c->Grid()->Left() + x, c->Grid()->Top() + y);
+    }
+    // Whether a pixel of the rectangle lies within tolerance of the colour in every channel:
+    // text is smoothed, so its strokes reach their colour only nearly.
+    static bool HasPixel(const QImage& panel, TWyCalendar* c, vcl::TRect r, vcl::TColor color,
+                         int tolerance = 0x30) {
+        auto near = [&](vcl::TColor p) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(int((p >> shift) & 0xFF) - int((color >> shift) & 0xFF)) > tolerance)
+                    return false;
+            return true;
+        };
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (near(GridPixel(panel, c, x, y))) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(CalendarPaintingTest, MonthViewCellsInTheConstructorColours) {
+    TWyCalendar* c = NewMonthCalendar();
+    const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-month.png");
+
+    // 15 June (today) at (6,3), 20 June (selected) at (4,4); 142 x 139 pixels with week
+    // numbers: column 0 is 23 wide, the others 17; rows are 19 high.
+    ASSERT_EQ(c->Grid()->CellRect(6, 3), vcl::Rect(108, 57, 125, 76));
+    ASSERT_EQ(c->Grid()->CellRect(4, 4), vcl::Rect(74, 76, 91, 95));
+
+    // Today: $BF5F5F with a pure blue inner frame inside the black outer frame.
+    EXPECT_EQ(GridPixel(img, c, 108, 65), vcl::clBlack);  // outer frame
+    EXPECT_EQ(GridPixel(img, c, 109, 65), vcl::clBlue);   // inner frame
+    EXPECT_EQ(GridPixel(img, c, 110, 60), 0xBF5F5Fu);
+    EXPECT_TRUE(HasPixel(img, c, vcl::Rect(110, 60, 123, 74), vcl::clWhite));  // its number
+
+    // Selected: $808080 with a $C0C0C0 inner frame.
+    EXPECT_EQ(GridPixel(img, c, 74, 85), vcl::clBlack);
+    EXPECT_EQ(GridPixel(img, c, 75, 85), vcl::clSilver);
+    EXPECT_EQ(GridPixel(img, c, 76, 79), vcl::clGray);
+
+    // An ordinary day: white on black; a trailing day: grey on black.
+    EXPECT_EQ(GridPixel(img, c, 43, 42), vcl::clBlack);
+    EXPECT_TRUE(HasPixel(img, c, c->Grid()->CellRect(2, 2), vcl::clWhite));
+    EXPECT_TRUE(HasPixel(img, c, c->Grid()->CellRect(1, 1), vcl::clGray));  // 27 May
+    EXPECT_FALSE(HasPixel(img, c, c->Grid()->CellRect(1, 1), vcl::clWhite));
+
+    // Fixed cells: $4F4F4F, the heading and the week numbers.
+    EXPECT_EQ(GridPixel(img, c, 24, 2), 0x4F4F4Fu);
+    EXPECT_EQ(GridPixel(img, c, 1, 40), 0x4F4F4Fu);
+
+    // The horizontal lines lie on the top pixel row of rows 1 to 6 in the fixed colour.
+    EXPECT_EQ(GridPixel(img, c, 45, 57), 0x4F4F4Fu);
+
+    // The panel's frame, 3 pixels inside its edge, on the black panel.
+    EXPECT_EQ(PixelAt(img, 3, 100), 0x4F4F4Fu);
+    EXPECT_EQ(PixelAt(img, 2, 100), vcl::clBlack);
+    EXPECT_EQ(PixelAt(img, 4, 100), vcl::clBlack);
+}
+
+TEST_F(CalendarPaintingTest, YearViewCaptionAndSelectedMonth) {
+    auto* c = new TWyCalendar(Form);
+    c->SetParent(Form);
+    vcl::test::Settle();
+    const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-year.png");
+    // The caption row in the title colour, with its text in white.
+    EXPECT_EQ(GridPixel(img, c, 2, 2), 0x4F4F4Fu);
+    EXPECT_TRUE(HasPixel(img, c, vcl::Rect(0, 0, 142, 19), vcl::clWhite));
+    // June, selected, at (1,2): 35 x 40 pixels from (35, 59).
+    const vcl::TRect june = c->Grid()->CellRect(1, 2);
+    ASSERT_EQ(june, vcl::Rect(35, 59, 70, 99));
+    EXPECT_EQ(GridPixel(img, c, 36, 70), vcl::clSilver);
+    EXPECT_EQ(GridPixel(img, c, 38, 70), vcl::clGray);
+    // No month is today's cell: January is plain black.
+    EXPECT_EQ(GridPixel(img, c, 3, 25), vcl::clBlack);
+}
+
+// Where the day names are wider than their heading cells, the panel paints a shorter form of
+// them, so that no name runs into the next; the grid's caption stays the locale's short name.
+TEST_F(CalendarPaintingTest, HeadingNamesAreNeverClipped) {
+    for (QSize size : {QSize(160, 150), QSize(320, 240), QSize(120, 130)}) {
+        auto* c = new TWyCalendar(Form);
+        c->SetParent(Form);
+        c->SetBounds(0, 0, size.width(), size.height());
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        vcl::test::Settle();
+        const QImage img = vcl::test::Grab(c);
+        for (int col = 1; col <= 7; ++col) {
+            const vcl::TRect cell = c->Grid()->CellRect(col, 0);
+            int left = cell.Right, right = cell.Left - 1;
+            for (int y = cell.Top; y < cell.Bottom; ++y)
+                for (int x = cell.Left; x < cell.Right; ++x)
+                    if (GridPixel(img, c, x, y) != c->Colors()->TitleBackColor()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " col "
+                                            << col << " " << c->Grid()->GetCellCaption(col, 0));
+            // Text that fits its cell leaves it a free column on either side.
+            ASSERT_LE(left, right);
+            EXPECT_GT(left, cell.Left);
+            EXPECT_LT(right, cell.Right - 1);
+        }
+        EXPECT_EQ(c->Grid()->GetCellCaption(4, 0), "Wed");
+        delete c;
+    }
+}
+
+// The title and every cell's text fit at the demo's size and at a larger one; the pictures
+// are kept beside the end-to-end test's for a look at them.
+TEST_F(CalendarPaintingTest, TextsFitAtTheDemosSizeAndLarger) {
+    QDir().mkpath(WY_SCREENSHOT_DIR);
+    vcl::test::ParkPointer();
+    for (QSize size : {QSize(160, 150), QSize(320, 240)})
+        for (TCalendarView view : {TCalendarView::cvYearView, TCalendarView::cvMonthView}) {
+            auto* c = new TWyCalendar(Form);
+            c->SetParent(Form);
+            c->SetBounds(0, 0, size.width(), size.height());
+            c->SetViewStyle(view);
+            c->SetMonth(9);  // the longest month name
+            vcl::test::Settle();
+            const bool month = view == TCalendarView::cvMonthView;
+            const QString name = QString("%1/calendar-%2x%3-%4.png")
+                                     .arg(WY_SCREENSHOT_DIR)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(month ? "month" : "year");
+            vcl::test::Grab(c).save(name);
+            SCOPED_TRACE(name.toStdString());
+
+            vcl::TCanvas canvas;
+            canvas.Font().Assign(c->Font());
+            EXPECT_LE(canvas.TextWidth(c->TitleButton()->Caption()), c->TitleButton()->Width());
+            TCalendarGrid* g = c->Grid();
+            for (int row = 1; row < g->RowCount(); ++row)
+                for (int col = 0; col < g->ColCount(); ++col)
+                    EXPECT_LE(canvas.TextWidth(g->GetCellCaption(col, row)),
+                              g->CellRect(col, row).Width())
+                        << col << "," << row << " " << g->GetCellCaption(col, row);
+            delete c;
+        }
+}
+
+TEST_F(CalendarPaintingTest, FocusRectOnlyWhileTheGridIsActive) {
+    TWyCalendar* c = NewMonthCalendar();
+    const QImage before = vcl::test::Grab(c);
+    c->Grid()->SetFocus();
+    vcl::test::Settle();
+    const QImage focused = vcl::test::Grab(c);
+    // The focus rectangle inverts dots of the selected cell's outer frame.
+    bool changed = false;
+    for (int x = 74; x < 91; ++x)
+        changed = changed || GridPixel(before, c, x, 77) != GridPixel(focused, c, x, 77);
+    EXPECT_TRUE(changed);
+    c->SetOptions(c->GetOptions() - TCalendarOptions{TCalOption::coShowFocusRect});
+    vcl::test::Settle();
+    const QImage plain = vcl::test::Grab(c);
+    for (int x = 74; x < 91; ++x)
+        EXPECT_EQ(GridPixel(plain, c, x, 77), GridPixel(before, c, x, 77));
+}
+
+TEST_F(CalendarPaintingTest, AChangedColourShowsAtTheNextPaint) {
+    TWyCalendar* c = NewMonthCalendar();
+    c->Colors()->SetColorByIndex(10, vcl::clMaroon);  // SelectedColor
+    c->Colors()->SetColorByIndex(2, vcl::clNavy);     // TitleBackColor: fixed cells and frame
+    c->Grid()->Invalidate();
+    vcl::test::Settle();
+    const QImage img = vcl::test::Grab(c);
+    EXPECT_EQ(GridPixel(img, c, 76, 79), vcl::clMaroon);
+    EXPECT_EQ(GridPixel(img, c, 24, 2), vcl::clNavy);
+    EXPECT_EQ(PixelAt(img, 3, 100), vcl::clNavy);
+}
+
+namespace {
+
+// A run of equal pixels along a row or column of a picture.
+struct TRun {
+    vcl::TColor Color;
+    int Length;
+    bool operator==(const TRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TRun& run) {
+    return out << std::hex << run.Color << std::dec << " x" << run.Length;
+}
+
+// The runs from one point to another along a row or a column, both ends included.
+std::vector<TRun> Runs(const QImage& image, QPoint from, QPoint to) {
+    std::vector<TRun> runs;
+    const QPoint step = from.y() == to.y() ? QPoint(1, 0) : QPoint(0, 1);
+    for (QPoint p = from;; p += step) {
+        const vcl::TColor color = PixelAt(image, p.x(), p.y());
+        if (runs.empty() || runs.back().Color != color)
+            runs.push_back({color, 1});
+        else
+            ++runs.back().Length;
+        if (p == to) break;
+    }
+    return runs;
+}
+
+// What a screen at the given scale shows of the control: Qt paints it and its children
+// into a backing image of that device pixel ratio.
+QImage RenderAt(vcl::TControl* control, double ratio) {
+    QWidget* widget = vcl::qt::WidgetOf(control);
+    QImage image(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+}  // namespace
+
+// On a screen that scales by a fraction every line and frame is as wide as every other,
+// round(ratio) device pixels, and the frames of a cell and the line above it meet without
+// covering each other: scaled as they come, they would alternate between one and two pixels.
+TEST_F(CalendarPaintingTest, LinesAndFramesKeepOneWidthAtEveryScale) {
+    TWyCalendar* c = NewMonthCalendar();
+    const struct {
+        double Ratio;
+        int Width;  // device pixels of every line
+    } scales[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2, 2}};
+    const vcl::TColor line = 0x4F4F4F, black = vcl::clBlack;
+    for (const auto& [ratio, w] : scales) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const QImage img = RenderAt(c, ratio);
+        QDir().mkpath(WY_SCREENSHOT_DIR);
+        img.save(QString(WY_SCREENSHOT_DIR "/calendar-month-at-%1.png").arg(ratio));
+        // A device pixel of a point in grid coordinates: the one whose centre the point's
+        // scaled position reaches.
+        auto dev = [&](int v, int gridOffset) {
+            return int(std::ceil((v + gridOffset) * ratio - 0.5 - 1e-9));
+        };
+        auto gx = [&](int x) { return dev(x, c->Grid()->Left()); };
+        auto gy = [&](int y) { return dev(y, c->Grid()->Top()); };
+
+        // Down a column of ordinary days (Thursdays), from the first week's middle to the
+        // last week's: black cells with the five lines between the six weeks.
+        const vcl::TRect first = c->Grid()->CellRect(5, 1), last = c->Grid()->CellRect(5, 6);
+        std::vector<TRun> lines;
+        for (const TRun& run : Runs(img, {gx(first.Left + 2), gy(first.Top + 3)},
+                                    {gx(first.Left + 2), gy(last.Top + 3)}))
+            if (run.Color == line) lines.push_back(run);
+        EXPECT_EQ(lines, std::vector<TRun>(5, TRun{line, w}));
+
+        // Through today's cell (15 June) and the selected one (20 June), below the text and
+        // up the column left of it: each frame, and the line, one width.
+        const struct {
+            int Col, Row;
+            vcl::TColor Back, Inner;
+        } cells[] = {{6, 3, 0xBF5F5F, vcl::clBlue}, {4, 4, vcl::clGray, vcl::clSilver}};
+        for (const auto& [col, row, back, inner] : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
+            const vcl::TRect r = c->Grid()->CellRect(col, row);
+            const int below = dev(r.Bottom, c->Grid()->Top()) - 2 * w - 1;  // a row of the fill
+            const std::vector<TRun> across =
+                Runs(img, {gx(r.Left - 3), below}, {gx(r.Right + 2), below});
+            ASSERT_EQ(across.size(), 5u);
+            EXPECT_EQ(across, (std::vector<TRun>{{black, across.front().Length},
+                                                 {inner, w},
+                                                 {back, across[2].Length},
+                                                 {inner, w},
+                                                 {black, across.back().Length}}));
+            const int x = gx(r.Left) + 2 * w;  // the first column of the fill
+            const std::vector<TRun> down = Runs(img, {x, gy(r.Top - 3)}, {x, gy(r.Bottom + 2)});
+            ASSERT_GE(down.size(), 8u);
+            EXPECT_EQ(std::vector<TRun>(down.begin() + 1, down.begin() + 4),
+                      (std::vector<TRun>{{line, w}, {black, w}, {inner, w}}));
+            EXPECT_EQ(std::vector<TRun>(down.end() - 4, down.end() - 1),
+                      (std::vector<TRun>{{inner, w}, {black, w}, {line, w}}));
+        }
+
+        // The panel's frame, below the grid, halfway across.
+        const int mid = int(c->Width() * ratio / 2);
+        const std::vector<TRun> bottom =
+            Runs(img, {mid, gy(c->Grid()->Height())}, {mid, img.height() - 1});
+        std::vector<TRun> frame;
+        for (const TRun& run : bottom)
+            if (run.Color == line) frame.push_back(run);
+        EXPECT_EQ(frame, (std::vector<TRun>{TRun{line, w}}));
+    }
+}
