@@ -2,6 +2,7 @@
 // TCalendarButton: a title-bar button of the calendar panel.
 #pragma once
 
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Label.h"
 #include "wyntra/vcl/controls/Timer.h"
 
@@ -13,7 +14,7 @@ using vcl::String;
 // colour under the mouse, hands the focus to its FocusControl when pressed and, while held,
 // repeats its click (400 ms after the press, then every 100 ms). Its own enabled state
 // (published as Enabled) governs only the highlight and the repetition.
-class TCalendarButton : public vcl::TCustomLabel {
+class WY_CALENDAR_EXPORT TCalendarButton : public vcl::TCustomLabel {
     VCL_CLASS(TCalendarButton, vcl::TCustomLabel)
 
     explicit TCalendarButton(vcl::TComponent* owner);

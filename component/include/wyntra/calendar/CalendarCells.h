@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
@@ -72,7 +73,7 @@ struct TCalendarPageSource {
 // (the year view's rows below its months exist for a moment while the layout changes); a
 // place beyond them is described by the same rules when asked for. The selected date's cell
 // and today's cell move without a new page.
-class TCalendarPage {
+class WY_CALENDAR_EXPORT TCalendarPage {
 public:
     static constexpr int Cols = 8;
     static constexpr int Rows = 7;
@@ -158,6 +159,7 @@ private:
 // bold when any of its days is, shows the marker when any day has one, takes a colour only
 // where all its days give the same one, and lists its days' hints, one line each, after their
 // dates. ask is called once for each date and may change the grid: the cell is read first.
-TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask);
+WY_CALENDAR_EXPORT TDateMark CellMark(const TCalendarCell& cell,
+                                      const std::function<TDateMark(TDateTime)>& ask);
 
 }  // namespace wy

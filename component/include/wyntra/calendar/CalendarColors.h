@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/graphics/Colors.h"
 
@@ -32,7 +33,7 @@ enum TCalendarColorIndex : int {
 // The colours a calendar panel paints in, numbered 0 to 12. Every write goes through
 // SetColorByIndex, which lets the panel react, stores the colour and repaints at once what
 // paints in it.
-class TWyCalendarColors : public vcl::TPersistent {
+class WY_CALENDAR_EXPORT TWyCalendarColors : public vcl::TPersistent {
     VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
 
     static constexpr int Count = ciFlyByColor + 1;

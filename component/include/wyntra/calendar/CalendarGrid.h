@@ -10,6 +10,7 @@
 #include "wyntra/calendar/CalendarCells.h"
 #include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 #include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
@@ -19,7 +20,7 @@ namespace wy {
 
 // A grid that shows one month as six weeks of days (with an optional column of ISO week
 // numbers) or the twelve months of a year, and holds the selected date.
-class TCalendarGrid : public vcl::TCustomGrid {
+class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
 
     // Starts in the year view on today. A grid needs an owner: without one it raises

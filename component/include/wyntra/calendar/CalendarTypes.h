@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/classes/Set.h"
@@ -89,10 +90,10 @@ using TDrawCalendarCellEvent =
     vcl::TEvent<void(vcl::TObject* Sender, const String& AText, int Col, int Row, vcl::TRect Rect,
                      vcl::TGridDrawState State, TTypeOfCell AType)>;
 
-extern const vcl::TEnumInfo DayOfWeekInfo;
-extern const vcl::TEnumInfo CalOptionInfo;
-extern const vcl::TEnumInfo CalendarViewInfo;
-extern const vcl::TEnumInfo WeekNumberRuleInfo;
-extern const vcl::TEnumInfo KeyboardModeInfo;
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo DayOfWeekInfo;
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo CalOptionInfo;
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo CalendarViewInfo;
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo WeekNumberRuleInfo;
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo KeyboardModeInfo;
 
 }  // namespace wy

@@ -25,13 +25,14 @@
 #include "wyntra/calendar/CalendarGrid.h"
 #include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Panel.h"
 
 namespace wy {
 
 // The calendar control: a title bar (arrow, title, arrow) above a calendar grid, painted in
 // a colour scheme. It keeps no date of its own: date, view and options are the grid's.
-class TWyCalendar : public vcl::TCustomPanel {
+class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     VCL_CLASS(TWyCalendar, vcl::TCustomPanel)
 
     explicit TWyCalendar(vcl::TComponent* owner);
@@ -164,6 +165,6 @@ private:
 };
 
 // Registers the calendar's classes with the form reader.
-void RegisterCalendarClasses();
+WY_CALENDAR_EXPORT void RegisterCalendarClasses();
 
 }  // namespace wy

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -14,13 +15,13 @@ namespace vcl {
 class TCollection;
 
 // An index outside a collection's items.
-class EListError : public Exception {
+class VCL_CORE_EXPORT EListError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An element of a collection. Its class publishes what a form file holds of it.
-class TCollectionItem : public TPersistent {
+class VCL_CORE_EXPORT TCollectionItem : public TPersistent {
     VCL_CLASS(TCollectionItem, TPersistent)
 
     // Joins collection at its end when one is given; the collection's Add and Insert make
@@ -51,7 +52,7 @@ private:
     int FID = 0;
 };
 
-class TCollection : public TPersistent {
+class VCL_CORE_EXPORT TCollection : public TPersistent {
     VCL_CLASS(TCollection, TPersistent)
 
     // Makes a new item of the collection's class, joined to the collection passed.

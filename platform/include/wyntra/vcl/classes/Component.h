@@ -7,20 +7,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 
 // A name that is not a valid identifier, or one already taken among the owner's components.
-class EComponentError : public Exception {
+class VCL_CORE_EXPORT EComponentError : public Exception {
 public:
     using Exception::Exception;
 };
 
 enum class TOperation { opInsert, opRemove };
 
-class TComponent : public TPersistent {
+class VCL_CORE_EXPORT TComponent : public TPersistent {
     VCL_CLASS(TComponent, TPersistent)
 
     // Joins owner's list when owner is given; the owner frees it with itself.
@@ -99,6 +100,6 @@ private:
     bool FLoading = false;
 };
 
-bool IsValidIdent(std::string_view name);
+VCL_CORE_EXPORT bool IsValidIdent(std::string_view name);
 
 }  // namespace vcl

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -64,19 +65,19 @@ struct TFormObject {
 // UTF-8 helpers shared by the reader and the writer. DecodeUtf8 returns the length of the
 // well-formed sequence at text[pos] (no overlong forms, no surrogates, at most U+10FFFF) and
 // its code point, or 0 when there is none.
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& codePoint);
-void AppendUtf8(String& out, char32_t codePoint);
+VCL_CORE_EXPORT std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& codePoint);
+VCL_CORE_EXPORT void AppendUtf8(String& out, char32_t codePoint);
 
 // Parses one top object ("object" or "inherited") and nothing after it but white space.
 // Lines end in "\r\n", "\n" or "\r" alone and hold at most MaxFormLineLength bytes; nesting,
 // objects and properties are limited as FormReader.h says, collections and their items
 // counting as levels and objects.
-std::unique_ptr<TFormObject> ParseForm(std::string_view text);
+VCL_CORE_EXPORT std::unique_ptr<TFormObject> ParseForm(std::string_view text);
 
 // The text of a tree in the writer's layout: two spaces a level, lines ending in "\n",
 // strings longer than 64 characters in pieces joined by '+' at the end of a line, list
 // elements one a line, collection items as "item ... end" between '<' and '>', binary data
 // in lines of 64 hex digits. Numbers and names stay as they were written.
-String WriteForm(const TFormObject& top);
+VCL_CORE_EXPORT String WriteForm(const TFormObject& top);
 
 }  // namespace vcl::form

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -35,7 +36,7 @@ struct TFormObject;
 }
 
 // A form description that cannot be read. The message is "Zeile <n>: <cause>".
-class EReadError : public Exception {
+class VCL_CORE_EXPORT EReadError : public Exception {
 public:
     EReadError(int line, const String& cause);
     int Line() const { return FLine; }
@@ -80,28 +81,29 @@ struct TSkipped {
 // its fields that received them are cleared, and it leaves the loading state.
 // With options, what a lenient read leaves out goes to skipped as it goes, so that a read
 // that fails later still tells it.
-void ReadComponent(std::string_view text, TComponent& root);
-void ReadComponent(std::string_view text, TComponent& root, const TReadOptions& options,
-                   std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT void ReadComponent(std::string_view text, TComponent& root);
+VCL_CORE_EXPORT void ReadComponent(std::string_view text, TComponent& root,
+                                   const TReadOptions& options, std::vector<TSkipped>& skipped);
 // The same with a description already parsed (form::ParseForm).
-void ReadComponent(const form::TFormObject& top, TComponent& root, const TReadOptions& options,
-                   std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT void ReadComponent(const form::TFormObject& top, TComponent& root,
+                                   const TReadOptions& options, std::vector<TSkipped>& skipped);
 
 // Creates the top object by its registered class name, owned by owner (may be nullptr), and
 // reads it as ReadComponent does. Returns the new component; on failure nothing is left.
-TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
-TComponent* ReadNewComponent(std::string_view text, TComponent* owner, const TReadOptions& options,
-                             std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
+VCL_CORE_EXPORT TComponent* ReadNewComponent(std::string_view text, TComponent* owner,
+                                             const TReadOptions& options,
+                                             std::vector<TSkipped>& skipped);
 
 // The descriptions that components of a class are built from, by the class's exact name.
-void RegisterFormDescription(const String& className, const String& text);
-const String* FindFormDescription(std::string_view className);
+VCL_CORE_EXPORT void RegisterFormDescription(const String& className, const String& text);
+VCL_CORE_EXPORT const String* FindFormDescription(std::string_view className);
 
 // Builds root from the descriptions registered for its class and its ancestors, the oldest
 // first: an ancestor's "object" description, then each descendant's "inherited" one on top.
 // The top object's name goes to root unless a component its owner holds has it. One read for
 // all of them: all are parsed first, a failure in any frees every component they created, and
 // Loaded() runs once at the end. Returns false when no description is registered.
-bool InitInheritedComponent(TComponent& root);
+VCL_CORE_EXPORT bool InitInheritedComponent(TComponent& root);
 
 }  // namespace vcl

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
+
 namespace vcl {
 
 class TObject;
@@ -17,7 +19,7 @@ struct TPublishedField;
 
 // What the platform knows of a class at run time: its name, its ancestor, how to create it
 // and its published members. Built once per class by TClassBuilder (classes/Properties.h).
-class TClassInfo {
+class VCL_CORE_EXPORT TClassInfo {
 public:
     using Factory = TComponent* (*)(TComponent* owner);
 
@@ -70,7 +72,7 @@ public:                                                   \
     }
 
 // The root of the class tree.
-class TObject {
+class VCL_CORE_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 
@@ -85,10 +87,11 @@ public:
 };
 
 // The classes a form reader may create, by name. Global, like the platform's own list.
-void RegisterClass(const TClassInfo& cls);
-const TClassInfo* FindClass(std::string_view name);  // case-insensitive; nullptr if unknown
+VCL_CORE_EXPORT void RegisterClass(const TClassInfo& cls);
+VCL_CORE_EXPORT const TClassInfo* FindClass(
+    std::string_view name);  // case-insensitive; nullptr if unknown
 
 // Case-insensitive comparison of identifiers (ASCII), as the platform compares names.
-bool SameText(std::string_view a, std::string_view b);
+VCL_CORE_EXPORT bool SameText(std::string_view a, std::string_view b);
 
 }  // namespace vcl

@@ -2,11 +2,12 @@
 // Objects with published properties that can copy themselves from another object.
 #pragma once
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Object.h"
 
 namespace vcl {
 
-class TPersistent : public TObject {
+class VCL_CORE_EXPORT TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)
 
     // Copies from source. The base asks source to copy itself into this object and raises

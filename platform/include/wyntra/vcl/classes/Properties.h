@@ -51,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Object.h"
 #include "wyntra/vcl/classes/Set.h"
@@ -62,7 +63,7 @@ class TPersistent;
 class TCollection;
 
 struct TIdentMap;
-const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
+VCL_CORE_EXPORT const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
 
 enum class TPropKind {
     Integer,
@@ -82,7 +83,7 @@ enum class TPropKind {
 };
 
 // The names of an enumeration's values in ordinal order (also the element type of a set).
-struct TEnumInfo {
+struct VCL_CORE_EXPORT TEnumInfo {
     std::string TypeName;
     std::vector<std::string> Names;
 
@@ -91,7 +92,7 @@ struct TEnumInfo {
 };
 
 // Names for chosen values of an integer type: colours, charsets, cursors.
-struct TIdentMap {
+struct VCL_CORE_EXPORT TIdentMap {
     std::vector<std::pair<std::int64_t, std::string>> Entries;
 
     std::optional<std::int64_t> ValueOf(std::string_view name) const;
@@ -99,13 +100,13 @@ struct TIdentMap {
 };
 
 // A class that publishes, by name, a property none of its ancestors declares.
-class EPropertyError : public Exception {
+class VCL_CORE_EXPORT EPropertyError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // One published property. Exactly the accessors of its kind are set.
-struct TPropInfo {
+struct VCL_CORE_EXPORT TPropInfo {
     std::string Name;
     TPropKind Kind = TPropKind::Integer;
     const TEnumInfo* Enum = nullptr;    // Enumeration, Set

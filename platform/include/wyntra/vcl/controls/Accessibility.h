@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Set.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -58,6 +59,6 @@ struct TAccessibleCell {
 };
 
 // A caption as it reads aloud: the accelerator marks taken out, "&&" read as one '&'.
-String StripAccelChars(const String& caption);
+VCL_EXPORT String StripAccelChars(const String& caption);
 
 }  // namespace vcl

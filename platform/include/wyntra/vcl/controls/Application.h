@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
 
@@ -16,7 +17,7 @@ class TDateChangeNotifier;
 
 using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
 
-class TApplication : public TComponent {
+class VCL_EXPORT TApplication : public TComponent {
     VCL_CLASS(TApplication, TComponent)
 
     explicit TApplication(TComponent* owner);
@@ -72,7 +73,7 @@ private:
 };
 
 // The one application object of the program, made on first use.
-TApplication* Application();
+VCL_EXPORT TApplication* Application();
 
 // Runs one message of the backend: calls body, hands anything it throws to the application.
 template <class F>

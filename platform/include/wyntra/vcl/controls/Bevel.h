@@ -2,6 +2,7 @@
 // Bevels: 3-D boxes, frames and lines that set off parts of a form.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -17,10 +18,10 @@ enum class TBevelShape {
 };
 enum class TBevelStyle { bsLowered, bsRaised };
 
-extern const TEnumInfo BevelShapeInfo;
-extern const TEnumInfo BevelStyleInfo;
+extern VCL_EXPORT const TEnumInfo BevelShapeInfo;
+extern VCL_EXPORT const TEnumInfo BevelStyleInfo;
 
-class TBevel : public TGraphicControl {
+class VCL_EXPORT TBevel : public TGraphicControl {
     VCL_CLASS(TBevel, TGraphicControl)
 
     // 50 x 50 pixels, a lowered box.
@@ -43,6 +44,6 @@ private:
 };
 
 // Makes TBevel known to the form reader.
-void RegisterBevelControls();
+VCL_EXPORT void RegisterBevelControls();
 
 }  // namespace vcl

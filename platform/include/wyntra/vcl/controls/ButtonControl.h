@@ -2,12 +2,13 @@
 // The base of the check box and the radio button.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
 // The base of buttons with a checked state. Caption marks its accelerator with '&'.
-class TButtonControl : public TWinControl {
+class VCL_EXPORT TButtonControl : public TWinControl {
     VCL_CLASS(TButtonControl, TWinControl)
 
     ~TButtonControl() override;

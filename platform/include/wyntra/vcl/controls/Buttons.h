@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 #include "wyntra/vcl/graphics/Bitmap.h"
 
 namespace vcl {
 
-class TSpeedButton : public TGraphicControl {
+class VCL_EXPORT TSpeedButton : public TGraphicControl {
     VCL_CLASS(TSpeedButton, TGraphicControl)
 
     // 23 x 22 pixels, raised, one image per glyph.
@@ -49,6 +50,6 @@ private:
 };
 
 // Makes TSpeedButton known to the form reader.
-void RegisterButtonControls();
+VCL_EXPORT void RegisterButtonControls();
 
 }  // namespace vcl

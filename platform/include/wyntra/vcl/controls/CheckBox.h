@@ -2,15 +2,16 @@
 // The check box, on the backend's own widget.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/ButtonControl.h"
 
 namespace vcl {
 
 enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-extern const TEnumInfo CheckBoxStateInfo;
+extern VCL_EXPORT const TEnumInfo CheckBoxStateInfo;
 
-class TCustomCheckBox : public TButtonControl {
+class VCL_EXPORT TCustomCheckBox : public TButtonControl {
     VCL_CLASS(TCustomCheckBox, TButtonControl)
 
     // 97 x 17 pixels, unchecked, a tab stop.
@@ -34,7 +35,7 @@ private:
     bool FAllowGrayed = false;
 };
 
-class TCheckBox : public TCustomCheckBox {
+class VCL_EXPORT TCheckBox : public TCustomCheckBox {
     VCL_CLASS(TCheckBox, TCustomCheckBox)
 
     explicit TCheckBox(TComponent* owner);

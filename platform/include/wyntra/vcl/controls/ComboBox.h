@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/Strings.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
@@ -18,9 +19,9 @@ enum class TComboBoxStyle {
     csOwnerDrawVariable
 };
 
-extern const TEnumInfo ComboBoxStyleInfo;
+extern VCL_EXPORT const TEnumInfo ComboBoxStyleInfo;
 
-class TCustomComboBox : public TWinControl {
+class VCL_EXPORT TCustomComboBox : public TWinControl {
     VCL_CLASS(TCustomComboBox, TWinControl)
 
     // 145 x 21 pixels, csDropDown, no item chosen, a tab stop.
@@ -72,7 +73,7 @@ private:
     std::optional<int> FLoadedIndex;
 };
 
-class TComboBox : public TCustomComboBox {
+class VCL_EXPORT TComboBox : public TCustomComboBox {
     VCL_CLASS(TComboBox, TCustomComboBox)
 
     explicit TComboBox(TComponent* owner);

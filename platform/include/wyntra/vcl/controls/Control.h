@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Properties.h"
@@ -54,11 +55,11 @@ using TMouseEvent =
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
 
-extern const TEnumInfo AlignInfo;
-extern const TEnumInfo BorderStyleInfo;
-extern const TEnumInfo AlignmentInfo;
-extern const TEnumInfo TextLayoutInfo;
-const TIdentMap& CursorIdents();
+extern VCL_EXPORT const TEnumInfo AlignInfo;
+extern VCL_EXPORT const TEnumInfo BorderStyleInfo;
+extern VCL_EXPORT const TEnumInfo AlignmentInfo;
+extern VCL_EXPORT const TEnumInfo TextLayoutInfo;
+VCL_EXPORT const TIdentMap& CursorIdents();
 
 // The largest size the backend can hold (Qt's widget size limit). Sizes are clamped to
 // 0..MaxControlExtent and positions to -MaxControlExtent..MaxControlExtent on the way in, so
@@ -82,7 +83,7 @@ struct THintInfo {
     String HintStr;
 };
 
-class TControl : public TComponent {
+class VCL_EXPORT TControl : public TComponent {
     VCL_CLASS(TControl, TComponent)
 
     // A graphic control with the plain host.

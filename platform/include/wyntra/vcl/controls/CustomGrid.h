@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -31,9 +32,9 @@ using TGridDrawState = TSet<TGridDrawFlag, std::uint8_t>;
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
-extern const TEnumInfo GridOptionInfo;
-extern const TEnumInfo GridDrawStateInfo;
-extern const TEnumInfo ScrollStyleInfo;
+extern VCL_EXPORT const TEnumInfo GridOptionInfo;
+extern VCL_EXPORT const TEnumInfo GridDrawStateInfo;
+extern VCL_EXPORT const TEnumInfo ScrollStyleInfo;
 
 struct TGridCoord {
     int X = 0;
@@ -50,7 +51,7 @@ struct TGridRect {
     bool operator==(const TGridRect&) const = default;
 };
 
-class TCustomGrid : public TCustomControl {
+class VCL_EXPORT TCustomGrid : public TCustomControl {
     VCL_CLASS(TCustomGrid, TCustomControl)
 
     // 5 x 5 cells of 64 x 24 pixels, one fixed column and row, current cell (1, 1).

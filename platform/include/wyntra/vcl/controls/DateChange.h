@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
 
 namespace vcl {
@@ -14,7 +15,7 @@ class TTimer;
 class TDateChangeNotifier;
 
 // A listener's registration: it hears of date changes for as long as the link lives.
-class TDateChangeLink {
+class VCL_EXPORT TDateChangeLink {
 public:
     TDateChangeLink() = default;
     TDateChangeLink(TDateChangeLink&& other) noexcept;
@@ -33,7 +34,7 @@ private:
 // Tells its listeners when Date() has moved on: at local midnight, and within a minute after
 // the machine resumes or the clock is set, for which the timer never waits longer than a
 // minute. The application owns the one notifier; its timer runs only while someone listens.
-class TDateChangeNotifier {
+class VCL_EXPORT TDateChangeNotifier {
 public:
     TDateChangeNotifier();
     ~TDateChangeNotifier();

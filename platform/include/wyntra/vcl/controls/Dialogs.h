@@ -2,12 +2,13 @@
 // Common dialogs: non-visual components that show one of the backend's standard dialogs.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/graphics/Colors.h"
 
 namespace vcl {
 
-class TCommonDialog : public TComponent {
+class VCL_EXPORT TCommonDialog : public TComponent {
     VCL_CLASS(TCommonDialog, TComponent)
 
     explicit TCommonDialog(TComponent* owner);
@@ -24,7 +25,7 @@ private:
     int FHelpContext = 0;
 };
 
-class TColorDialog : public TCommonDialog {
+class VCL_EXPORT TColorDialog : public TCommonDialog {
     VCL_CLASS(TColorDialog, TCommonDialog)
 
     // Colour clBlack.
@@ -42,6 +43,6 @@ private:
 };
 
 // Makes TColorDialog known to the form reader.
-void RegisterDialogs();
+VCL_EXPORT void RegisterDialogs();
 
 }  // namespace vcl

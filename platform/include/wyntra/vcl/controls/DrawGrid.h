@@ -3,6 +3,7 @@
 // events, for programs that draw their own contents.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 
 namespace vcl {
@@ -11,7 +12,7 @@ using TDrawCellEvent =
     TEvent<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
 using TSelectCellEvent = TEvent<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 
-class TDrawGrid : public TCustomGrid {
+class VCL_EXPORT TDrawGrid : public TCustomGrid {
     VCL_CLASS(TDrawGrid, TCustomGrid)
 
     // The grid base's layout on clWindow.
@@ -28,6 +29,6 @@ protected:
 };
 
 // Makes TDrawGrid known to the form reader.
-void RegisterGridControls();
+VCL_EXPORT void RegisterGridControls();
 
 }  // namespace vcl

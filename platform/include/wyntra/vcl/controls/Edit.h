@@ -2,11 +2,12 @@
 // The one-line text editor, on the backend's own widget.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
-class TCustomEdit : public TWinControl {
+class VCL_EXPORT TCustomEdit : public TWinControl {
     VCL_CLASS(TCustomEdit, TWinControl)
 
     // 121 x 21 pixels, colour clWindow, a tab stop.
@@ -40,7 +41,7 @@ private:
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
 };
 
-class TEdit : public TCustomEdit {
+class VCL_EXPORT TEdit : public TCustomEdit {
     VCL_CLASS(TEdit, TCustomEdit)
 
     explicit TEdit(TComponent* owner);

@@ -2,12 +2,13 @@
 // Forms: top-level windows built from their form description.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
-class TCustomForm : public TWinControl {
+class VCL_EXPORT TCustomForm : public TWinControl {
     VCL_CLASS(TCustomForm, TWinControl)
 
     explicit TCustomForm(TComponent* owner);
@@ -53,7 +54,7 @@ private:
     int FTextHeight = 13;
 };
 
-class TForm : public TCustomForm {
+class VCL_EXPORT TForm : public TCustomForm {
     VCL_CLASS(TForm, TCustomForm)
 
     explicit TForm(TComponent* owner);

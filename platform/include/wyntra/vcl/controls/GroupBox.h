@@ -2,12 +2,13 @@
 // The group box: a captioned frame around child controls.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
 // A captioned frame around child controls; their places count from its top-left corner.
-class TCustomGroupBox : public TCustomControl {
+class VCL_EXPORT TCustomGroupBox : public TCustomControl {
     VCL_CLASS(TCustomGroupBox, TCustomControl)
 
     // 185 x 105 pixels.
@@ -31,7 +32,7 @@ private:
     int CaptionHeight() const;
 };
 
-class TGroupBox : public TCustomGroupBox {
+class VCL_EXPORT TGroupBox : public TCustomGroupBox {
     VCL_CLASS(TGroupBox, TCustomGroupBox)
 
     explicit TGroupBox(TComponent* owner);

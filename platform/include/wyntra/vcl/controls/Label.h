@@ -2,11 +2,12 @@
 // Labels: a caption drawn in the control's font on its parent, sized to the text by default.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
-class TCustomLabel : public TGraphicControl {
+class VCL_EXPORT TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel, TGraphicControl)
 
     // 65 x 17 pixels until the caption or the font changes; ParentColor holds.
@@ -60,13 +61,13 @@ private:
 };
 
 // The label that form files place: it publishes the label's properties.
-class TLabel : public TCustomLabel {
+class VCL_EXPORT TLabel : public TCustomLabel {
     VCL_CLASS(TLabel, TCustomLabel)
 
     explicit TLabel(TComponent* owner);
 };
 
 // Makes TLabel known to the form reader.
-void RegisterLabelClasses();
+VCL_EXPORT void RegisterLabelClasses();
 
 }  // namespace vcl

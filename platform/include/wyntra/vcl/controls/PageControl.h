@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/TabSheet.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
@@ -11,7 +12,7 @@ namespace vcl {
 
 using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
 
-class TPageControl : public TWinControl {
+class VCL_EXPORT TPageControl : public TWinControl {
     VCL_CLASS(TPageControl, TWinControl)
 
     // 289 x 193 pixels, no pages, a tab stop.

@@ -2,15 +2,16 @@
 // Panels: windowed containers with 3-D bevels, an optional border and a centred caption.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
-extern const TEnumInfo BevelCutInfo;
+extern VCL_EXPORT const TEnumInfo BevelCutInfo;
 
-class TCustomPanel : public TCustomControl {
+class VCL_EXPORT TCustomPanel : public TCustomControl {
     VCL_CLASS(TCustomPanel, TCustomControl)
 
     // 185 x 41 pixels, raised outer bevel, colour clBtnFace, caption centred.
@@ -56,13 +57,13 @@ private:
 };
 
 // The panel that form files place: it publishes the panel's properties.
-class TPanel : public TCustomPanel {
+class VCL_EXPORT TPanel : public TCustomPanel {
     VCL_CLASS(TPanel, TCustomPanel)
 
     explicit TPanel(TComponent* owner);
 };
 
 // Makes TPanel known to the form reader.
-void RegisterPanelClasses();
+VCL_EXPORT void RegisterPanelClasses();
 
 }  // namespace vcl

@@ -2,12 +2,13 @@
 // The radio button, on the backend's own widget.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/ButtonControl.h"
 
 namespace vcl {
 
 // Radio buttons with the same parent form a group: one checked at most.
-class TRadioButton : public TButtonControl {
+class VCL_EXPORT TRadioButton : public TButtonControl {
     VCL_CLASS(TRadioButton, TButtonControl)
 
     // 113 x 17 pixels, unchecked, no tab stop.

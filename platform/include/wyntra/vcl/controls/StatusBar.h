@@ -3,6 +3,7 @@
 // one text across it.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Collection.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
@@ -12,10 +13,10 @@ class TStatusBar;
 
 enum class TStatusPanelBevel { pbNone, pbLowered, pbRaised };
 
-extern const TEnumInfo StatusPanelBevelInfo;
+extern VCL_EXPORT const TEnumInfo StatusPanelBevelInfo;
 
 // One panel of a status bar: "item ... end" in the bar's "Panels = < ... >".
-class TStatusPanel : public TCollectionItem {
+class VCL_EXPORT TStatusPanel : public TCollectionItem {
     VCL_CLASS(TStatusPanel, TCollectionItem)
 
     // 50 pixels wide, lowered, its text on the left.
@@ -38,7 +39,7 @@ private:
     int FWidth = 50;
 };
 
-class TStatusPanels : public TCollection {
+class VCL_EXPORT TStatusPanels : public TCollection {
     VCL_CLASS(TStatusPanels, TCollection)
 
     explicit TStatusPanels(TStatusBar* bar);
@@ -54,7 +55,7 @@ private:
     TStatusBar* FBar;
 };
 
-class TStatusBar : public TCustomControl {
+class VCL_EXPORT TStatusBar : public TCustomControl {
     VCL_CLASS(TStatusBar, TCustomControl)
 
     // 19 pixels high along the bottom of its parent, in clBtnFace, without panels.

@@ -4,19 +4,20 @@
 
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 
-class EStringListError : public Exception {
+class VCL_EXPORT EStringListError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An ordered list of texts that tells its owner of every change. Streams as "Strings".
-class TStrings : public TPersistent {
+class VCL_EXPORT TStrings : public TPersistent {
     VCL_CLASS(TStrings, TPersistent)
 
     TStrings() = default;

@@ -2,6 +2,7 @@
 // A page of a page control.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -10,7 +11,7 @@ class TPageControl;
 
 // One page: a container that fills its page control's display area while it is one of its
 // pages. Its Caption is the tab's text.
-class TTabSheet : public TWinControl {
+class VCL_EXPORT TTabSheet : public TWinControl {
     VCL_CLASS(TTabSheet, TWinControl)
 
     explicit TTabSheet(TComponent* owner);

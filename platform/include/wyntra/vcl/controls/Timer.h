@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
 
@@ -11,7 +12,7 @@ namespace vcl {
 
 class TTimerHost;
 
-class TTimer : public TComponent {
+class VCL_EXPORT TTimer : public TComponent {
     VCL_CLASS(TTimer, TComponent)
 
     explicit TTimer(TComponent* owner);
@@ -44,6 +45,6 @@ private:
 };
 
 // Makes TTimer known to the form reader.
-void RegisterTimerClasses();
+VCL_EXPORT void RegisterTimerClasses();
 
 }  // namespace vcl

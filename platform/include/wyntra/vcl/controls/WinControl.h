@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/Control.h"
 
 namespace vcl {
 
-class TWinControl : public TControl {
+class VCL_EXPORT TWinControl : public TControl {
     VCL_CLASS(TWinControl, TControl)
 
     // A windowed control with the plain host.
@@ -115,7 +116,7 @@ inline const TWinControl* AsWinControl(const TControl* c) {
 }
 
 // A windowed control that paints itself on its canvas.
-class TCustomControl : public TWinControl {
+class VCL_EXPORT TCustomControl : public TWinControl {
     VCL_CLASS(TCustomControl, TWinControl)
 
     explicit TCustomControl(TComponent* owner);
@@ -124,7 +125,7 @@ class TCustomControl : public TWinControl {
 
 // A control without a window of its own in the platform's sense (labels, bevels): it cannot
 // take the focus and paints over its parent's background.
-class TGraphicControl : public TControl {
+class VCL_EXPORT TGraphicControl : public TControl {
     VCL_CLASS(TGraphicControl, TControl)
 
     explicit TGraphicControl(TComponent* owner);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/classes/Properties.h"
@@ -13,12 +14,12 @@
 namespace vcl {
 
 // Picture data that is not a bitmap the platform can read.
-class EInvalidGraphic : public Exception {
+class VCL_CORE_EXPORT EInvalidGraphic : public Exception {
 public:
     using Exception::Exception;
 };
 
-class TBitmap : public TPersistent {
+class VCL_CORE_EXPORT TBitmap : public TPersistent {
     VCL_CLASS(TBitmap, TPersistent)
 
     TBitmap() = default;

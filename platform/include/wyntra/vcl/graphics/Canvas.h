@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/graphics/Colors.h"
 #include "wyntra/vcl/graphics/Font.h"
 #include "wyntra/vcl/graphics/Types.h"
@@ -27,7 +28,7 @@ struct TPen {
 class TPaintSurface;  // the backend's painter, bound while a paint runs
 class TTextFace;      // the backend's face of the font
 
-class TCanvas {
+class VCL_EXPORT TCanvas {
 public:
     TCanvas();
     ~TCanvas();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
@@ -37,8 +38,8 @@ inline constexpr TColor clScrollBar = 0x80000000, clBackground = 0x80000001,
                         cl3DLight = 0x80000016, clInfoText = 0x80000017, clInfoBk = 0x80000018;
 
 // "clRed" for a named colour, else "$00BF5F5F".
-String ColorToString(TColor color);
+VCL_CORE_EXPORT String ColorToString(TColor color);
 // A colour name or an integer text ($hex or decimal); raises EConvertError otherwise.
-TColor StringToColor(std::string_view text);
+VCL_CORE_EXPORT TColor StringToColor(std::string_view text);
 
 }  // namespace vcl

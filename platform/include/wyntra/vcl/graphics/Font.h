@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "wyntra/vcl/CoreExport.h"
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/classes/Properties.h"
@@ -19,15 +21,15 @@ using TFontCharset = std::uint8_t;
 
 inline constexpr TFontCharset ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2;
 
-extern const TEnumInfo FontStyleInfo;
-extern const TEnumInfo FontPitchInfo;
-const TIdentMap& CharsetIdents();
+extern VCL_CORE_EXPORT const TEnumInfo FontStyleInfo;
+extern VCL_CORE_EXPORT const TEnumInfo FontPitchInfo;
+VCL_CORE_EXPORT const TIdentMap& CharsetIdents();
 
 // Whether a font family is installed on this machine (case-insensitive), as the widget set
 // knows its fonts.
-bool FontInstalled(const String& family);
+VCL_EXPORT bool FontInstalled(const String& family);
 
-class TFont : public TPersistent {
+class VCL_CORE_EXPORT TFont : public TPersistent {
     VCL_CLASS(TFont, TPersistent)
 
     static constexpr int ScreenPixelsPerInch = 96;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
+
 namespace vcl {
 
 struct TPoint {
@@ -14,7 +16,7 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
-struct TRect {
+struct VCL_CORE_EXPORT TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -64,7 +66,7 @@ inline TRect UnionRect(const TRect& a, const TRect& b) {
 
 // A set of pixels kept as the rectangles that were added to it. Enough for the repaint
 // bookkeeping of a control: few rectangles, tested for overlap with cells.
-class TRegion {
+class VCL_CORE_EXPORT TRegion {
 public:
     void Add(const TRect& r) {
         if (r.IsEmpty()) return;

@@ -15,11 +15,12 @@
 
 #include <QWidget>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace wyntra {
 
-class ControlWidget : public QWidget {
+class VCL_EXPORT ControlWidget : public QWidget {
 public:
     explicit ControlWidget(QWidget* parent = nullptr);
     ~ControlWidget() override;
