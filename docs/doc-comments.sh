@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Doxygen's input filter for the public headers. They document their API in plain //
-# comments: a block right above what it describes, a short note after a member or an
-# enumerator, and a description of the header at its top. This turns them into Doxygen's
-# ///, ///< and \file. Indented comment lines (examples, an index) get the four spaces that
-# make them a code block; section banners (// ==== and // ----) stay plain comments.
+# comments: a block right above what it describes, a short note after a member (also one
+# defined on its line) or an enumerator, and a description of the header at its top. This
+# turns them into Doxygen's ///, ///< and \file. Indented comment lines (examples, an index)
+# get the four spaces that make them a code block; section banners (// ==== and // ----)
+# stay plain comments.
 # A setter without a comment of its own takes its getter's (SetWidth, Width or GetWidth);
-# a comment above a declaration of several constants (a, b = 2, c = 3;) describes each of
-# them (a member group whose first member's comment DISTRIBUTE_GROUP_DOC hands on). No line
-# is added or removed, so warnings name the header's own lines.
+# a comment after a blank line and above a declaration of several constants (a, b = 2,
+# c = 3;) describes each of them (a member group, opened on the blank line, whose first
+# member's comment DISTRIBUTE_GROUP_DOC hands on). No line is added or removed, so warnings
+# name the header's own lines.
 set -euo pipefail
 exec python3 - "$1" <<'PY'
 import re
@@ -26,6 +28,7 @@ def convert(line, number):
         return line
     line = re.sub(r"^(\s*)//   ", r"\1///     ", line, count=1)
     line = re.sub(r"^(\s*)//( |$)", r"\1///\2", line, count=1)
+    line = re.sub(r'^([^/"]*\{[^/"]*\})(\s*)// ', r"\1\2///< ", line, count=1)
     return re.sub(r'^([^/"]*[;,])(\s*)// ', r"\1\2///< ", line, count=1)
 
 
@@ -39,12 +42,12 @@ def documented(n):
 
 for n, line in enumerate(lines):
     # A setter on one line, without a comment: its getter's.
-    setter = re.match(r"^\s*(virtual\s+)?void Set(\w+)\(.*(;|\})\s*$", line)
+    setter = re.match(r"^\s*(\w+_EXPORT\s+)?(virtual\s+)?void Set(\w+)\(.*(;|\})\s*$", line)
     if setter and not documented(n):
-        name = setter.group(2)
+        name = setter.group(3)
         for getter in (name, "Get" + name):
-            if re.search(r"^\s*(virtual\s+)?[\w:<>,&* ]+[ &*]" + getter + r"\(\)\s*const\b", text,
-                         re.M):
+            if re.search(r"^\s*(virtual\s+)?[\w:<>,&* ]+[ &*]" + getter + r"\(\)\s*(const\b|;)",
+                         text, re.M):
                 out[n] += " ///< \\copydoc " + getter + "()"
                 break
     # Several constants in one declaration, after a comment: one group.
@@ -53,11 +56,12 @@ for n, line in enumerate(lines):
         end = n
         while end < len(lines) and FULL_COMMENT.match(lines[end]):
             end += 1
-        if end < len(lines) and re.match(r"^\s*(inline\s+)?constexpr\b.*=.*,\s*$", lines[end]):
+        if end < len(lines) and re.match(r"^\s*(inline\s+)?constexpr\b.*=.*,", lines[end]):
             last = end
             while last < len(lines) and not lines[last].rstrip().endswith(";"):
                 last += 1
-            out[n] = "/*@{*/ " + out[n]
-            out[last] += " /*@}*/"
+            if not lines[n - 1].strip():
+                out[n - 1] = "///@{"
+                out[last] += " /** @} */"
 print("\n".join(out), end="")
 PY

@@ -10,7 +10,7 @@ cat <<'HEAD'
 
 Every class a form file can name, with the properties it publishes in the order they are
 written, their type and their default. Generated from the listings the tests compare with the
-code (`tests/data/published-properties/`); [Form files](form-files.md) describes the language.
+code (`tests/data/published-properties/`); the page Form files describes the language.
 
 - **Default**: a form file leaves the property out while it has this value, and a property
   left out keeps it.

@@ -17,14 +17,19 @@ using vcl::String;
 class WY_CALENDAR_EXPORT TCalendarButton : public vcl::TCustomLabel {
     VCL_CLASS(TCalendarButton, vcl::TCustomLabel)
 
+    // A transparent caption that sizes itself, centred vertically, red under the mouse, with
+    // its click repeat allowed.
     explicit TCalendarButton(vcl::TComponent* owner);
     ~TCalendarButton() override;
 
+    // The caption's colour under the mouse.
     vcl::TColor FlyByColor() const { return FFlyByColor; }
     // Under the mouse the caption shows in it at once.
     virtual void SetFlyByColor(vcl::TColor value);
     // The colour of the caption away from the mouse: under it, the colour it goes back to.
     void SetTextColor(vcl::TColor value);
+    // The button's own enabled state: off, no highlight and no repetition (an arrow whose step the
+    // range refuses).
     bool ButtonEnabled() const { return FButtonEnabled; }
     virtual void SetButtonEnabled(bool value);
     // Read at the next press or mouse entry.

@@ -32,6 +32,7 @@ class VCL_CORE_EXPORT TCollectionItem : public TPersistent {
     TCollectionItem(const TCollectionItem&) = delete;
     TCollectionItem& operator=(const TCollectionItem&) = delete;
 
+    // The collection the item is in; nullptr outside one.
     TCollection* Collection() const { return FCollection; }
     // Leaves the collection it is in and joins value at its end (nullptr: none).
     void SetCollection(TCollection* value);
@@ -52,6 +53,8 @@ private:
     int FID = 0;
 };
 
+// An ordered list of items of one class, owned by a component's property and written to form files
+// as "< item ... end >".
 class VCL_CORE_EXPORT TCollection : public TPersistent {
     VCL_CLASS(TCollection, TPersistent)
 
@@ -65,19 +68,26 @@ class VCL_CORE_EXPORT TCollection : public TPersistent {
     TCollection(const TCollection&) = delete;
     TCollection& operator=(const TCollection&) = delete;
 
+    // The class of the items.
     const TClassInfo& ItemClass() const { return FItemClass; }
+    // The number of items.
     int Count() const { return static_cast<int>(FItems.size()); }
     // Raises EListError outside 0 .. Count() - 1.
     TCollectionItem* Items(int index) const;
+    // A new item at the end.
     TCollectionItem* Add();
     // A new item at index (0 .. Count()); raises EListError outside.
     TCollectionItem* Insert(int index);
+    // Frees the item at index; raises EListError outside 0 .. Count() - 1.
     void Delete(int index);
+    // Frees every item.
     void Clear();
+    // The item of that ID; nullptr when none.
     TCollectionItem* FindItemID(int id) const;
 
     // Changes between BeginUpdate and the last EndUpdate are told once, at the end.
     void BeginUpdate() { ++FUpdateCount; }
+    // Ends a BeginUpdate; the last one tells the changes.
     void EndUpdate();
 
 protected:

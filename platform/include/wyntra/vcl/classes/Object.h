@@ -21,14 +21,19 @@ struct TPublishedField;
 // and its published members. Built once per class by TClassBuilder (classes/Properties.h).
 class VCL_CORE_EXPORT TClassInfo {
 public:
+    // Makes an instance of the class with an owner.
     using Factory = TComponent* (*)(TComponent* owner);
 
+    // The class's name ("TWyCalendar").
     const std::string& Name() const { return FName; }
+    // The ancestor's information; nullptr for TObject.
     const TClassInfo* Parent() const { return FParent; }
+    // Whether the class is other or descends from it.
     bool InheritsFrom(const TClassInfo& other) const;
 
     // Creates an instance with the given owner; nullptr for classes that cannot be streamed in.
     TComponent* Create(TComponent* owner) const;
+    // Whether a form file may create the class by name.
     bool IsCreatable() const { return FFactory != nullptr; }
 
     // Published properties in streaming order: ancestors' first; a property that a class
@@ -38,9 +43,12 @@ public:
     // The property of that name that this class or the nearest ancestor declares, published
     // or protected: what a descendant publishes by name. Case-insensitive.
     const TPropInfo* FindDeclared(std::string_view name) const;
+    // A published handler of the class or an ancestor (case-insensitive); nullptr when none.
     const TPublishedMethod* FindMethod(std::string_view name) const;
+    // A published field of the class or an ancestor (case-insensitive); nullptr when none.
     const TPublishedField* FindField(std::string_view name) const;
 
+    // Made by TClassBuilder::Build.
     TClassInfo(std::string name, const TClassInfo* parent, Factory factory,
                std::vector<std::unique_ptr<TPropInfo>> properties,
                std::vector<std::unique_ptr<TPropInfo>> protectedProperties,
@@ -76,10 +84,17 @@ class VCL_CORE_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 
+    // The class's run-time information. Every class declared with VCL_CLASS has its own
+    // StaticClass(), ClassType() (the object's actual class) and a type inherited naming its
+    // parent.
     static const TClassInfo& StaticClass();
+    // The information of the object's actual class.
     virtual const TClassInfo& ClassType() const { return StaticClass(); }
+    // The name of the object's actual class.
     const std::string& ClassName() const { return ClassType().Name(); }
+    // Whether the object's class is cls or descends from it.
     bool InheritsFrom(const TClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
+    // Whether the object's class is T or descends from it.
     template <class T>
     bool Is() const {
         return InheritsFrom(T::StaticClass());

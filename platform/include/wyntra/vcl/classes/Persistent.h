@@ -7,6 +7,8 @@
 
 namespace vcl {
 
+// An object whose state can be copied from another (Assign) and written to form files: the base of
+// components, fonts, bitmaps and collections.
 class VCL_CORE_EXPORT TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)
 
@@ -16,7 +18,10 @@ class VCL_CORE_EXPORT TPersistent : public TObject {
     virtual void Assign(const TPersistent* source);
 
 protected:
+    // Copies this object into dest, for Assign of a class that does not know this one; the base
+    // raises the assignment error.
     virtual void AssignTo(TPersistent* dest) const;
+    // Raises EConvertError "<source class> kann nicht zu  <own class> zugewiesen werden".
     [[noreturn]] void AssignError(const TPersistent* source) const;
 };
 

@@ -7,6 +7,7 @@
 
 namespace vcl {
 
+// What a bevel draws: a box, a frame, one line at an edge, or nothing (a spacer).
 enum class TBevelShape {
     bsBox,
     bsFrame,
@@ -16,19 +17,25 @@ enum class TBevelShape {
     bsRightLine,
     bsSpacer
 };
+// Whether a bevel looks sunken or raised.
 enum class TBevelStyle { bsLowered, bsRaised };
 
+// The names of TBevelShape's values, as form files write them.
 extern VCL_EXPORT const TEnumInfo BevelShapeInfo;
+// The names of TBevelStyle's values.
 extern VCL_EXPORT const TEnumInfo BevelStyleInfo;
 
+// A sunken or raised box, frame or line that groups or divides a form's controls.
 class VCL_EXPORT TBevel : public TGraphicControl {
     VCL_CLASS(TBevel, TGraphicControl)
 
     // 50 x 50 pixels, a lowered box.
     explicit TBevel(TComponent* owner);
 
+    // What the bevel draws.
     TBevelShape Shape() const { return FShape; }
     void SetShape(TBevelShape value);
+    // Sunken or raised.
     TBevelStyle Style() const { return FStyle; }
     void SetStyle(TBevelStyle value);
 

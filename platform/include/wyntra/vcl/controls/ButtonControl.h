@@ -13,6 +13,8 @@ class VCL_EXPORT TButtonControl : public TWinControl {
 
     ~TButtonControl() override;
 
+    // Whether the button is checked. Setting it fires OnClick where the state changes (not while
+    // the control is read from a form).
     virtual bool Checked() const = 0;
     virtual void SetChecked(bool value) = 0;
 

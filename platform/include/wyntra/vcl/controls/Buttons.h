@@ -10,6 +10,8 @@
 
 namespace vcl {
 
+// A flat button that paints a glyph and a caption and does not take the focus; buttons of a group
+// stay down one at a time.
 class VCL_EXPORT TSpeedButton : public TGraphicControl {
     VCL_CLASS(TSpeedButton, TGraphicControl)
 

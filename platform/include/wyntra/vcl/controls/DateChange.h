@@ -18,7 +18,9 @@ class TDateChangeNotifier;
 class VCL_EXPORT TDateChangeLink {
 public:
     TDateChangeLink() = default;
+    // Takes over other's registration; other no longer listens.
     TDateChangeLink(TDateChangeLink&& other) noexcept;
+    // Ends this link's registration and takes over other's.
     TDateChangeLink& operator=(TDateChangeLink&& other) noexcept;
     ~TDateChangeLink();
 
@@ -44,6 +46,7 @@ public:
     // Calls handler after every change of the date until the link goes. Each handler runs
     // on its own: what one raises goes to the application and the others still hear.
     [[nodiscard]] TDateChangeLink Listen(std::function<void()> handler);
+    // How many links are registered.
     int ListenerCount() const { return static_cast<int>(FListeners.size()); }
 
     // The timer behind the notifier; its Tick compares the date at once, as tests do.

@@ -8,10 +8,13 @@
 
 namespace vcl {
 
+// Paints one cell: its column and row, its rectangle in client coordinates and its state.
 using TDrawCellEvent =
     TEvent<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+// Asked before a cell becomes the current one; setting CanSelect to false refuses it.
 using TSelectCellEvent = TEvent<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 
+// A grid whose cells the program paints (OnDrawCell), with the grid base's layout and keys.
 class VCL_EXPORT TDrawGrid : public TCustomGrid {
     VCL_CLASS(TDrawGrid, TCustomGrid)
 

@@ -8,6 +8,7 @@
 
 namespace vcl {
 
+// A container designed as a form of its own and placed on forms (inline in a form file).
 class VCL_EXPORT TFrame : public TCustomControl {
     VCL_CLASS(TFrame, TCustomControl)
 

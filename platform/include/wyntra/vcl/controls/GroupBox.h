@@ -32,9 +32,11 @@ private:
     int CaptionHeight() const;
 };
 
+// A frame with a caption around its child controls.
 class VCL_EXPORT TGroupBox : public TCustomGroupBox {
     VCL_CLASS(TGroupBox, TCustomGroupBox)
 
+    // 185 x 105 pixels, as the custom group box.
     explicit TGroupBox(TComponent* owner);
 };
 

@@ -7,6 +7,7 @@
 
 namespace vcl {
 
+// A text on its parent's background, which may name and focus another control (FocusControl).
 class VCL_EXPORT TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel, TGraphicControl)
 
@@ -14,12 +15,14 @@ class VCL_EXPORT TCustomLabel : public TGraphicControl {
     explicit TCustomLabel(TComponent* owner);
     ~TCustomLabel() override;
 
+    // How the caption is aligned horizontally.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
     // While it holds, the label takes the size of its caption whenever the caption, the
     // font or AutoSize change. Left and Top stay; a dimension its Align fixes stays too.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);
+    // How the caption is aligned vertically.
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout value);
     // Without a background of its own the parent shows around the text.
@@ -64,6 +67,7 @@ private:
 class VCL_EXPORT TLabel : public TCustomLabel {
     VCL_CLASS(TLabel, TCustomLabel)
 
+    // As TCustomLabel.
     explicit TLabel(TComponent* owner);
 };
 

@@ -14,6 +14,7 @@ class VCL_EXPORT TRadioButton : public TButtonControl {
     // 113 x 17 pixels, unchecked, no tab stop.
     explicit TRadioButton(TComponent* owner);
 
+    // Whether this is the checked button among its siblings.
     bool Checked() const override { return FChecked; }
     // Checking unchecks the siblings silently and then fires this button's OnClick, for the
     // user's click and the program's call alike. Unchecking fires nothing.

@@ -14,9 +14,11 @@ class TPageControl;
 class VCL_EXPORT TTabSheet : public TWinControl {
     VCL_CLASS(TTabSheet, TWinControl)
 
+    // Not on a page control until it gets one as parent or PageControl.
     explicit TTabSheet(TComponent* owner);
     ~TTabSheet() override;
 
+    // The page control the sheet is a page of; nullptr while none.
     TPageControl* PageControl() const { return FPageControl; }
     // The same as making the page control the sheet's parent.
     void SetPageControl(TPageControl* value);

@@ -12,9 +12,11 @@ namespace vcl {
 
 class TTimerHost;
 
+// Calls OnTimer every Interval milliseconds while Enabled, from the application's event loop.
 class VCL_EXPORT TTimer : public TComponent {
     VCL_CLASS(TTimer, TComponent)
 
+    // Enabled, 1000 milliseconds.
     explicit TTimer(TComponent* owner);
     // Stops the timer: no tick arrives after it is freed.
     ~TTimer() override;
@@ -23,6 +25,7 @@ class VCL_EXPORT TTimer : public TComponent {
     // OnTimer. A change restarts the count. Setting the value already held does nothing.
     unsigned Interval() const { return FInterval; }
     void SetInterval(unsigned value);
+    // Whether the timer runs.
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool value);
 

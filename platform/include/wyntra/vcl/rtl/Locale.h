@@ -24,12 +24,14 @@ struct TCalendarWords {
     String OutsideRange;     // "no date, outside the calendar's range": a cell beyond the dates
 };
 
+// The names and formats of the user's locale that the platform shows: day and month names, the
+// first day of the week, the words of the calendar and the digits.
 struct TFormatSettings {
     std::array<String, 7> ShortDayNames;     // Sunday first
     std::array<String, 12> ShortMonthNames;  // January first
-    std::array<String, 12> LongMonthNames;
-    std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
-    std::array<String, 7> LongDayNames;    // Sunday first
+    std::array<String, 12> LongMonthNames;   // January first
+    std::array<String, 7> NarrowDayNames;    // Sunday first; mostly one letter
+    std::array<String, 7> LongDayNames;      // Sunday first
     // The locale the lists come from, as language and territory ("de_DE"); empty for the
     // built-in English. Dates in the long form follow it.
     String LocaleName;
@@ -37,6 +39,7 @@ struct TFormatSettings {
     // the word for today, in the locale's language where the platform knows them, else in
     // English.
     String WeekNameFormat;
+    // The word for today.
     String TodayName;
     // Sunday for the built-in English, as for the C locale.
     TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;

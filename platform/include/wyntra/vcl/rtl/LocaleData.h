@@ -9,6 +9,8 @@
 
 namespace vcl {
 
+// The source of the locale's names and formats: the application installs one (the Qt backend reads
+// Qt's locale data); EnglishLocaleData is the built-in one.
 class VCL_CORE_EXPORT TLocaleData {
 public:
     virtual ~TLocaleData() = default;

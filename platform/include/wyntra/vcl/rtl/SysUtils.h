@@ -19,7 +19,9 @@ using String = std::string;
 // Root of every exception the platform and the system raise; carries the message.
 class VCL_CORE_EXPORT Exception : public std::runtime_error {
 public:
+    // Carries the message, in German as all the platform's messages.
     explicit Exception(const String& message) : std::runtime_error(message) {}
+    // The message, as what() gives it.
     String Message() const { return what(); }
 };
 
@@ -57,7 +59,9 @@ namespace vcl {
 
 // Messages of the run-time library that callers also raise themselves.
 inline constexpr std::string_view SDateEncodeError = "Ungültiges Argument für Datumskodierung";
+// "<source class> kann nicht zu  <target class> zugewiesen werden", the assignment error.
 inline constexpr std::string_view SAssignError = "%s kann nicht zu  %s zugewiesen werden";
+// A grid index outside its rows or columns.
 inline constexpr std::string_view SGridIndexOutOfRange =
     "Gitterindex außerhalb des zulässigen Bereichs";
 

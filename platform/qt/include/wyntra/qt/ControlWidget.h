@@ -20,8 +20,10 @@
 
 namespace wyntra {
 
+// A QWidget that hosts one control of the platform in a Qt widget tree.
 class VCL_EXPORT ControlWidget : public QWidget {
 public:
+    // An empty widget; createControl or setControl fills it.
     explicit ControlWidget(QWidget* parent = nullptr);
     ~ControlWidget() override;
     ControlWidget(const ControlWidget&) = delete;
@@ -47,6 +49,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // The hosted control follows the widget's new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
