@@ -58,22 +58,25 @@ echo "lintian: no error or warning"
 
 echo "-- Exported symbols"
 # The Qt backend's internals (vcl::qt::) stay inside the library, but for what an installed
-# header declares in that namespace.
-installed_qt=$(grep -rhoE 'namespace (vcl::)?qt\b' platform/include platform/qt/include \
-                 component/include || true)
+# header declares.
+headers=(platform/include platform/qt/include component/include)
 for lib in "$build"/platform/libwyntra-vcl-core.so "$build"/platform/libwyntra-vcl.so \
            "$build"/component/libwyntra-calendar.so; do
   symbols=$(nm -DC --defined-only "$lib" | cut -d' ' -f3-)
   total=$(grep -c . <<<"$symbols" || true)
   std=$(grep -cE "^(typeinfo (name )?for |vtable for |guard variable for |[^ (]+ )?(std|__gnu_cxx)::" \
           <<<"$symbols" || true)
-  qt=$(grep -c '^vcl::qt::' <<<"$symbols" || true)
+  internal=0
+  for name in $(grep -oE '(^|[ (])vcl::qt::[A-Za-z_][A-Za-z0-9_]*' <<<"$symbols" |
+                  sed -E 's/.*vcl::qt:://' | sort -u); do
+    if ! grep -rqw -- "$name" "${headers[@]}"; then
+      echo "$(basename "$lib") exports vcl::qt::$name, which no installed header declares" >&2
+      internal=$((internal + 1))
+    fi
+  done
   printf '%-24s %5d exported, %4d of them standard-library templates, %d of vcl::qt::\n' \
-    "$(basename "$lib")" "$total" "$std" "$qt"
-  if [ "$qt" -gt 0 ] && [ -z "$installed_qt" ]; then
-    grep '^vcl::qt::' <<<"$symbols" | head -20 >&2
-    fail "$(basename "$lib") exports the Qt backend's internals"
-  fi
+    "$(basename "$lib")" "$total" "$std" "$(grep -cE '(^|[ (])vcl::qt::' <<<"$symbols" || true)"
+  [ "$internal" -eq 0 ] || fail "$(basename "$lib") exports the Qt backend's internals"
 done
 
 if [ "$(id -u)" -ne 0 ]; then
