@@ -18,7 +18,8 @@ set(WY_DEV_PACKAGE libwyntra-calendar-dev)
 # counts it up.
 set(WY_DEBIAN_REVISION 1)
 set(WY_DEBIAN_VERSION ${PROJECT_VERSION}-${WY_DEBIAN_REVISION})
-set(WY_PACKAGE_MAINTAINER "Wyntra Calendar maintainers <maintainers@wyntra-calendar.org>"
+# The project has no public mail address yet: a release build sets the real one.
+set(WY_PACKAGE_MAINTAINER "Wyntra Calendar maintainers <maintainers@wyntra-calendar.example>"
     CACHE STRING "The Debian packages' maintainer: a name and a mail address")
 
 # The Debian files each package carries: the copyright file (machine-readable, the MIT
