@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Uses pwyDemo as a screen reader does, over the AT-SPI accessibility bus.
 
-Creates a calendar with the demo's button, finds the calendar grid as a table, reads the
-selected day's name and states, presses Right on the real keyboard and hears the focus move
-to the next day, and presses the next-month button through its AT-SPI action. Run by
-DemoAccessibility.sh, which provides the X server and the buses and names the demo; the demo
+Creates a calendar with the demo's button, finds the view's radio buttons as radio buttons of
+one group, presses each title-bar button through its AT-SPI action in both views, finds the
+calendar grid as a table, reads the selected day's name and states, presses Right on the real
+keyboard and hears the focus move to the next day, tabs out of the grid and back and hears the
+focus go to the selected day alone, and checks the view through a radio button's action. Run
+by DemoAccessibility.sh, which provides the X server and the buses and names the demo; the demo
 runs in the C locale, so dates read as "Tuesday, 15 December 2026".
 """
 
@@ -102,6 +104,14 @@ def press(button):
     action.doAction(names.index("Press"))
 
 
+def checked(accessible):
+    return "checked" in states(accessible)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
 def on_focus(event):
     if event.detail1:
         focus_events.append((event.source.getRole(), event.source.name))
@@ -124,12 +134,41 @@ def main(demo):
     table = wait_for("the calendar grid as a table", lambda: find(
         frame, role_is(pyatspi.ROLE_TABLE)))
     panel = table.parent
-    ok = check("the calendar is a panel named by its title, the year",
-               panel.getRole() == pyatspi.ROLE_PANEL and panel.name == str(datetime.date.today().year))
-
-    press(find(panel, role_is(pyatspi.ROLE_PUSH_BUTTON, "switch to the month view")))
     today = datetime.date.today()
-    wait_for("the month view", lambda: panel.name == title(today))
+    ok = check("the calendar is a panel named by its title, the year",
+               panel.getRole() == pyatspi.ROLE_PANEL and panel.name == str(today.year))
+
+    def button(name):
+        return wait_for(f"the {name} button", lambda: find(
+            panel, role_is(pyatspi.ROLE_PUSH_BUTTON, name)))
+
+    def titled(what, name):
+        wait_for(what, lambda: panel.name == name)
+        print(f"     {what}: {panel.name!r}")
+        return True
+
+    # The view's choices: radio buttons side by side in their group box, as the view is.
+    month_view, year_view = (wait_for(f"the {name} radio button", lambda name=name: find(
+        frame, role_is(pyatspi.ROLE_RADIO_BUTTON, name))) for name in ("Month view", "Year view"))
+    group = year_view.parent
+    ok &= check("the view's choices are radio buttons side by side in the Style group",
+                month_view.parent == group and group.getRole() == pyatspi.ROLE_PANEL
+                and group.name.strip() == "Style")
+    ok &= check("the year view's radio button is checked",
+                wait_for("the checked radio button", lambda: checked(year_view))
+                and not checked(month_view))
+
+    # Each title-bar button does its work when a screen reader presses it, in either view.
+    press(button("next year"))
+    ok &= check("next year, pressed", titled("after next year", str(today.year + 1)))
+    press(button("previous year"))
+    ok &= check("previous year, pressed", titled("after previous year", str(today.year)))
+    press(button("switch to the month view"))
+    ok &= check("switch to the month view, pressed", titled("the month view", title(today)))
+    ok &= check("the month view's radio button follows the view",
+                wait_for("the checked radio button", lambda: checked(month_view))
+                and not checked(year_view))
+
     grid = table.queryTable()
     ok &= check("the month view is a table of 7 rows and 8 columns",
                 (grid.nRows, grid.nColumns) == (7, 8))
@@ -151,7 +190,7 @@ def main(demo):
                     str(box.y + box.height // 2), "click", "1"], check=True)
     wait_for("the focus on the selected day", lambda: "focused" in states(selected_cell(table)))
     focus_events.clear()
-    subprocess.run(["xdotool", "key", "Right"], check=True)
+    key("Right")
     tomorrow = today + datetime.timedelta(days=1)
     cell = wait_for("the next day selected", lambda: (
         (c := selected_cell(table)) and c.name == long_date(tomorrow) and c))
@@ -161,12 +200,35 @@ def main(demo):
     ok &= check("a screen reader heard the focus move to it",
                 (pyatspi.ROLE_TABLE_CELL, long_date(tomorrow)) in focus_events)
 
-    press(find(panel, role_is(pyatspi.ROLE_PUSH_BUTTON, "next month")))
+    # Out of the grid with Tab and back with Shift+Tab: the focus goes to the selected day.
+    key("Tab")
+    wait_for("the focus to leave the grid", lambda: "focused" not in states(selected_cell(table)))
+    focus_events.clear()
+    key("shift+Tab")
+    wait_for("the focus back on the selected day",
+             lambda: focus_events and focus_events[-1][0] == pyatspi.ROLE_TABLE_CELL)
+    print(f"     focus heard on Shift+Tab: {focus_events}")
+    cells = [name for role, name in focus_events if role == pyatspi.ROLE_TABLE_CELL]
+    ok &= check("Shift+Tab into the grid: the focus goes to the selected day and no other cell",
+                cells == [long_date(tomorrow)]
+                and {"focused", "selected"} <= states(selected_cell(table)))
+
+    press(button("next month"))
     later = next_month(tomorrow)
-    wait_for("the next month's title", lambda: panel.name == title(later))
-    print(f"     after next month: {panel.name!r}")
+    titled("after next month", title(later))
     ok &= check("the same day of that month is selected",
                 wait_for("the new selection", lambda: selected_cell(table)).name == long_date(later))
+    press(button("previous month"))
+    ok &= check("previous month, pressed", titled("after previous month", title(tomorrow)))
+
+    # The year view's radio button, pressed as a screen reader does, switches the view.
+    press(year_view)
+    ok &= check("the year view's radio button, pressed, shows the year view",
+                titled("after the year view's radio button", str(tomorrow.year))
+                and checked(year_view) and not checked(month_view))
+    press(button("switch to the month view"))
+    ok &= check("and the title button brings the month view back",
+                titled("the month view again", title(tomorrow)))
     return 0 if ok else 1
 
 
