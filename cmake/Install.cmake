@@ -15,6 +15,10 @@ install(TARGETS vcl_core vcl wycalendar
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The form-file tool (tools/wyform).
+if(TARGET wyform)
+  install(TARGETS wyform RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
                   ${PROJECT_SOURCE_DIR}/component/include/
                   ${PROJECT_BINARY_DIR}/include/

@@ -129,6 +129,29 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
         if (c->Owner() == root) proc(c);
 }
 
+void TWinControl::SetChildOrder(TComponent* child, int order) {
+    auto* control = dynamic_cast<TControl*>(child);
+    if (!control || control->Parent() != this) return;
+    std::vector<TComponent*> listed;
+    GetChildren([&](TComponent* c) { listed.push_back(c); }, child->Owner());
+    std::erase(listed, child);
+    order = std::clamp(order, 0, static_cast<int>(listed.size()));
+    // Before the control that will follow it, or after the one that will precede it.
+    TControl* next = nullptr;
+    TControl* previous = nullptr;
+    for (std::size_t i = std::size_t(order); i < listed.size() && !next; ++i)
+        next = dynamic_cast<TControl*>(listed[i]);
+    for (std::size_t i = std::size_t(order); i > 0 && !previous; --i)
+        previous = dynamic_cast<TControl*>(listed[i - 1]);
+    std::erase(FControls, control);
+    auto at = next       ? std::find(FControls.begin(), FControls.end(), next)
+              : previous ? std::next(std::find(FControls.begin(), FControls.end(), previous))
+                         : FControls.end();
+    FControls.insert(at, control);
+    Realign();
+    Invalidate();
+}
+
 // ---- Alignment ------------------------------------------------------------------------
 
 void TWinControl::SetBorderWidth(int value) {

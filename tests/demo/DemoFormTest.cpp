@@ -64,9 +64,27 @@ TEST(DemoFormTest, EveryCaptionFitsItsBox) {
     EXPECT_EQ(checked, 15);  // three labels, ten check boxes, two radio buttons
 }
 
+// The text without its glyphs' binary data: what release 0.2.0 wrote, when the demo drew its
+// speed buttons' pictures in code.
+std::string WithoutGlyphs(const std::string& text, int& glyphs) {
+    std::istringstream lines(text);
+    std::string out, line;
+    bool inData = false;
+    while (std::getline(lines, line)) {
+        if (line.find("Glyph.Data = {") != std::string::npos) {
+            inData = true;
+            ++glyphs;
+        }
+        if (!inData) out += line + '\n';
+        if (inData && line.back() == '}') inData = false;
+    }
+    return out;
+}
+
 // The demo's form file as release 0.2.0 wrote it back (the designer's file is in another
 // order, and the form's OnCreate and the stand-in font move and size a few controls): the
-// demo's form writes the same today, and that text reads and writes back unchanged.
+// demo's form writes the same today but for the glyphs of its three speed buttons, which its
+// form file holds now; that text reads and writes back unchanged, and so does 0.2.0's.
 TEST(DemoFormTest, TheFormWritesBackAsRelease020Did) {
     std::ifstream file(WY_RELEASE_FORMS "/uWydemo-written.dfm", std::ios::binary);
     ASSERT_TRUE(file);
@@ -74,8 +92,13 @@ TEST(DemoFormTest, TheFormWritesBackAsRelease020Did) {
     text << file.rdbuf();
     const std::string written = text.str();
     RegisterDemoForm();
-    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
-    vcl::RegisterFormDescription("TForm1", written);
-    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
+    const std::string today = vcl::WriteComponent(*std::make_unique<TForm1>(nullptr));
+    int glyphs = 0;
+    EXPECT_EQ(WithoutGlyphs(today, glyphs), written);
+    EXPECT_EQ(glyphs, 3);
+    for (const std::string& description : {today, written}) {
+        vcl::RegisterFormDescription("TForm1", description);
+        EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), description);
+    }
     RegisterDemoForm();
 }

@@ -52,6 +52,10 @@ class TWinControl : public TControl {
 
     void GetChildren(const std::function<void(TComponent*)>& proc,
                      const TComponent* root) const override;
+    // Moves a child control to place order among the children GetChildren lists for the
+    // child's owner; the controls of other owners keep their places. Others are left as
+    // they are.
+    void SetChildOrder(TComponent* child, int order) override;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
