@@ -11,6 +11,7 @@
 #include "wyntra/calendar/WyCalendar.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "wyntra/vcl/rtl/Locale.h"
@@ -77,6 +78,8 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &C::GetWeekNumberRule,
                   &C::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
+            .Enum("KeyboardMode", KeyboardModeInfo, &C::GetKeyboardMode, &C::SetKeyboardMode)
+            .Default(TKeyboardMode::kmGrid)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
             .Event("OnGetDateMark", &C::OnGetDateMark)
@@ -124,6 +127,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
+    FGrid->OnActivate = TNotifyEvent(this, &TWyCalendar::GridActivate);
 
     FPrevButton = new TCalendarButton(this);
     FPrevButton->SetName("PrevButton");
@@ -322,6 +326,18 @@ void TWyCalendar::SetWeekNumberRule(TWeekNumberRule value) {
     FGrid->SetWeekNumberRule(value);
 }
 
+TKeyboardMode TWyCalendar::GetKeyboardMode() const {
+    return FGrid->KeyboardMode();
+}
+
+void TWyCalendar::SetKeyboardMode(TKeyboardMode value) {
+    FGrid->SetKeyboardMode(value);
+}
+
+void TWyCalendar::GridActivate(TObject*) {
+    if (OnActivate) OnActivate(this);
+}
+
 void TWyCalendar::MarksChanged() {
     FGrid->MarksChanged();
 }
@@ -348,7 +364,7 @@ void TWyCalendar::GridViewChange(TObject*) {
 }
 
 void TWyCalendar::UpdateTitle() {
-    String text = IntToStr(FGrid->Year());
+    String text = IntToLocaleStr(FGrid->Year());
     if (FGrid->CalendarView() == TCalendarView::cvMonthView)
         text = FormatSettings().LongMonthNames[static_cast<std::size_t>(FGrid->Month() - 1)] + " " +
                text;
@@ -378,6 +394,8 @@ void TWyCalendar::UpdateArrows() {
 void TWyCalendar::LocaleChanged() {
     TCustomPanel::LocaleChanged();
     UpdateTitle();
+    // The buttons are named in the new language.
+    for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton}) b->AccessibleTextChanged();
 }
 
 void TWyCalendar::LayoutDirectionChanged() {
@@ -398,9 +416,7 @@ void TWyCalendar::NavButtonClick(TObject* sender) {
         else
             StepForwardYear();
     } else if (sender == FTitleButton) {
-        if (GetOptions().Contains(TCalOption::coAllowViewChange))
-            FGrid->SetCalendarView(monthView ? TCalendarView::cvYearView
-                                             : TCalendarView::cvMonthView);
+        FGrid->PerformAction(TCalendarAction::caSwitchView);
     }
 }
 
@@ -422,11 +438,62 @@ void TWyCalendar::ColorChanged(int index, TColor value) {
         case ciTitleBackColor:
             if (FGrid) FGrid->SetFixedColor(value);
             break;
+        case ciTitleTextColor:
+            for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton})
+                if (b) b->SetTextColor(value);
+            break;
         case ciFlyByColor:
             for (TCalendarButton* b : {FNextButton, FTitleButton, FPrevButton})
                 if (b) b->SetFlyByColor(value);
             break;
         default:
+            break;
+    }
+}
+
+void TWyCalendar::RepaintColor(int index) {
+    if (!FGrid || !FTitlePanel) return;
+    // The cells whose colours the scheme's layer gives.
+    auto cellsOf = [this](TCellLayer layer) {
+        const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+        FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
+            return TopLayer(cell, state, look) == layer;
+        });
+    };
+    switch (index) {
+        case ciBackColor:  // the margin, the title bar and every cell's background or frame
+            Invalidate();
+            FTitlePanel->Invalidate();
+            FGrid->Invalidate();
+            break;
+        case ciTitleBackColor:  // the fixed cells, the lines, the caption and the frame
+            Invalidate();
+            FGrid->Invalidate();
+            break;
+        case ciTextColor:
+            cellsOf(TCellLayer::lyNormal);
+            break;
+        case ciTitleTextColor:  // the title bar's captions follow the buttons' fonts
+            cellsOf(TCellLayer::lyFixed);
+            break;
+        case ciTrailingTextColor:
+            cellsOf(TCellLayer::lyTrailing);
+            break;
+        case ciTodaysColor:
+        case ciTodaysBorderColor:
+        case ciTodaysTextColor:
+            cellsOf(TCellLayer::lyToday);
+            break;
+        case ciSelectedBorderColor:
+        case ciSelectedColor:
+        case ciSelectedTextColor:
+            cellsOf(TCellLayer::lySelected);
+            break;
+        case ciMonthBackColor:  // paints nothing
+        case ciFlyByColor:      // the buttons show it themselves
+            break;
+        default:  // names no colour: the panel's own area, as designed
+            Invalidate();
             break;
     }
 }
@@ -437,7 +504,7 @@ void TWyCalendar::FontChanged() {
     FGrid->SetFont(Font());
     FTitleButton->SetFont(Font());
     for (TCalendarButton* b : {FTitleButton, FPrevButton, FNextButton})
-        b->Font()->SetColor(FColors->TitleTextColor());
+        b->SetTextColor(FColors->TitleTextColor());
 }
 
 // ==== Painting ============================================================================
@@ -465,30 +532,71 @@ String FirstLetters(const String& text, int count) {
 
 }  // namespace
 
-// The heading shows every day in the same form: the locale's short name, else its first two
-// letters, else the narrow form, whichever is the first in which all seven names fit their
-// cells with a pixel to spare on either side. Two letters serve only where they tell the days
-// apart: Arabic names all begin with the same article.
-String TWyCalendar::HeadingName(TDayOfWeek weekday, int width) const {
-    const auto day = static_cast<std::size_t>(weekday);
+const TWyCalendar::TFitted& TWyCalendar::Fitted(int width) const {
     const TFormatSettings& names = FormatSettings();
-    const TCanvas& canvas = *FGrid->Canvas();
-    auto allFit = [&](auto form) {
-        for (std::size_t d = 0; d < 7; ++d)
-            if (canvas.TextWidth(form(d)) + 2 > width) return false;
+    const TFont& font = *Font();
+    if (FFitted.Width == width && FFitted.FontName == font.Name() &&
+        FFitted.FontHeight == font.Height() && FFitted.FontStyle == font.Style().Bits() &&
+        FFitted.ShortNames == names.ShortDayNames && FFitted.Digits == names.Digits)
+        return FFitted;
+    FFitted = {width,        font.Name(), font.Height(), font.Style().Bits(), names.ShortDayNames,
+               names.Digits, {},          font.Height(), font.Height()};
+
+    // Measured with a pixel to spare on either side; the canvas keeps the font it had.
+    TCanvas& canvas = *FGrid->Canvas();
+    TFont kept;
+    kept.Assign(&canvas.Font());
+    canvas.Font().Assign(&font);
+    auto allFit = [&](const auto& texts) {
+        for (const String& text : texts)
+            if (canvas.TextWidth(text) + 2 > width) return false;
         return true;
     };
-    auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
-    auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
-    auto distinct = [](auto form) {
+    // The largest height, down to the least, at which all texts fit; heights are negative for
+    // the height of the characters, as form files hold them.
+    auto fittingHeight = [&](const auto& texts) {
+        const int sign = font.Height() < 0 ? -1 : 1;
+        for (int pixels = std::abs(font.Height()); pixels > MinFittedHeight; --pixels) {
+            canvas.Font().SetHeight(sign * pixels);
+            if (allFit(texts)) return sign * pixels;
+        }
+        return sign * MinFittedHeight;
+    };
+
+    using TForm = std::array<String, 7>;
+    TForm twoLetters;
+    for (std::size_t d = 0; d < 7; ++d) twoLetters[d] = FirstLetters(names.ShortDayNames[d], 2);
+    // Two letters do not always tell the days apart: Arabic names all begin with the same
+    // article, and narrow names repeat (T, T).
+    auto distinct = [](const TForm& form) {
         for (std::size_t d = 0; d < 7; ++d)
             for (std::size_t e = d + 1; e < 7; ++e)
-                if (form(d) == form(e)) return false;
+                if (form[d] == form[e]) return false;
         return true;
     };
-    if (allFit(shortName)) return shortName(day);
-    if (distinct(twoLetters) && allFit(twoLetters)) return twoLetters(day);
-    return names.NarrowDayNames[day];
+    const TForm* heading = nullptr;
+    for (const TForm* form :
+         {&names.ShortDayNames, &std::as_const(twoLetters), &names.NarrowDayNames})
+        if (distinct(*form) && allFit(*form)) {
+            heading = form;
+            break;
+        }
+    if (!heading) {
+        heading = distinct(names.NarrowDayNames) ? &names.NarrowDayNames
+                  : distinct(twoLetters)         ? &std::as_const(twoLetters)
+                                                 : &names.ShortDayNames;
+        FFitted.HeadingHeight = fittingHeight(*heading);
+    }
+    FFitted.HeadingNames = *heading;
+
+    // Every day and week number there is, in the locale's digits.
+    std::array<String, 53> numbers;
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1);
+    canvas.Font().Assign(&font);
+    if (!allFit(numbers)) FFitted.NumberHeight = fittingHeight(numbers);
+    canvas.Font().Assign(&kept);
+    return FFitted;
 }
 
 void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
@@ -496,11 +604,26 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
     TDateMark mark;
     const bool marked = FGrid->GetCellMark(col, row, mark);
     const TCalendarCell& cell = FGrid->Cells().At(col, row);
-    const String shown = type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()
-                             ? HeadingName(*cell.Weekday, rect.Width())
-                             : text;
-    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr,
-                      SchemeLook(*FColors, *Font(), GetOptions()));
+    TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+    String shown = text;
+    TFont font;
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        // Fitted to the day columns, the last of which is always one.
+        const TFitted& fitted = Fitted(FGrid->ColWidths(FGrid->ColCount() - 1));
+        int height = Font()->Height();
+        if (type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()) {
+            shown = fitted.HeadingNames[static_cast<std::size_t>(*cell.Weekday)];
+            height = fitted.HeadingHeight;
+        } else if (type != TTypeOfCell::tcHeader) {
+            height = fitted.NumberHeight;
+        }
+        if (height != Font()->Height()) {
+            font.Assign(Font());
+            font.SetHeight(height);
+            look.Font = &font;
+        }
+    }
+    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr, look);
 }
 
 }  // namespace wy

@@ -129,6 +129,8 @@ void TForm1::UpdateControls(bool Enable) {
     UpdateOnViewChange(this);
     for (const auto& [box, option] : CheckBoxOptions)
         (this->*box)->SetChecked(FCalendar->GetOptions().Contains(option));
+    // The sample shows the chosen element's colour in this calendar, not in the one before.
+    cboColorItemsClick(this);
 }
 
 void TForm1::UpdateOnViewChange(TObject*) {

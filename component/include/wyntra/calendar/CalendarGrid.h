@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "wyntra/calendar/CalendarCells.h"
+#include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 #include "wyntra/vcl/controls/DateChange.h"
@@ -111,9 +112,20 @@ class TCalendarGrid : public vcl::TCustomGrid {
     int WeekNumber() const { return GetWeekNumber(); }
     TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
     void SetWeekNumberRule(TWeekNumberRule value);
+    // The keys the grid takes (CalendarKeys.h); not written to form files at kmGrid.
+    TKeyboardMode KeyboardMode() const { return FKeyboardMode; }
+    void SetKeyboardMode(TKeyboardMode value);
+
+    // ---- Keys: the key-down hook looks a key up in the keyboard mode's table (KeyAction) and
+    // carries out its action here, where a program may carry out one too. A key that the date
+    // picker's or Qt's keys use is set to 0, as a handler marks a key it took, so that a host
+    // may pass the others on to the parent; the designed keys leave every key unchanged.
+    void PerformAction(TCalendarAction action);
 
     vcl::TNotifyEvent OnChange;
     vcl::TNotifyEvent OnViewChange;
+    // The user chose the selected day: Enter under the Qt keys (kmQtCalendar).
+    vcl::TNotifyEvent OnActivate;
     TDrawCalendarCellEvent OnDrawCalendarCell;
     TGetDateMarkEvent OnGetDateMark;
 
@@ -131,6 +143,11 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // box, under the cell's text. For OnDrawCalendarCell handlers, too; box is the cell inside
     // any frames drawn on it.
     static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
+
+    // Repaints the cells shown for which paints(cell, state) holds, state being the fixed and
+    // selected flags that the cell is painted with.
+    void InvalidateCells(
+        const std::function<bool(const TCalendarCell&, vcl::TGridDrawState)>& paints);
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
     void ApplyLayout();
@@ -178,6 +195,11 @@ private:
     void StoreDate(TDateTime date, int year, int month, int day);
     void PreviousDay();
     void NextDay();
+    // Where a move of the date picker's or Qt's keys goes; none past the encoder's ends.
+    std::optional<TDateTime> ActionTarget(TCalendarAction action) const;
+    // The selected day some months away, shortened to that month's length.
+    std::optional<TDateTime> MonthsAway(int months) const;
+    void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
     std::array<int, 5> ShownCells() const;
@@ -193,6 +215,7 @@ private:
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
     TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
+    TKeyboardMode FKeyboardMode = TKeyboardMode::kmGrid;
     int FFirstDayOffset = 0;
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
