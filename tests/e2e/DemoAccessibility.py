@@ -11,6 +11,8 @@ runs in the C locale, so dates read as "Tuesday, 15 December 2026".
 """
 
 import datetime
+import functools
+import os
 import subprocess
 import sys
 import time
@@ -24,6 +26,19 @@ MONTHS = ["January", "February", "March", "April", "May", "June", "July", "Augus
 TIMEOUT = 10  # seconds that any one thing may take to appear
 
 focus_events = []
+
+
+DAYS_DE = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
+MONTHS_DE = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+             "September", "Oktober", "November", "Dezember"]
+
+
+def german_long_date(day):
+    return f"{DAYS_DE[day.weekday()]}, {day.day}. {MONTHS_DE[day.month - 1]} {day.year:04d}"
+
+
+def german_title(day):
+    return f"{MONTHS_DE[day.month - 1]} {day.year}"
 
 
 def long_date(day):
@@ -112,6 +127,18 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def title_button(panel, name):
+    return wait_for(f"the {name} button", lambda: find(
+        panel, role_is(pyatspi.ROLE_PUSH_BUTTON, name)))
+
+
+def shows(panel, what, name):
+    """Waits until the calendar's title is name."""
+    wait_for(what, lambda: panel.name == name)
+    print(f"     {what}: {panel.name!r}")
+    return True
+
+
 def on_focus(event):
     if event.detail1:
         focus_events.append((event.source.getRole(), event.source.name))
@@ -122,30 +149,27 @@ def check(what, condition):
     return condition
 
 
-def main(demo):
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    demo.start()
-    desktop = pyatspi.Registry.getDesktop(0)
-    frame = wait_for("the demo's window", lambda: find(
-        desktop, role_is(pyatspi.ROLE_FRAME, "Wyntra Calendar demo")))
-
+def start_with_a_calendar(demo, *args, **env):
+    """Starts the demo and creates a calendar with its button: the window and the grid."""
+    demo.start(*args, **env)
+    frame = wait_for("the demo's window", lambda: demo.window())
     press(wait_for("the create button", lambda: find(
         frame, role_is(pyatspi.ROLE_PUSH_BUTTON, "Create Calendar"))))
     table = wait_for("the calendar grid as a table", lambda: find(
         frame, role_is(pyatspi.ROLE_TABLE)))
+    return frame, table
+
+
+def main(demo):
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    frame, table = start_with_a_calendar(demo)
     panel = table.parent
     today = datetime.date.today()
     ok = check("the calendar is a panel named by its title, the year",
                panel.getRole() == pyatspi.ROLE_PANEL and panel.name == str(today.year))
 
-    def button(name):
-        return wait_for(f"the {name} button", lambda: find(
-            panel, role_is(pyatspi.ROLE_PUSH_BUTTON, name)))
-
-    def titled(what, name):
-        wait_for(what, lambda: panel.name == name)
-        print(f"     {what}: {panel.name!r}")
-        return True
+    button = functools.partial(title_button, panel)
+    titled = functools.partial(shows, panel)
 
     # The view's choices: radio buttons side by side in their group box, as the view is.
     month_view, year_view = (wait_for(f"the {name} radio button", lambda name=name: find(
@@ -229,7 +253,42 @@ def main(demo):
     press(button("switch to the month view"))
     ok &= check("and the title button brings the month view back",
                 titled("the month view again", title(tomorrow)))
+    demo.stop()
+    ok &= german_date_picker(demo)
     return 0 if ok else 1
+
+
+def german_date_picker(demo):
+    """The demo in German with a date picker's keys: the calendar's words are German, and
+    each title-bar button does its work when pressed, in this keyboard mode too."""
+    print("     the demo under de_DE.UTF-8, --keyboard-mode=kmDatePicker")
+    frame, table = start_with_a_calendar(demo, "--keyboard-mode=kmDatePicker",
+                                         LC_ALL="de_DE.UTF-8")
+    panel = table.parent
+    button = functools.partial(title_button, panel)
+    titled = functools.partial(shows, panel)
+    today = datetime.date.today()
+    ok = check("the panel is named by the year", titled("the year view", str(today.year)))
+    press(button("nächstes Jahr"))
+    ok &= check("nächstes Jahr, pressed", titled("after nächstes Jahr", str(today.year + 1)))
+    press(button("vorheriges Jahr"))
+    ok &= check("vorheriges Jahr, pressed", titled("after vorheriges Jahr", str(today.year)))
+    press(button("zur Monatsansicht wechseln"))
+    ok &= check("zur Monatsansicht wechseln, pressed",
+                titled("the month view", german_title(today)))
+    later = next_month(today)
+    press(button("nächster Monat"))
+    ok &= check("nächster Monat, pressed", titled("after nächster Monat", german_title(later)))
+    press(button("vorheriger Monat"))
+    ok &= check("vorheriger Monat, pressed", titled("after vorheriger Monat", german_title(today)))
+    cell = wait_for("a selected day", lambda: selected_cell(table))
+    print(f"     selected: {cell.name!r} ({cell.description})")
+    ok &= check("the selected day says its date in German",
+                cell.name == german_long_date(today)
+                and cell.description.startswith("heute, Woche "))
+    press(button("zur Jahresansicht wechseln"))
+    ok &= check("zur Jahresansicht wechseln, pressed", titled("the year view", str(today.year)))
+    return ok
 
 
 class Demo:
@@ -238,14 +297,23 @@ class Demo:
     def __init__(self, program, log):
         self.program, self.log, self.process = program, log, None
 
-    def start(self):
-        with open(self.log, "w") as log:
-            self.process = subprocess.Popen([self.program], stdout=log, stderr=log)
+    def start(self, *args, **env):
+        with open(self.log, "a") as log:
+            self.process = subprocess.Popen([self.program, *args], stdout=log, stderr=log,
+                                            env=dict(os.environ, **env))
+
+    def window(self):
+        """The demo's window, of this process."""
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return find(app, role_is(pyatspi.ROLE_FRAME, "Wyntra Calendar demo"))
+        return None
 
     def stop(self):
         if self.process:
             self.process.kill()
             self.process.wait()
+            self.process = None
 
 
 if __name__ == "__main__":

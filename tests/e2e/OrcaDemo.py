@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: MIT
 """Uses pwyDemo with the Orca screen reader and checks what Orca speaks.
 
-Starts Orca, then the demo; creates a calendar with the demo's button and, with the keyboard
-alone, turns to the settings page, tabs into the view's radio buttons and checks the month
-view with an arrow key, goes back into the calendar grid with Shift+Tab and steps a day
-(Right), a week (Down), a month (the next-month button); then switches Orca to reading single
-cells (Orca+F11), leaves the grid and comes back, and switches to the year view (the title
-button), reading after each step what Orca spoke from its debug log, and then what Orca's
-Where Am I names as the focused cell. Prints the whole transcript and keeps it in the output
-dir. Run by OrcaDemo.sh, which provides the X server, the buses and Orca's settings, in the C
-locale: the demo selects today, and days read as "Wednesday, 16 December 2026".
+Starts Orca, then the demo with a date picker's keys; creates a calendar with the demo's
+button and, with the keyboard alone, turns to the settings page, tabs into the view's radio
+buttons and checks the month view with an arrow key, goes back into the calendar grid with
+Shift+Tab and steps a day (Right), a week (Down) and a month (PageDown); then switches Orca to
+reading single cells (Orca+F11), leaves the grid and comes back, switches to the year view
+(F4) and steps a month there (Right), reading after each step what Orca spoke from its debug
+log, and then what Orca's Where Am I names as the focused cell. Prints the whole transcript
+and keeps it in the output dir. Run by OrcaDemo.sh, which provides the X server, the buses and
+Orca's settings, in the C locale: the demo selects today, and days read as "Wednesday,
+16 December 2026".
 """
 
 import calendar
@@ -27,11 +28,8 @@ WEEK = re.compile(r"\bweek \d{1,2}\b")
 DAY = re.compile(rf"\b(?:{'|'.join(DAYS)}), \d{{1,2}} (?:{'|'.join(MONTHS)}) \d{{4}}")
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
 
-# Places on the demo's form, in its client coordinates: the create button and, on the
-# calendar it creates at (50, 50), the title button and the next-month arrow.
+# The create button's place on the demo's form, in its client coordinates.
 CREATE = (36, 276)
-TITLE = (130, 65)
-NEXT_MONTH = (197, 65)
 
 START_TIMEOUT = 30  # seconds for Orca and for the demo to come up
 SPEECH_TIMEOUT = 5  # seconds until Orca starts to speak after a step
@@ -141,7 +139,8 @@ class Session:
     def start_demo(self):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(os.path.join(self.out, "demo.log"), "w") as output:
-            self.demo = subprocess.Popen([self.demo_program], stdout=output, stderr=output, env=env)
+            self.demo = subprocess.Popen([self.demo_program, "--keyboard-mode=kmDatePicker"],
+                                         stdout=output, stderr=output, env=env)
         if not self.log.wait_for("Orca to present the demo's window",
                                  r"^Wyntra Calendar demo frame", self.demo):
             raise AssertionError("the demo ended at start-up (see demo.log)")
@@ -260,20 +259,13 @@ def main(session):
     ok &= session.check(f"a day step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
-    # Up and Down keep to the shown month: in its last week the step goes back.
-    if day.day + 7 <= calendar.monthrange(day.year, day.month)[1]:
-        day += datetime.timedelta(days=7)
-        said = session.key("Down: a week on", "Down", until=names_day(day))
-    else:
-        day -= datetime.timedelta(days=7)
-        said = session.key("Up: a week back (the next week leaves the month)", "Up",
-                           until=names_day(day))
+    day += datetime.timedelta(days=7)
+    said = session.key("Down: a week on", "Down", until=names_day(day))
     ok &= session.check(f"a week step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
-    # A month step: the grid has no key for it, the title bar's button does it.
     day = next_month(day)
-    said = session.click("the next-month button", NEXT_MONTH, until=names_day(day))
+    said = session.key("PageDown: a month on", "Next", until=names_day(day))
     ok &= session.check(f"a month step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
@@ -288,7 +280,7 @@ def main(session):
                         said, lambda said: names_day(day)(said)
                         and days_named(said) == [long_date(day)], long_date(day))
 
-    said = session.click("click the title button: the year view", TITLE, until=names_month(day))
+    said = session.key("F4: the year view", "F4", until=names_month(day))
     ok &= session.check(f"the year view: the selected month, {title(day)}",
                         said, names_month(day), title(day))
     day = next_month(day)
