@@ -5,14 +5,17 @@ Creates a calendar with the demo's button, finds the view's radio buttons as rad
 one group, presses each title-bar button through its AT-SPI action in both views, finds the
 calendar grid as a table, reads the selected day's name and states, presses Right on the real
 keyboard and hears the focus move to the next day, tabs out of the grid and back and hears the
-focus go to the selected day alone, and checks the view through a radio button's action. Run
-by DemoAccessibility.sh, which provides the X server and the buses and names the demo; the demo
-runs in the C locale, so dates read as "Tuesday, 15 December 2026".
+focus go to the grid and then to the selected day alone, and checks the view through a radio
+button's action. Then the same demo under German with a date picker's keys: each title-bar
+button pressed through its action, and the days, headings, weeks and the neighbouring months'
+days in German. Run by DemoAccessibility.sh, which provides the X server and the buses and names
+the demo; the demo runs in the C locale, so dates read as "Tuesday, 15 December 2026".
 """
 
 import datetime
 import functools
 import os
+import re
 import subprocess
 import sys
 import time
@@ -236,6 +239,11 @@ def main(demo):
     ok &= check("Shift+Tab into the grid: the focus goes to the selected day and no other cell",
                 cells == [long_date(tomorrow)]
                 and {"focused", "selected"} <= states(selected_cell(table)))
+    # The grid's own focus comes first, and the day is the first thing inside it to take the
+    # focus: what a screen reader announces on entering is that day.
+    ok &= check("the grid takes the focus, then its selected day, before anything else",
+                [role for role, _ in focus_events[:2]]
+                == [pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL])
 
     press(button("next month"))
     later = next_month(tomorrow)
@@ -286,6 +294,22 @@ def german_date_picker(demo):
     ok &= check("the selected day says its date in German",
                 cell.name == german_long_date(today)
                 and cell.description.startswith("heute, Woche "))
+    grid = table.queryTable()
+    headings = [grid.getColumnHeader(col).name for col in range(1, grid.nColumns)]
+    weeks = [grid.getRowHeader(row).name for row in range(1, grid.nRows)]
+    print(f"     headings: {headings}, weeks: {weeks}")
+    ok &= check("the columns are headed by German day names, the rows by \"Woche\"",
+                sorted(headings) == sorted(DAYS_DE)
+                and all(re.fullmatch(r"Woche \d{1,2}", week) for week in weeks))
+    # Six weeks always hold days of a neighbouring month; each says which, in German.
+    others = [(c.name, c.description) for c in (
+        grid.getAccessibleAt(row, col)
+        for row in range(1, grid.nRows) for col in range(1, grid.nColumns))
+        if not c.name.endswith(f" {MONTHS_DE[today.month - 1]} {today.year}")]
+    print(f"     a day of another month: {others[0]}")
+    ok &= check("days of the months before and after say so in German",
+                others and all(re.search(r"\bim (vorherigen|nächsten) Monat\b", description)
+                               for _, description in others))
     press(button("zur Jahresansicht wechseln"))
     ok &= check("zur Jahresansicht wechseln, pressed", titled("the year view", str(today.year)))
     return ok
