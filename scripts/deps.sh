@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that the build, the tests, the demo, the Debian package
-# (dpkg-dev and file work out its dependencies) and the API reference need. As root it runs
-# apt-get itself; otherwise it prints the apt-get line to run and fails.
+# Installs the Debian packages that the build, the tests, the demo, the Debian packages
+# (dpkg-dev and file work out their dependencies, lintian checks them) and the API reference
+# need. As root it runs apt-get itself; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail
 
 packages=(
@@ -14,7 +14,7 @@ packages=(
   at-spi2-core dbus python3-pyatspi
   orca
   fonts-dejavu-core fonts-dejavu-extra
-  doxygen dpkg-dev file
+  doxygen dpkg-dev file lintian
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // TCalendarButton: a title-bar button of the calendar panel.
 #pragma once
 
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Label.h"
 #include "wyntra/vcl/controls/Timer.h"
 
@@ -13,17 +14,22 @@ using vcl::String;
 // colour under the mouse, hands the focus to its FocusControl when pressed and, while held,
 // repeats its click (400 ms after the press, then every 100 ms). Its own enabled state
 // (published as Enabled) governs only the highlight and the repetition.
-class TCalendarButton : public vcl::TCustomLabel {
+class WY_CALENDAR_EXPORT TCalendarButton : public vcl::TCustomLabel {
     VCL_CLASS(TCalendarButton, vcl::TCustomLabel)
 
+    // A transparent caption that sizes itself, centred vertically, red under the mouse, with
+    // its click repeat allowed.
     explicit TCalendarButton(vcl::TComponent* owner);
     ~TCalendarButton() override;
 
+    // The caption's colour under the mouse.
     vcl::TColor FlyByColor() const { return FFlyByColor; }
     // Under the mouse the caption shows in it at once.
     virtual void SetFlyByColor(vcl::TColor value);
     // The colour of the caption away from the mouse: under it, the colour it goes back to.
     void SetTextColor(vcl::TColor value);
+    // The button's own enabled state: off, no highlight and no repetition (an arrow whose step the
+    // range refuses).
     bool ButtonEnabled() const { return FButtonEnabled; }
     virtual void SetButtonEnabled(bool value);
     // Read at the next press or mouse entry.

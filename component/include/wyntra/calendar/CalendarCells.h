@@ -12,26 +12,29 @@
 #include <optional>
 
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 namespace wy {
 
 // What one cell of the grid stands for.
 struct TCalendarCell {
-    TTypeOfCell Type = TTypeOfCell::tcHeader;
+    TTypeOfCell Type = TTypeOfCell::tcHeader;  // heading, week number, trailing day, day or month
     // The text the cell shows; empty where it shows nothing.
     String Caption;
     // A day cell's day (trailing days too), or a month cell's first and last day. Heading and
     // week-number cells have none, nor have a day beyond 0001-01-01 .. 9999-12-31 and a cell of
     // the year view below its twelve months.
+    // Whether First and Last hold the cell's days.
     bool HasDate = false;
-    TDateTime First = 0;
-    TDateTime Last = 0;
+    TDateTime First = 0;  // the cell's day, or its month's first
+    TDateTime Last = 0;   // the cell's day, or its month's last
     // The day of the shown month that the cell's place stands for (CellToDayIndex): below 1 or
     // beyond the month's length for trailing days.
     int DayIndex = 0;
     // A day cell's day of its own month; a month cell's month, 1 to 12. 0 for other cells.
     int Day = 0;
+    // A day cell's month, a month cell's month; 0 for other cells.
     int Month = 0;
     // A heading cell's weekday (month view).
     std::optional<TDayOfWeek> Weekday;
@@ -44,6 +47,7 @@ struct TCalendarCell {
     bool Selected = false;    // the selected day, or in the year view the selected month
     bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it
 
+    // Whether the cell is a trailing day.
     bool Trailing() const { return Type == TTypeOfCell::tcTrailingDay; }
     // What the selection veto lets through to the grid base (which never selects a fixed
     // cell): a cell with text, no trailing day, inside the range.
@@ -55,16 +59,24 @@ struct TCalendarCell {
 // What a page is worked out from: the part of the grid's state that gives the cells their
 // meaning. The names in force (vcl::FormatSettings) count as well; the page checks them itself.
 struct TCalendarPageSource {
+    // The view shown.
     TCalendarView View = TCalendarView::cvMonthView;
+    // The year shown.
     int Year = 0;
     int Month = 0;             // month view only, else 0
     int FirstDayOffset = 0;    // month view only: where the 1st lies (FirstDayOffset of the grid)
     int ShownMonthLength = 0;  // month view only: the grid's DaysInShownMonth
+    // The grid's options.
     TCalendarOptions Options;
+    // The first column's weekday.
     TDayOfWeek StartOfWeek = TDayOfWeek::Sunday;
+    // The grid's week-number rule.
     TWeekNumberRule WeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
+    // The first allowed day.
     TDateTime MinDate = 0;
+    // The last allowed day.
     TDateTime MaxDate = 0;
+    // Whether two sources give the same page.
     bool operator==(const TCalendarPageSource&) const = default;
 };
 
@@ -72,9 +84,11 @@ struct TCalendarPageSource {
 // (the year view's rows below its months exist for a moment while the layout changes); a
 // place beyond them is described by the same rules when asked for. The selected date's cell
 // and today's cell move without a new page.
-class TCalendarPage {
+class WY_CALENDAR_EXPORT TCalendarPage {
 public:
+    // The page's columns: the week numbers and seven days.
     static constexpr int Cols = 8;
+    // The page's rows: the heading and six weeks.
     static constexpr int Rows = 7;
     // The length of a month of a year, as the grid reckons it.
     using TMonthLength = std::function<int(int year, int month)>;
@@ -83,6 +97,7 @@ public:
     bool Shows(const TCalendarPageSource& source) const {
         return FBuilt && FSource == source && FLocaleName == vcl::FormatSettings().LocaleName;
     }
+    // Works the cells out for a source; daysInMonth gives the grid's month lengths.
     void Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth);
 
     // A cell of the page. Beyond the page the answer is worked out on the spot and holds only
@@ -95,6 +110,7 @@ public:
     void Select(int dayOrMonth) {
         if (dayOrMonth != FSelected) MoveSelection(dayOrMonth);
     }
+    // The selected cell's column and row.
     vcl::TGridCoord SelectedCell() const;
     // Today's date: its cell, when the month view shows it as a day of its month, becomes
     // today's.
@@ -106,6 +122,7 @@ public:
     // the page, and its description (today, the week, a trailing day's month, or that it lies
     // beyond the calendar's dates), to which the date's mark adds its hint.
     String AccessibleName(int col, int row) const;
+    // A cell's description for assistive technology, with the date mark's hint at its end.
     static String AccessibleDescription(const TCalendarCell& cell, const String& hint);
 
 private:
@@ -158,6 +175,7 @@ private:
 // bold when any of its days is, shows the marker when any day has one, takes a colour only
 // where all its days give the same one, and lists its days' hints, one line each, after their
 // dates. ask is called once for each date and may change the grid: the cell is read first.
-TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask);
+WY_CALENDAR_EXPORT TDateMark CellMark(const TCalendarCell& cell,
+                                      const std::function<TDateMark(TDateTime)>& ask);
 
 }  // namespace wy

@@ -10,6 +10,7 @@
 #include "wyntra/calendar/CalendarCells.h"
 #include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 #include "wyntra/vcl/controls/DateChange.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
@@ -19,7 +20,7 @@ namespace wy {
 
 // A grid that shows one month as six weeks of days (with an optional column of ISO week
 // numbers) or the twelve months of a year, and holds the selected date.
-class TCalendarGrid : public vcl::TCustomGrid {
+class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
 
     // Starts in the year view on today. A grid needs an owner: without one it raises
@@ -27,8 +28,11 @@ class TCalendarGrid : public vcl::TCustomGrid {
     explicit TCalendarGrid(vcl::TComponent* owner);
 
     // ---- Date arithmetic
+    // Whether a year has a 29th of February (the Gregorian rule).
     bool YearIsLeap(int year) const;
+    // The length of the month of the selected date.
     virtual int DaysInShownMonth() const;
+    // The length of a month, 28 to 31.
     virtual int DaysInMonth(int year, int month) const;
     // The ISO 8601 week number of a date; 0 outside 0001-01-01 .. 9999-12-31.
     static int WeekOfDate(TDateTime date);
@@ -38,12 +42,18 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // Its today's flags follow Today() as the grid last asked it: at the start of each paint,
     // in IsTodayCell and in accessible descriptions.
     const TCalendarPage& Cells() const;
+    // What kind of cell stands at (col, row): heading, week number, trailing day, day or month.
     TTypeOfCell GetCellType(int col, int row) const;
+    // The day of the shown month a cell's place stands for: below 1 or beyond the month's length
+    // for trailing days.
     int CellToDayIndex(int col, int row) const;
     // Raises EConvertError for a trailing cell before 0001-01-01 or after 9999-12-31.
     TDateTime CellToDate(int col, int row) const;
+    // The text a cell shows; empty where it shows nothing.
     String GetCellCaption(int col, int row) const;
+    // Whether the cell is a day of the month before or after the one shown.
     bool IsTrailingCell(int col, int row) const;
+    // Whether the cell is today's (a day of the shown month only).
     bool IsTodayCell(int col, int row) const;
 
     // ---- Today: the platform's date, or the grid's own source where one is set (tests that
@@ -56,12 +66,20 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // ---- The selected date
     // Year (1), month (2) or day (3) of the selected date; -1 for any other index.
     int GetDatePart(int index) const;
+    // Sets one part of the selected date, within the range, shortening the day where the month is
+    // shorter; OnChange fires where it changed.
     void SetDatePart(int index, int value);
     void SetSelectedDate(TDateTime date);
+    // The selected date. SetSelectedDate moves to another, within the range, and fires OnChange.
     TDateTime SelectedDate() const { return FDate; }
+    // Moves the selected date by step months, shortening the day to the new month's length;
+    // OnChange fires.
     void StepMonth(int step);
+    // Shows the selected date's page and makes its cell the current one; update repaints at once.
     void PlaceDate(bool update);
+    // Works the cells out anew and repaints the grid.
     virtual void RefreshView();
+    // The ISO week of the selected date.
     int GetWeekNumber() const;
 
     // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
@@ -74,14 +92,18 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // the bounds wait for Loaded, so that a pair read in either order applies.
     static constexpr TDateTime FirstDay = vcl::FirstDateSerial;  // 0001-01-01
     static constexpr TDateTime LastDay = vcl::LastDateSerial;    // 9999-12-31
+    // The first allowed day.
     TDateTime MinDate() const { return FMinDate; }
     void SetMinDate(TDateTime value);
+    // The last allowed day.
     TDateTime MaxDate() const { return FMaxDate; }
     void SetMaxDate(TDateTime value);
+    // Sets both bounds at once, so that the new range may lie anywhere.
     void SetDateRange(TDateTime minDate, TDateTime maxDate);
     // The bounds read from a form: both at once where they make a range, else each on its
     // own, MinDate first.
     void SetLoadedRange(std::optional<TDateTime> minDate, std::optional<TDateTime> maxDate);
+    // Whether the day lies in the range.
     bool DateInRange(TDateTime date) const { return FMinDate <= date && date <= FMaxDate; }
     // Whether any day from first to last lies in the range.
     bool RangeMeets(TDateTime first, TDateTime last) const {
@@ -95,21 +117,31 @@ class TCalendarGrid : public vcl::TCustomGrid {
     bool SelectInRange(TDateTime wanted, int shortenedBy);
 
     // ---- Properties
+    // The selected date's day of the month; setting it keeps month and year, and fires OnChange.
     int Day() const { return GetDatePart(dpDay); }
     void SetDay(int value) { SetDatePart(dpDay, value); }
+    // The selected date's month, 1 to 12; setting it shortens the day where the month is shorter.
     int Month() const { return GetDatePart(dpMonth); }
     void SetMonth(int value) { SetDatePart(dpMonth, value); }
+    // The selected date's year, 1 to 9999.
     int Year() const { return GetDatePart(dpYear); }
     void SetYear(int value) { SetDatePart(dpYear, value); }
+    // The text the year view's caption row shows before the year; empty for the year alone.
     const String& Caption4Year() const { return FCaption4Year; }
     void SetCaption4Year(const String& value);
+    // The weekday of the month view's first column.
     TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(TDayOfWeek value);
+    // The grid's options (TCalOption): trailing days, lines, frames, week numbers, view changes.
     TCalendarOptions CalOptions() const { return FCalOptions; }
     void SetCalOptions(TCalendarOptions value);
+    // The month or the year view; a change fires OnViewChange.
     TCalendarView CalendarView() const { return FCalendarView; }
     void SetCalendarView(TCalendarView value);
+    // The ISO week of the selected date (published read-only).
     int WeekNumber() const { return GetWeekNumber(); }
+    // How the week-number column numbers a row (TWeekNumberRule); not written to form files at
+    // wrFirstDayOfRow.
     TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
     void SetWeekNumberRule(TWeekNumberRule value);
     // The keys the grid takes (CalendarKeys.h); not written to form files at kmGrid.
@@ -122,11 +154,15 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // may pass the others on to the parent; the designed keys leave every key unchanged.
     void PerformAction(TCalendarAction action);
 
+    // Fires after every change of the selected date, by the user or the program.
     vcl::TNotifyEvent OnChange;
+    // Fires after a switch between the month and the year view.
     vcl::TNotifyEvent OnViewChange;
     // The user chose the selected day: Enter under the Qt keys (kmQtCalendar).
     vcl::TNotifyEvent OnActivate;
+    // Paints a cell in place of the grid: its text, place, rectangle, state and kind.
     TDrawCalendarCellEvent OnDrawCalendarCell;
+    // Asked how to mark a date (TDateMark) each time its cell is painted or described.
     TGetDateMarkEvent OnGetDateMark;
 
     // ---- Marked dates
@@ -150,12 +186,19 @@ class TCalendarGrid : public vcl::TCustomGrid {
         const std::function<bool(const TCalendarCell&, vcl::TGridDrawState)>& paints);
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
+    // Works the cell sizes out from the client size and gives them to the grid base.
     void ApplyLayout();
+    // The width of a day column of the month view, in pixels.
     int DayColWidth() const { return FDayColWidth; }
+    // The height of a row of the month view.
     int DayRowHeight() const { return FDayRowHeight; }
+    // The width of the week-number column; 0 without it.
     int WeekColWidth() const { return FWeekColWidth; }
+    // The width of a month column of the year view.
     int MonthColWidth() const { return FMonthColWidth; }
+    // The height of a row of months in the year view.
     int MonthRowHeight() const { return FMonthRowHeight; }
+    // The column, counted from the first day column, where the shown month's 1st lies.
     int FirstDayOffset() const { return FFirstDayOffset; }
 
     // ---- Accessibility: every cell named and described in the user's locale. Days carry
@@ -169,7 +212,9 @@ protected:
     // For descendants: the class named by the missing-owner error.
     TCalendarGrid(vcl::TComponent* owner, const vcl::TClassInfo& actualClass);
 
+    // Fires OnChange; descendants add to it.
     virtual void DoChange();
+    // Applies the bounds read from a form (SetLoadedRange).
     void Loaded() override;
     bool SelectCell(int col, int row) override;
     void Click() override;

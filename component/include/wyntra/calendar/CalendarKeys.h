@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Control.h"
 
 namespace wy {
@@ -39,6 +40,7 @@ enum class TCalendarAction : std::uint8_t {
 // The action of a key (a virtual key code) with the modifiers held; of the shift state only
 // Shift, Ctrl and Alt count. Left and Right are the keys as they point on the screen: right to
 // left, the caller swaps them first.
-TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key, vcl::TShiftState shift);
+WY_CALENDAR_EXPORT TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key,
+                                             vcl::TShiftState shift);
 
 }  // namespace wy

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/classes/Set.h"
@@ -39,10 +40,14 @@ enum class TCalOption : std::uint8_t {
     coShowNavButtons,      // the arrow buttons of the title bar
     coShowTitle,           // the title bar
 };
+// A set of calendar options.
 using TCalendarOptions = vcl::TSet<TCalOption, std::uint16_t>;
 
+// The month view (six weeks of days) or the year view (twelve months).
 enum class TCalendarView : std::uint8_t { cvMonthView, cvYearView };
 
+// What a cell of the grid shows: the heading's day names, a week number, a day of the month before
+// or after, a day of the shown month, or a month of the year view.
 enum class TTypeOfCell : std::uint8_t { tcHeader, tcWeekNumber, tcTrailingDay, tcDay, tcMonth };
 
 // How the week-number column numbers a row of the month view.
@@ -73,11 +78,11 @@ enum class TKeyboardMode : std::uint8_t {
 // cell as the scheme paints it. Marks lie under the scheme's today and selected colours: on
 // those cells only Bold, Marker and Hint show.
 struct TDateMark {
-    vcl::TColor TextColor = vcl::clNone;
-    vcl::TColor Color = vcl::clNone;  // the cell's background
-    bool Bold = false;
-    bool Marker = false;  // a small bar under the cell's text, in the text colour
-    String Hint;          // the cell's tooltip, read out after its accessible description
+    vcl::TColor TextColor = vcl::clNone;  // the text's colour
+    vcl::TColor Color = vcl::clNone;      // the cell's background
+    bool Bold = false;                    // the number in bold
+    bool Marker = false;                  // a small bar under the cell's text, in the text colour
+    String Hint;  // the cell's tooltip, read out after its accessible description
 };
 
 // Asked for each date as its cell is painted or described, and never remembered: a program
@@ -85,14 +90,20 @@ struct TDateMark {
 using TGetDateMarkEvent =
     vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate, TDateMark& AMark)>;
 
+// Paints one cell in place of the grid: its text, column and row, rectangle, state and kind.
 using TDrawCalendarCellEvent =
     vcl::TEvent<void(vcl::TObject* Sender, const String& AText, int Col, int Row, vcl::TRect Rect,
                      vcl::TGridDrawState State, TTypeOfCell AType)>;
 
-extern const vcl::TEnumInfo DayOfWeekInfo;
-extern const vcl::TEnumInfo CalOptionInfo;
-extern const vcl::TEnumInfo CalendarViewInfo;
-extern const vcl::TEnumInfo WeekNumberRuleInfo;
-extern const vcl::TEnumInfo KeyboardModeInfo;
+// The names of the weekdays, as form files write them (Sunday to Saturday).
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo DayOfWeekInfo;
+// The names of TCalOption's values.
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo CalOptionInfo;
+// The names of TCalendarView's values.
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo CalendarViewInfo;
+// The names of TWeekNumberRule's values.
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo WeekNumberRuleInfo;
+// The names of TKeyboardMode's values.
+extern WY_CALENDAR_EXPORT const vcl::TEnumInfo KeyboardModeInfo;
 
 }  // namespace wy

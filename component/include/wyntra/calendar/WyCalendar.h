@@ -25,46 +25,65 @@
 #include "wyntra/calendar/CalendarGrid.h"
 #include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Panel.h"
 
 namespace wy {
 
 // The calendar control: a title bar (arrow, title, arrow) above a calendar grid, painted in
 // a colour scheme. It keeps no date of its own: date, view and options are the grid's.
-class TWyCalendar : public vcl::TCustomPanel {
+class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     VCL_CLASS(TWyCalendar, vcl::TCustomPanel)
 
+    // Makes the panel with its title bar and grid, in the year view on today.
     explicit TWyCalendar(vcl::TComponent* owner);
     ~TWyCalendar() override;
 
+    // Year (dpYear), month (dpMonth) or day (dpDay) of the selected date; -1 for any other index.
     int GetDatePart(int index) const;
+    // Sets one part of the selected date, within the range; OnChange fires where it changed.
     void SetDatePart(int index, int value);
+    // The selected date's day of the month.
     int Day() const { return GetDatePart(dpDay); }
     void SetDay(int value) { SetDatePart(dpDay, value); }
+    // The selected date's month, 1 to 12.
     int Month() const { return GetDatePart(dpMonth); }
     void SetMonth(int value) { SetDatePart(dpMonth, value); }
+    // The selected date's year, 1 to 9999.
     int Year() const { return GetDatePart(dpYear); }
     void SetYear(int value) { SetDatePart(dpYear, value); }
+    // One month back, as the left arrow does (the right one right to left).
     void StepBackMonth();
+    // One month forward.
     void StepForwardMonth();
+    // One year back, as the arrows do in the year view.
     void StepBackYear();
+    // One year forward.
     void StepForwardYear();
     // The grid's range (TCalendarGrid::MinDate). An arrow whose step the range refuses
     // shows disabled; set the range here, not on the grid, so that the arrows follow it.
     TDateTime MinDate() const { return FGrid->MinDate(); }
     void SetMinDate(TDateTime value);
+    // The last allowed day (TCalendarGrid::MaxDate).
     TDateTime MaxDate() const { return FGrid->MaxDate(); }
     void SetMaxDate(TDateTime value);
+    // Sets both bounds at once; the arrows follow.
     void SetDateRange(TDateTime minDate, TDateTime maxDate);
 
+    // The panel's and the grid's options together (TCalOption): title bar, arrows, frame, trailing
+    // days, lines, week numbers.
     TCalendarOptions GetOptions() const;
     void SetOptions(TCalendarOptions value);
+    // The month or the year view.
     TCalendarView GetViewStyle() const;
     void SetViewStyle(TCalendarView value);
+    // The weekday of the month view's first column.
     TDayOfWeek GetStartOfWeek() const;
     void SetStartOfWeek(TDayOfWeek value);
+    // The text before the year in the year view's caption row.
     const String& GetCaption4Year() const;
     void SetCaption4Year(const String& value);
+    // How the week-number column numbers a row (TCalendarGrid::WeekNumberRule).
     TWeekNumberRule GetWeekNumberRule() const;
     void SetWeekNumberRule(TWeekNumberRule value);
     // The grid's keys (TCalendarGrid::KeyboardMode).
@@ -72,6 +91,7 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetKeyboardMode(TKeyboardMode value);
     // The grid's marks have changed (TCalendarGrid::MarksChanged).
     void MarksChanged();
+    // The panel's colour scheme, owned by the panel; every change shows at once.
     TWyCalendarColors* Colors() const { return FColors; }
     // Copies another scheme's colours into the panel's own scheme.
     void SetColors(const TWyCalendarColors* value);
@@ -87,12 +107,18 @@ class TWyCalendar : public vcl::TCustomPanel {
 
     // The parts, under fixed names: TitlePanel, PrevButton, TitleButton, NextButton, Grid.
     vcl::TPanel* TitlePanel() const { return FTitlePanel; }
+    // The grid, which holds the date, the view and the options.
     TCalendarGrid* Grid() const { return FGrid; }
+    // The title between the arrows; a click switches the view where coAllowViewChange holds.
     TCalendarButton* TitleButton() const { return FTitleButton; }
+    // The arrow to the previous month (year in the year view).
     TCalendarButton* PrevButton() const { return FPrevButton; }
+    // The arrow to the next month (year in the year view).
     TCalendarButton* NextButton() const { return FNextButton; }
 
+    // Fires after a switch between the month and the year view, with the panel as the sender.
     vcl::TNotifyEvent OnViewChange;
+    // Fires after every change of the selected date, with the panel as the sender.
     vcl::TNotifyEvent OnChange;
     // The grid's OnActivate, with the panel as the sender.
     vcl::TNotifyEvent OnActivate;
@@ -102,10 +128,15 @@ class TWyCalendar : public vcl::TCustomPanel {
     // Handlers wired to the grid and the buttons.
     void GridDrawCell(vcl::TObject* sender, const String& text, int col, int row, vcl::TRect rect,
                       vcl::TGridDrawState state, TTypeOfCell type);
+    // The grid's date changed: new title and arrows, then OnChange.
     void GridChange(vcl::TObject* sender);
+    // The grid's view changed: new title and arrows, then OnViewChange.
     void GridViewChange(vcl::TObject* sender);
+    // Passes the grid's question on to OnGetDateMark.
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
+    // Passes the grid's OnActivate on.
     void GridActivate(vcl::TObject* sender);
+    // An arrow or the title was clicked.
     void NavButtonClick(vcl::TObject* sender);
 
     // A grouping named by the title.
@@ -115,6 +146,7 @@ class TWyCalendar : public vcl::TCustomPanel {
 
 protected:
     using vcl::TCustomPanel::ColorChanged;
+    // Applies the range read from a form.
     void Loaded() override;
     void Paint() override;
     void FontChanged() override;
@@ -164,6 +196,6 @@ private:
 };
 
 // Registers the calendar's classes with the form reader.
-void RegisterCalendarClasses();
+WY_CALENDAR_EXPORT void RegisterCalendarClasses();
 
 }  // namespace wy

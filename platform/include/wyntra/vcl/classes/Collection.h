@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -14,13 +15,13 @@ namespace vcl {
 class TCollection;
 
 // An index outside a collection's items.
-class EListError : public Exception {
+class VCL_CORE_EXPORT EListError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An element of a collection. Its class publishes what a form file holds of it.
-class TCollectionItem : public TPersistent {
+class VCL_CORE_EXPORT TCollectionItem : public TPersistent {
     VCL_CLASS(TCollectionItem, TPersistent)
 
     // Joins collection at its end when one is given; the collection's Add and Insert make
@@ -31,6 +32,7 @@ class TCollectionItem : public TPersistent {
     TCollectionItem(const TCollectionItem&) = delete;
     TCollectionItem& operator=(const TCollectionItem&) = delete;
 
+    // The collection the item is in; nullptr outside one.
     TCollection* Collection() const { return FCollection; }
     // Leaves the collection it is in and joins value at its end (nullptr: none).
     void SetCollection(TCollection* value);
@@ -51,7 +53,9 @@ private:
     int FID = 0;
 };
 
-class TCollection : public TPersistent {
+// An ordered list of items of one class, owned by a component's property and written to form files
+// as "< item ... end >".
+class VCL_CORE_EXPORT TCollection : public TPersistent {
     VCL_CLASS(TCollection, TPersistent)
 
     // Makes a new item of the collection's class, joined to the collection passed.
@@ -64,19 +68,26 @@ class TCollection : public TPersistent {
     TCollection(const TCollection&) = delete;
     TCollection& operator=(const TCollection&) = delete;
 
+    // The class of the items.
     const TClassInfo& ItemClass() const { return FItemClass; }
+    // The number of items.
     int Count() const { return static_cast<int>(FItems.size()); }
     // Raises EListError outside 0 .. Count() - 1.
     TCollectionItem* Items(int index) const;
+    // A new item at the end.
     TCollectionItem* Add();
     // A new item at index (0 .. Count()); raises EListError outside.
     TCollectionItem* Insert(int index);
+    // Frees the item at index; raises EListError outside 0 .. Count() - 1.
     void Delete(int index);
+    // Frees every item.
     void Clear();
+    // The item of that ID; nullptr when none.
     TCollectionItem* FindItemID(int id) const;
 
     // Changes between BeginUpdate and the last EndUpdate are told once, at the end.
     void BeginUpdate() { ++FUpdateCount; }
+    // Ends a BeginUpdate; the last one tells the changes.
     void EndUpdate();
 
 protected:

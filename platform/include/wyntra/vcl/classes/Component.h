@@ -7,20 +7,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
 namespace vcl {
 
 // A name that is not a valid identifier, or one already taken among the owner's components.
-class EComponentError : public Exception {
+class VCL_CORE_EXPORT EComponentError : public Exception {
 public:
     using Exception::Exception;
 };
 
+// What Notification tells: a component was inserted or is being removed.
 enum class TOperation { opInsert, opRemove };
 
-class TComponent : public TPersistent {
+// An object that owns others (and frees them with itself), has a name unique among its owner's, and
+// reads and writes itself in form files.
+class VCL_CORE_EXPORT TComponent : public TPersistent {
     VCL_CLASS(TComponent, TPersistent)
 
     // Joins owner's list when owner is given; the owner frees it with itself.
@@ -30,32 +34,43 @@ class TComponent : public TPersistent {
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
+    // The component that frees this one; nullptr for none.
     TComponent* Owner() const { return FOwner; }
+    // How many components this one owns.
     int ComponentCount() const { return static_cast<int>(FComponents.size() - FHoles); }
     // In order of insertion; throws std::out_of_range outside 0 .. ComponentCount() - 1.
     TComponent* Components(int index) const;
     TComponent* FindComponent(std::string_view name) const;  // case-insensitive
+    // Makes this component the owner of component, which leaves its old owner.
     void InsertComponent(TComponent* component);
+    // Releases component: it has no owner then.
     void RemoveComponent(TComponent* component);
 
+    // The name, an identifier unique among the owner's components; form files refer to it.
     const String& Name() const { return FName; }
     // Must be empty or an identifier not taken by a sibling; raises EComponentError otherwise.
     virtual void SetName(const String& name);
+    // A number for the program's own use.
     std::int64_t Tag() const { return FTag; }
     void SetTag(std::int64_t tag) { FTag = tag; }
 
+    // Whether the destructor has begun.
     bool Destroying() const { return FDestroying; }
+    // Whether a form file is being read into the component (BeginLoading to Loaded).
     bool Loading() const { return FLoading; }
 
     // Asks for a Notification(this, opRemove) when component is freed.
     void FreeNotification(TComponent* component);
+    // Cancels a FreeNotification.
     void RemoveFreeNotification(TComponent* component);
 
     // Form streaming. GetChildren lists the components written nested inside this one; the
     // parent component is the container a streamed child is placed in (a control's parent).
     virtual void GetChildren(const std::function<void(TComponent*)>& proc,
                              const TComponent* root) const;
+    // Whether the component is placed in a parent component when read (controls are).
     virtual bool HasParent() const { return false; }
+    // The parent component a streamed child is placed in; nullptr where there is none.
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent* parent);
     // Moves child, one of those GetChildren lists, to place order among them, as an order
@@ -63,6 +78,7 @@ class TComponent : public TPersistent {
     virtual void SetChildOrder(TComponent* child, int order);
     // Reading state: set before the first property is read, Loaded() once the form is done.
     void BeginLoading() { FLoading = true; }
+    // Called once the whole form is read; the component may act on its properties together then.
     virtual void Loaded() { FLoading = false; }
 
 protected:
@@ -99,6 +115,8 @@ private:
     bool FLoading = false;
 };
 
-bool IsValidIdent(std::string_view name);
+// Whether name is an identifier: a letter or underscore, then letters, digits and underscores
+// (ASCII).
+VCL_CORE_EXPORT bool IsValidIdent(std::string_view name);
 
 }  // namespace vcl

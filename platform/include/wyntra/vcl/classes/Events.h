@@ -17,16 +17,16 @@ class TObject;
 // A handler that a class publishes under a name, so that form files can bind events to it.
 // Invoker holds a std::function<void(TObject*, Args...)> for the handler's signature.
 struct TPublishedMethod {
-    std::string Name;
-    std::type_index Signature;
-    std::any Invoker;
+    std::string Name;           // the name form files bind events to
+    std::type_index Signature;  // the handler's signature, void(Args...)
+    std::any Invoker;           // the std::function that calls it
 };
 
 // An event's binding as form streaming sees it: the object and the published handler.
 struct TMethod {
-    TObject* Data = nullptr;
-    const TPublishedMethod* Code = nullptr;
-    bool operator==(const TMethod&) const = default;
+    TObject* Data = nullptr;                          // the object whose handler is bound
+    const TPublishedMethod* Code = nullptr;           // the handler; nullptr for none
+    bool operator==(const TMethod&) const = default;  // the same binding
 };
 
 template <class Signature>
@@ -36,6 +36,7 @@ class TEvent;
 template <class... Args>
 class TEvent<void(Args...)> {
 public:
+    // How a published handler is called: with its object and the event's arguments.
     using Invoker = std::function<void(TObject*, Args...)>;
 
     TEvent() = default;
@@ -67,7 +68,9 @@ public:
         return event;
     }
 
+    // Whether a handler is assigned.
     explicit operator bool() const { return static_cast<bool>(FCall); }
+    // Calls the handler; only when one is assigned.
     void operator()(Args... args) const { FCall(std::forward<Args>(args)...); }
 
     // The published binding, empty when the event was bound in code.
@@ -78,6 +81,7 @@ private:
     TMethod FMethod;
 };
 
+// The plain event: only the sender.
 using TNotifyEvent = TEvent<void(TObject* Sender)>;
 
 }  // namespace vcl

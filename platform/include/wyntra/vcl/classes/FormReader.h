@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -35,10 +36,13 @@ struct TFormObject;
 }
 
 // A form description that cannot be read. The message is "Zeile <n>: <cause>".
-class EReadError : public Exception {
+class VCL_CORE_EXPORT EReadError : public Exception {
 public:
+    // A failure at a line of the text (0: no line), for a cause in German.
     EReadError(int line, const String& cause);
+    // The line of the text, from 1; 0 where there is none.
     int Line() const { return FLine; }
+    // What was wrong, without the line.
     const String& Cause() const { return FCause; }
 
 private:
@@ -51,11 +55,14 @@ private:
 // MaxFormObjects objects (the top object included), more than MaxFormProperties property
 // assignments in all.
 inline constexpr int MaxFormNesting = 256;
+// The most objects a text may hold, the top object included.
 inline constexpr int MaxFormObjects = 10000;
+// The most property assignments a text may hold in all.
 inline constexpr int MaxFormProperties = 100000;
 // Longer lines, in bytes without the line break, are refused.
 inline constexpr std::size_t MaxFormLineLength = std::size_t(1) << 20;
 
+// How a form file is read.
 struct TReadOptions {
     // Leaves out, instead of failing, what the registered classes do not have: properties
     // they do not publish, objects of classes not registered (with everything inside them),
@@ -67,10 +74,12 @@ struct TReadOptions {
 // What a lenient read left out, with the line and the cause a strict read would have failed
 // with ("Eigenschaft Colour existiert nicht").
 struct TSkipped {
+    // What was left out: a property, an object of an unknown class, an event's handler or a
+    // reference.
     enum class TKind { Property, Class, Method, Reference };
-    TKind Kind = TKind::Property;
-    int Line = 0;
-    String Cause;
+    TKind Kind = TKind::Property;  // what was left out
+    int Line = 0;                  // where it stands in the text
+    String Cause;                  // the error a strict read would have raised
 };
 
 // Reads a description whose top object is of root's class (or an ancestor's, for a
@@ -80,28 +89,32 @@ struct TSkipped {
 // its fields that received them are cleared, and it leaves the loading state.
 // With options, what a lenient read leaves out goes to skipped as it goes, so that a read
 // that fails later still tells it.
-void ReadComponent(std::string_view text, TComponent& root);
-void ReadComponent(std::string_view text, TComponent& root, const TReadOptions& options,
-                   std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT void ReadComponent(std::string_view text, TComponent& root);
+// The same with options; what a lenient read leaves out goes to skipped.
+VCL_CORE_EXPORT void ReadComponent(std::string_view text, TComponent& root,
+                                   const TReadOptions& options, std::vector<TSkipped>& skipped);
 // The same with a description already parsed (form::ParseForm).
-void ReadComponent(const form::TFormObject& top, TComponent& root, const TReadOptions& options,
-                   std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT void ReadComponent(const form::TFormObject& top, TComponent& root,
+                                   const TReadOptions& options, std::vector<TSkipped>& skipped);
 
 // Creates the top object by its registered class name, owned by owner (may be nullptr), and
 // reads it as ReadComponent does. Returns the new component; on failure nothing is left.
-TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
-TComponent* ReadNewComponent(std::string_view text, TComponent* owner, const TReadOptions& options,
-                             std::vector<TSkipped>& skipped);
+VCL_CORE_EXPORT TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
+// The same with options; what a lenient read leaves out goes to skipped.
+VCL_CORE_EXPORT TComponent* ReadNewComponent(std::string_view text, TComponent* owner,
+                                             const TReadOptions& options,
+                                             std::vector<TSkipped>& skipped);
 
 // The descriptions that components of a class are built from, by the class's exact name.
-void RegisterFormDescription(const String& className, const String& text);
-const String* FindFormDescription(std::string_view className);
+VCL_CORE_EXPORT void RegisterFormDescription(const String& className, const String& text);
+// The description registered for a class's exact name; nullptr when none is.
+VCL_CORE_EXPORT const String* FindFormDescription(std::string_view className);
 
 // Builds root from the descriptions registered for its class and its ancestors, the oldest
 // first: an ancestor's "object" description, then each descendant's "inherited" one on top.
 // The top object's name goes to root unless a component its owner holds has it. One read for
 // all of them: all are parsed first, a failure in any frees every component they created, and
 // Loaded() runs once at the end. Returns false when no description is registered.
-bool InitInheritedComponent(TComponent& root);
+VCL_CORE_EXPORT bool InitInheritedComponent(TComponent& root);
 
 }  // namespace vcl

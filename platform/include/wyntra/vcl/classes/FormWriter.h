@@ -3,6 +3,7 @@
 // back into the same state.
 #pragma once
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -17,12 +18,12 @@ namespace vcl {
 // A component whose class has a registered description (a frame) is written "inline": what
 // differs from a new one of its class, with the components it owns as "inherited". The
 // layout is form::WriteForm's (FormParser.h).
-String WriteComponent(const TComponent& root);
+VCL_CORE_EXPORT String WriteComponent(const TComponent& root);
 
 // Root as a descendant of ancestor, a component of root's ancestor class built from that
 // class's descriptions: "inherited", with only what differs from ancestor. The components
 // ancestor holds too (by name) are written "inherited", the others "object"; a child that is
 // not where the ancestor's order puts it gets an order index "[n]".
-String WriteComponent(const TComponent& root, const TComponent& ancestor);
+VCL_CORE_EXPORT String WriteComponent(const TComponent& root, const TComponent& ancestor);
 
 }  // namespace vcl

@@ -2,11 +2,14 @@
 // Objects with published properties that can copy themselves from another object.
 #pragma once
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Object.h"
 
 namespace vcl {
 
-class TPersistent : public TObject {
+// An object whose state can be copied from another (Assign) and written to form files: the base of
+// components, fonts, bitmaps and collections.
+class VCL_CORE_EXPORT TPersistent : public TObject {
     VCL_CLASS(TPersistent, TObject)
 
     // Copies from source. The base asks source to copy itself into this object and raises
@@ -15,7 +18,10 @@ class TPersistent : public TObject {
     virtual void Assign(const TPersistent* source);
 
 protected:
+    // Copies this object into dest, for Assign of a class that does not know this one; the base
+    // raises the assignment error.
     virtual void AssignTo(TPersistent* dest) const;
+    // Raises EConvertError "<source class> kann nicht zu  <own class> zugewiesen werden".
     [[noreturn]] void AssignError(const TPersistent* source) const;
 };
 

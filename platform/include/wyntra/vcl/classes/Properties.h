@@ -51,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Object.h"
 #include "wyntra/vcl/classes/Set.h"
@@ -62,55 +63,60 @@ class TPersistent;
 class TCollection;
 
 struct TIdentMap;
-const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
+VCL_CORE_EXPORT const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
 
+// The kind of a published property, which decides how form files write its value.
 enum class TPropKind {
-    Integer,
-    Boolean,
-    String,
-    Enumeration,
-    Set,
-    Color,
-    Float,
-    Class,
-    Method,
-    StringList,
-    Component,
-    Collection,
-    Binary,
-    IntegerList
+    Integer,      // a whole number, also from a name of Idents
+    Boolean,      // True or False
+    String,       // a text
+    Enumeration,  // one name of Enum
+    Set,          // names of Enum in brackets
+    Color,        // a colour name or number
+    Float,        // a floating-point number
+    Class,        // an owned object whose properties are written nested (a font)
+    Method,       // an event bound to a published handler
+    StringList,   // lines of text
+    Component,    // a reference to a component by name
+    Collection,   // collection items in angle brackets
+    Binary,       // bytes in braces
+    IntegerList   // numbers in parentheses
 };
 
 // The names of an enumeration's values in ordinal order (also the element type of a set).
-struct TEnumInfo {
-    std::string TypeName;
-    std::vector<std::string> Names;
+struct VCL_CORE_EXPORT TEnumInfo {
+    std::string TypeName;            // the enumeration's name, as listings show it
+    std::vector<std::string> Names;  // the values' names, by ordinal
 
     int ValueOf(std::string_view name) const;  // -1 when unknown; case-insensitive
+    // The name of a value; nullptr outside the list.
     const std::string* NameOf(std::int64_t value) const;
 };
 
 // Names for chosen values of an integer type: colours, charsets, cursors.
-struct TIdentMap {
-    std::vector<std::pair<std::int64_t, std::string>> Entries;
+struct VCL_CORE_EXPORT TIdentMap {
+    std::vector<std::pair<std::int64_t, std::string>> Entries;  // the values and their names
 
+    // The value of a name (case-insensitive); none when unknown.
     std::optional<std::int64_t> ValueOf(std::string_view name) const;
+    // The name of a value; nullptr when it has none.
     const std::string* NameOf(std::int64_t value) const;
 };
 
 // A class that publishes, by name, a property none of its ancestors declares.
-class EPropertyError : public Exception {
+class VCL_CORE_EXPORT EPropertyError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // One published property. Exactly the accessors of its kind are set.
-struct TPropInfo {
-    std::string Name;
-    TPropKind Kind = TPropKind::Integer;
-    const TEnumInfo* Enum = nullptr;    // Enumeration, Set
-    const TIdentMap* Idents = nullptr;  // Integer, Color
-    std::int64_t MinValue = INT32_MIN;  // Integer, IntegerList: the range its type holds
+struct VCL_CORE_EXPORT TPropInfo {
+    std::string Name;                     // as form files write it
+    TPropKind Kind = TPropKind::Integer;  // how its value is written
+    const TEnumInfo* Enum = nullptr;      // Enumeration, Set
+    const TIdentMap* Idents = nullptr;    // Integer, Color
+    std::int64_t MinValue = INT32_MIN;    // Integer, IntegerList: the range its type holds
+    // The largest value the property's type holds.
     std::int64_t MaxValue = INT32_MAX;
     std::optional<std::int64_t> Default;             // ordinal kinds; none: always written
     std::function<bool(const TObject&)> StoredTest;  // none: stored
@@ -118,27 +124,32 @@ struct TPropInfo {
     // Component: the class the value must have; looked up late, so a class may refer to itself.
     std::function<const TClassInfo&()> ComponentClass;
 
+    // Integer, Boolean, Enumeration, Set, Color
     std::function<std::int64_t(const TObject&)> GetOrd;
-    std::function<void(TObject&, std::int64_t)> SetOrd;
-    std::function<double(const TObject&)> GetFloat;
-    std::function<void(TObject&, double)> SetFloat;
-    std::function<String(const TObject&)> GetStr;
-    std::function<void(TObject&, const String&)> SetStr;
-    std::function<TPersistent*(const TObject&)> GetObject;
-    std::function<TMethod(const TObject&)> GetMethod;
-    std::function<void(TObject&, const TMethod&)> SetMethod;
-    std::function<std::vector<String>(const TObject&)> GetList;
-    std::function<void(TObject&, const std::vector<String>&)> SetList;
-    std::function<TComponent*(const TObject&)> GetComponent;
-    std::function<void(TObject&, TComponent*)> SetComponent;  // nullptr or one of ComponentClass
-    std::function<TCollection*(const TObject&)> GetCollection;
-    std::function<String(const TObject&)> GetBinary;  // the bytes
-    std::function<void(TObject&, const String&)> SetBinary;
-    std::function<std::vector<std::int64_t>(const TObject&)> GetInts;
-    std::function<void(TObject&, const std::vector<std::int64_t>&)> SetInts;
+    std::function<void(TObject&, std::int64_t)> SetOrd;                 // the same kinds
+    std::function<double(const TObject&)> GetFloat;                     // Float
+    std::function<void(TObject&, double)> SetFloat;                     // Float
+    std::function<String(const TObject&)> GetStr;                       // String
+    std::function<void(TObject&, const String&)> SetStr;                // String
+    std::function<TPersistent*(const TObject&)> GetObject;              // Class: the owned object
+    std::function<TMethod(const TObject&)> GetMethod;                   // Method
+    std::function<void(TObject&, const TMethod&)> SetMethod;            // Method
+    std::function<std::vector<String>(const TObject&)> GetList;         // StringList
+    std::function<void(TObject&, const std::vector<String>&)> SetList;  // StringList
+    std::function<TComponent*(const TObject&)> GetComponent;            // Component
+    std::function<void(TObject&, TComponent*)> SetComponent;    // nullptr or one of ComponentClass
+    std::function<TCollection*(const TObject&)> GetCollection;  // Collection: the owned collection
+    std::function<String(const TObject&)> GetBinary;            // the bytes
+    std::function<void(TObject&, const String&)> SetBinary;     // Binary
+    std::function<std::vector<std::int64_t>(const TObject&)> GetInts;         // IntegerList
+    std::function<void(TObject&, const std::vector<std::int64_t>&)> SetInts;  // IntegerList
 
+    // Whether the value is a number (Integer, Boolean, Enumeration, Set, Color).
     bool IsOrdinal() const;
+    // Whether the property has a setter; read-only properties are not read or written by form
+    // files.
     bool IsWritable() const;
+    // Whether the writer writes the property of this instance (StoredTest).
     bool IsStored(const TObject& instance) const { return !StoredTest || StoredTest(instance); }
     // True when the writer leaves the property out: equal to its declared default, an empty
     // string, list or binary value, or an unassigned event. Collections are always written.
@@ -147,7 +158,7 @@ struct TPropInfo {
 
 // A published field: the reader stores a created component of that name into it.
 struct TPublishedField {
-    std::string Name;
+    std::string Name;  // the field's name in form files
     std::function<bool(TObject& root, TComponent* component)> Assign;  // false: wrong class
 };
 
@@ -176,13 +187,19 @@ struct SetWord<TSet<E, W>> {
 }  // namespace detail
 
 template <class T>
+// Builds a class's run-time information (TClassInfo) in its StaticClass(): its name, its published
+// properties in streaming order with their defaults, its published handlers and fields. Each
+// declaration returns the builder; Build() ends it.
 class TClassBuilder {
 public:
+    // Starts the class T of that name; a creatable class can be made by name from a form file.
     explicit TClassBuilder(std::string name, bool creatable = true) : FName(std::move(name)) {
         if constexpr (std::is_constructible_v<T, TComponent*>)
             if (creatable) FFactory = &detail::Construct<T>;
     }
 
+    // An Integer property read by get and written by set (member pointers or callables; no set:
+    // read-only).
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& Int(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::Integer);
@@ -200,6 +217,7 @@ public:
         return *this;
     }
 
+    // A Boolean property.
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& Bool(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::Boolean);
@@ -211,6 +229,7 @@ public:
         return *this;
     }
 
+    // A String property.
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& Str(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::String);
@@ -220,6 +239,7 @@ public:
         return *this;
     }
 
+    // An Enumeration property named by info.
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& Enum(std::string name, const TEnumInfo& info, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::Enumeration);
@@ -286,6 +306,7 @@ public:
         return *this;
     }
 
+    // A StringList property.
     template <class Get, class Put = std::nullptr_t>
     TClassBuilder& StringList(std::string name, Get get, Put set = nullptr) {
         auto& p = Add(std::move(name), TPropKind::StringList);
@@ -406,6 +427,7 @@ public:
         Last().Default = static_cast<std::int64_t>(value);
         return *this;
     }
+    // The default of a set property.
     template <class E, class W>
     TClassBuilder& Default(TSet<E, W> value) {
         Last().Default = static_cast<std::int64_t>(value.Bits());
@@ -416,6 +438,7 @@ public:
         Last().Default.reset();
         return *this;
     }
+    // Whether the property is written at all.
     TClassBuilder& Stored(bool stored) {
         if (stored)
             Last().StoredTest = nullptr;
@@ -423,11 +446,13 @@ public:
             Last().StoredTest = [](const TObject&) { return false; };
         return *this;
     }
+    // Whether the property is written, asked of each instance.
     template <class Pred>
     requires std::is_invocable_r_v<bool, Pred, const T&> TClassBuilder& Stored(Pred pred) {
         Last().StoredTest = [pred](const TObject& o) { return std::invoke(pred, Self(o)); };
         return *this;
     }
+    // Names for chosen values of an Integer property (cursors, charsets).
     TClassBuilder& Idents(const TIdentMap& map) {
         Last().Idents = &map;
         return *this;
@@ -460,6 +485,7 @@ public:
         return *this;
     }
 
+    // The class's information; the builder is spent.
     TClassInfo Build() {
         return TClassInfo(std::move(FName), &T::inherited::StaticClass(), FFactory,
                           std::move(FProperties), std::move(FProtectedProperties),

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Set.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -25,39 +26,43 @@ enum class TAccessibleRole : std::uint8_t {
     arRowHeader      // a cell that heads its row
 };
 
+// States a control or cell reports to assistive technology besides its window's own.
 enum class TAccessibleState : std::uint8_t {
     asUnavailable,  // shown but not usable at present
-    asSelectable,
-    asSelected,
-    asFocusable,
-    asFocused
+    asSelectable,   // the user can select it
+    asSelected,     // it is selected
+    asFocusable,    // it can take the keyboard focus
+    asFocused       // it has the keyboard focus
 };
+// A set of accessible states.
 using TAccessibleStates = TSet<TAccessibleState, std::uint8_t>;
 
+// What assistive technology may ask a control to do.
 enum class TAccessibleAction : std::uint8_t {
     aaPress  // does what a click does
 };
+// A set of accessible actions.
 using TAccessibleActions = TSet<TAccessibleAction, std::uint8_t>;
 
 // A change that assistive technology hears of. The cell events name one cell of a grid.
 enum class TAccessibleEvent : std::uint8_t {
-    aeNameChanged,
-    aeDescriptionChanged,
-    aeFocus,            // the cell took the keyboard focus
-    aeSelectionAdd,     // the cell became selected
-    aeSelectionRemove,  // the cell is no longer selected
-    aeCellsChanged      // any cell of the grid may stand for something else now
+    aeNameChanged,         // the accessible name changed
+    aeDescriptionChanged,  // the accessible description changed
+    aeFocus,               // the cell took the keyboard focus
+    aeSelectionAdd,        // the cell became selected
+    aeSelectionRemove,     // the cell is no longer selected
+    aeCellsChanged         // any cell of the grid may stand for something else now
 };
 
 // One cell of a grid as assistive technology sees it.
 struct TAccessibleCell {
-    TAccessibleRole Role = TAccessibleRole::arCell;
-    String Name;
-    String Description;
-    TAccessibleStates States;
+    TAccessibleRole Role = TAccessibleRole::arCell;  // what kind of cell it is
+    String Name;                                     // what the cell is, as read out first
+    String Description;                              // what else there is to know of it
+    TAccessibleStates States;                        // selectable, selected, focused
 };
 
 // A caption as it reads aloud: the accelerator marks taken out, "&&" read as one '&'.
-String StripAccelChars(const String& caption);
+VCL_EXPORT String StripAccelChars(const String& caption);
 
 }  // namespace vcl

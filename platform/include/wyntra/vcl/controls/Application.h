@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
 
@@ -14,11 +15,15 @@ namespace vcl {
 class TCustomForm;
 class TDateChangeNotifier;
 
+// Handles an exception that reached the message loop: its sender and the exception.
 using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
 
-class TApplication : public TComponent {
+// The program's application object (vcl::Application()): it starts the backend, owns the forms,
+// runs the message loop and is the last stop of exceptions.
+class VCL_EXPORT TApplication : public TComponent {
     VCL_CLASS(TApplication, TComponent)
 
+    // Programs use the one Application() gives.
     explicit TApplication(TComponent* owner);
     ~TApplication() override;
 
@@ -36,18 +41,23 @@ class TApplication : public TComponent {
     }
     // Shows the main form and runs the message loop until it closes or Terminate is called.
     void Run();
+    // Ends Run once the message being handled is done.
     void Terminate();
+    // Whether Terminate was called.
     bool Terminated() const { return FTerminated; }
     // Handles every message that is waiting, then returns.
     void ProcessMessages();
 
+    // The first form CreateForm made; nullptr before.
     TCustomForm* MainForm() const { return FMainForm; }
+    // The program's title, shown where the desktop names it.
     const String& Title() const { return FTitle; }
     void SetTitle(const String& title) { FTitle = title; }
 
     // The last stop of every exception raised while a message is handled: OnException when
     // assigned, else ShowException. Exceptions that are no Exception are wrapped in one.
     void HandleException(TObject* sender);
+    // Shows the exception's message in a message box.
     void ShowException(const Exception& e);
 
     // The program's one source of news that today's date has changed (DateChange.h).
@@ -57,6 +67,7 @@ class TApplication : public TComponent {
     // controls hear of it: the day and month names are read again.
     void HandleLocaleChange();
 
+    // Takes the exceptions that reach the message loop in place of ShowException.
     TExceptionEvent OnException;
 
 protected:
@@ -72,7 +83,7 @@ private:
 };
 
 // The one application object of the program, made on first use.
-TApplication* Application();
+VCL_EXPORT TApplication* Application();
 
 // Runs one message of the backend: calls body, hands anything it throws to the application.
 template <class F>

@@ -2,10 +2,12 @@
 // Bevels: 3-D boxes, frames and lines that set off parts of a form.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
+// What a bevel draws: a box, a frame, one line at an edge, or nothing (a spacer).
 enum class TBevelShape {
     bsBox,
     bsFrame,
@@ -15,19 +17,25 @@ enum class TBevelShape {
     bsRightLine,
     bsSpacer
 };
+// Whether a bevel looks sunken or raised.
 enum class TBevelStyle { bsLowered, bsRaised };
 
-extern const TEnumInfo BevelShapeInfo;
-extern const TEnumInfo BevelStyleInfo;
+// The names of TBevelShape's values, as form files write them.
+extern VCL_EXPORT const TEnumInfo BevelShapeInfo;
+// The names of TBevelStyle's values.
+extern VCL_EXPORT const TEnumInfo BevelStyleInfo;
 
-class TBevel : public TGraphicControl {
+// A sunken or raised box, frame or line that groups or divides a form's controls.
+class VCL_EXPORT TBevel : public TGraphicControl {
     VCL_CLASS(TBevel, TGraphicControl)
 
     // 50 x 50 pixels, a lowered box.
     explicit TBevel(TComponent* owner);
 
+    // What the bevel draws.
     TBevelShape Shape() const { return FShape; }
     void SetShape(TBevelShape value);
+    // Sunken or raised.
     TBevelStyle Style() const { return FStyle; }
     void SetStyle(TBevelStyle value);
 
@@ -43,6 +51,6 @@ private:
 };
 
 // Makes TBevel known to the form reader.
-void RegisterBevelControls();
+VCL_EXPORT void RegisterBevelControls();
 
 }  // namespace vcl

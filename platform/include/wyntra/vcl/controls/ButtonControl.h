@@ -2,16 +2,19 @@
 // The base of the check box and the radio button.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
 // The base of buttons with a checked state. Caption marks its accelerator with '&'.
-class TButtonControl : public TWinControl {
+class VCL_EXPORT TButtonControl : public TWinControl {
     VCL_CLASS(TButtonControl, TWinControl)
 
     ~TButtonControl() override;
 
+    // Whether the button is checked. Setting it fires OnClick where the state changes (not while
+    // the control is read from a form).
     virtual bool Checked() const = 0;
     virtual void SetChecked(bool value) = 0;
 

@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 #include "wyntra/vcl/graphics/Bitmap.h"
 
 namespace vcl {
 
-class TSpeedButton : public TGraphicControl {
+// A flat button that paints a glyph and a caption and does not take the focus; buttons of a group
+// stay down one at a time.
+class VCL_EXPORT TSpeedButton : public TGraphicControl {
     VCL_CLASS(TSpeedButton, TGraphicControl)
 
     // 23 x 22 pixels, raised, one image per glyph.
@@ -49,6 +52,6 @@ private:
 };
 
 // Makes TSpeedButton known to the form reader.
-void RegisterButtonControls();
+VCL_EXPORT void RegisterButtonControls();
 
 }  // namespace vcl

@@ -2,20 +2,25 @@
 // The check box, on the backend's own widget.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/ButtonControl.h"
 
 namespace vcl {
 
+// A check box's state: unchecked, checked, or grayed (neither).
 enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-extern const TEnumInfo CheckBoxStateInfo;
+// The names of TCheckBoxState's values, as form files write them.
+extern VCL_EXPORT const TEnumInfo CheckBoxStateInfo;
 
-class TCustomCheckBox : public TButtonControl {
+// A box the user checks and unchecks, with a caption.
+class VCL_EXPORT TCustomCheckBox : public TButtonControl {
     VCL_CLASS(TCustomCheckBox, TButtonControl)
 
     // 97 x 17 pixels, unchecked, a tab stop.
     explicit TCustomCheckBox(TComponent* owner);
 
+    // The state; Checked is State == cbChecked.
     TCheckBoxState State() const { return FState; }
     // Every change of the state fires OnClick, by the user or by the program.
     void SetState(TCheckBoxState value);
@@ -34,9 +39,11 @@ private:
     bool FAllowGrayed = false;
 };
 
-class TCheckBox : public TCustomCheckBox {
+// The check box with its properties published.
+class VCL_EXPORT TCheckBox : public TCustomCheckBox {
     VCL_CLASS(TCheckBox, TCustomCheckBox)
 
+    // As TCustomCheckBox.
     explicit TCheckBox(TComponent* owner);
 };
 

@@ -3,6 +3,7 @@
 // page control, its pages and the status bar have a header each; this one brings them all.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/PageControl.h"
 #include "wyntra/vcl/controls/StatusBar.h"
 #include "wyntra/vcl/controls/TabSheet.h"
@@ -10,6 +11,6 @@
 namespace vcl {
 
 // Makes TPageControl, TTabSheet and TStatusBar known to the form reader.
-void RegisterComControls();
+VCL_EXPORT void RegisterComControls();
 
 }  // namespace vcl

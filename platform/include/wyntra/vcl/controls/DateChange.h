@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
 
 namespace vcl {
@@ -14,10 +15,12 @@ class TTimer;
 class TDateChangeNotifier;
 
 // A listener's registration: it hears of date changes for as long as the link lives.
-class TDateChangeLink {
+class VCL_EXPORT TDateChangeLink {
 public:
     TDateChangeLink() = default;
+    // Takes over other's registration; other no longer listens.
     TDateChangeLink(TDateChangeLink&& other) noexcept;
+    // Ends this link's registration and takes over other's.
     TDateChangeLink& operator=(TDateChangeLink&& other) noexcept;
     ~TDateChangeLink();
 
@@ -33,7 +36,7 @@ private:
 // Tells its listeners when Date() has moved on: at local midnight, and within a minute after
 // the machine resumes or the clock is set, for which the timer never waits longer than a
 // minute. The application owns the one notifier; its timer runs only while someone listens.
-class TDateChangeNotifier {
+class VCL_EXPORT TDateChangeNotifier {
 public:
     TDateChangeNotifier();
     ~TDateChangeNotifier();
@@ -43,6 +46,7 @@ public:
     // Calls handler after every change of the date until the link goes. Each handler runs
     // on its own: what one raises goes to the application and the others still hear.
     [[nodiscard]] TDateChangeLink Listen(std::function<void()> handler);
+    // How many links are registered.
     int ListenerCount() const { return static_cast<int>(FListeners.size()); }
 
     // The timer behind the notifier; its Tick compares the date at once, as tests do.

@@ -3,15 +3,19 @@
 // events, for programs that draw their own contents.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 
 namespace vcl {
 
+// Paints one cell: its column and row, its rectangle in client coordinates and its state.
 using TDrawCellEvent =
     TEvent<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+// Asked before a cell becomes the current one; setting CanSelect to false refuses it.
 using TSelectCellEvent = TEvent<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 
-class TDrawGrid : public TCustomGrid {
+// A grid whose cells the program paints (OnDrawCell), with the grid base's layout and keys.
+class VCL_EXPORT TDrawGrid : public TCustomGrid {
     VCL_CLASS(TDrawGrid, TCustomGrid)
 
     // The grid base's layout on clWindow.
@@ -28,6 +32,6 @@ protected:
 };
 
 // Makes TDrawGrid known to the form reader.
-void RegisterGridControls();
+VCL_EXPORT void RegisterGridControls();
 
 }  // namespace vcl

@@ -3,11 +3,13 @@
 // ("inline Frame1: TFrame1" in their form files, with what the form changes in it).
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
-class TFrame : public TCustomControl {
+// A container designed as a form of its own and placed on forms (inline in a form file).
+class VCL_EXPORT TFrame : public TCustomControl {
     VCL_CLASS(TFrame, TCustomControl)
 
     // 320 x 240 pixels in its parent's colour and font.

@@ -2,12 +2,13 @@
 // The group box: a captioned frame around child controls.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
 // A captioned frame around child controls; their places count from its top-left corner.
-class TCustomGroupBox : public TCustomControl {
+class VCL_EXPORT TCustomGroupBox : public TCustomControl {
     VCL_CLASS(TCustomGroupBox, TCustomControl)
 
     // 185 x 105 pixels.
@@ -31,9 +32,11 @@ private:
     int CaptionHeight() const;
 };
 
-class TGroupBox : public TCustomGroupBox {
+// A frame with a caption around its child controls.
+class VCL_EXPORT TGroupBox : public TCustomGroupBox {
     VCL_CLASS(TGroupBox, TCustomGroupBox)
 
+    // 185 x 105 pixels, as the custom group box.
     explicit TGroupBox(TComponent* owner);
 };
 

@@ -2,23 +2,27 @@
 // Labels: a caption drawn in the control's font on its parent, sized to the text by default.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
-class TCustomLabel : public TGraphicControl {
+// A text on its parent's background, which may name and focus another control (FocusControl).
+class VCL_EXPORT TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel, TGraphicControl)
 
     // 65 x 17 pixels until the caption or the font changes; ParentColor holds.
     explicit TCustomLabel(TComponent* owner);
     ~TCustomLabel() override;
 
+    // How the caption is aligned horizontally.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
     // While it holds, the label takes the size of its caption whenever the caption, the
     // font or AutoSize change. Left and Top stay; a dimension its Align fixes stays too.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);
+    // How the caption is aligned vertically.
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout value);
     // Without a background of its own the parent shows around the text.
@@ -60,13 +64,14 @@ private:
 };
 
 // The label that form files place: it publishes the label's properties.
-class TLabel : public TCustomLabel {
+class VCL_EXPORT TLabel : public TCustomLabel {
     VCL_CLASS(TLabel, TCustomLabel)
 
+    // As TCustomLabel.
     explicit TLabel(TComponent* owner);
 };
 
 // Makes TLabel known to the form reader.
-void RegisterLabelClasses();
+VCL_EXPORT void RegisterLabelClasses();
 
 }  // namespace vcl

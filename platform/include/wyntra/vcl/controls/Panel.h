@@ -2,24 +2,31 @@
 // Panels: windowed containers with 3-D bevels, an optional border and a centred caption.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
 
+// A panel bevel's look: none, sunken, raised, or blank space.
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
-extern const TEnumInfo BevelCutInfo;
+// The names of TBevelCut's values, as form files write them.
+extern VCL_EXPORT const TEnumInfo BevelCutInfo;
 
-class TCustomPanel : public TCustomControl {
+// A container with bevels and a centred caption; the calendar panel derives from it.
+class VCL_EXPORT TCustomPanel : public TCustomControl {
     VCL_CLASS(TCustomPanel, TCustomControl)
 
     // 185 x 41 pixels, raised outer bevel, colour clBtnFace, caption centred.
     explicit TCustomPanel(TComponent* owner);
 
+    // How the caption is aligned.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
+    // The outer bevel.
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut value);
+    // The inner bevel, inside the outer one.
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut value);
     // Width in pixels of each bevel; values below 1 are ignored.
@@ -29,6 +36,7 @@ class TCustomPanel : public TCustomControl {
     // 3-D look, else a one-pixel line.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
+    // Without the 3-D look, a single border is a one-pixel line.
     void SetCtl3D(bool value);
 
     TRect ClientRect() const override;
@@ -56,13 +64,14 @@ private:
 };
 
 // The panel that form files place: it publishes the panel's properties.
-class TPanel : public TCustomPanel {
+class VCL_EXPORT TPanel : public TCustomPanel {
     VCL_CLASS(TPanel, TCustomPanel)
 
+    // As TCustomPanel.
     explicit TPanel(TComponent* owner);
 };
 
 // Makes TPanel known to the form reader.
-void RegisterPanelClasses();
+VCL_EXPORT void RegisterPanelClasses();
 
 }  // namespace vcl

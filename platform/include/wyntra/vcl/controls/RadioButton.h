@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/ButtonControl.h"
 
 namespace vcl {
@@ -11,12 +12,13 @@ namespace vcl {
 // Radio buttons with the same parent form a group: one checked at most. The group is one stop
 // of the tab order: Tab enters it at its checked button and leaves it with the next Tab, and
 // the arrow keys move the check and the focus from button to button inside it.
-class TRadioButton : public TButtonControl {
+class VCL_EXPORT TRadioButton : public TButtonControl {
     VCL_CLASS(TRadioButton, TButtonControl)
 
     // 113 x 17 pixels, unchecked, no tab stop.
     explicit TRadioButton(TComponent* owner);
 
+    // Whether this is the checked button among its siblings.
     bool Checked() const override { return FChecked; }
     // Checking unchecks the siblings silently and then fires this button's OnClick, for the
     // user's click and the program's call alike. Unchecking fires nothing.

@@ -4,6 +4,7 @@
 // its own; this one brings them all.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/ButtonControl.h"
 #include "wyntra/vcl/controls/CheckBox.h"
 #include "wyntra/vcl/controls/ComboBox.h"
@@ -15,6 +16,6 @@
 namespace vcl {
 
 // Makes TEdit, TCheckBox, TRadioButton, TGroupBox and TComboBox known to the form reader.
-void RegisterStdControls();
+VCL_EXPORT void RegisterStdControls();
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 // A page of a page control.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -10,12 +11,14 @@ class TPageControl;
 
 // One page: a container that fills its page control's display area while it is one of its
 // pages. Its Caption is the tab's text.
-class TTabSheet : public TWinControl {
+class VCL_EXPORT TTabSheet : public TWinControl {
     VCL_CLASS(TTabSheet, TWinControl)
 
+    // Not on a page control until it gets one as parent or PageControl.
     explicit TTabSheet(TComponent* owner);
     ~TTabSheet() override;
 
+    // The page control the sheet is a page of; nullptr while none.
     TPageControl* PageControl() const { return FPageControl; }
     // The same as making the page control the sheet's parent.
     void SetPageControl(TPageControl* value);

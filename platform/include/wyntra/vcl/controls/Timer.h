@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Events.h"
 
@@ -11,9 +12,11 @@ namespace vcl {
 
 class TTimerHost;
 
-class TTimer : public TComponent {
+// Calls OnTimer every Interval milliseconds while Enabled, from the application's event loop.
+class VCL_EXPORT TTimer : public TComponent {
     VCL_CLASS(TTimer, TComponent)
 
+    // Enabled, 1000 milliseconds.
     explicit TTimer(TComponent* owner);
     // Stops the timer: no tick arrives after it is freed.
     ~TTimer() override;
@@ -22,6 +25,7 @@ class TTimer : public TComponent {
     // OnTimer. A change restarts the count. Setting the value already held does nothing.
     unsigned Interval() const { return FInterval; }
     void SetInterval(unsigned value);
+    // Whether the timer runs.
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool value);
 
@@ -44,6 +48,6 @@ private:
 };
 
 // Makes TTimer known to the form reader.
-void RegisterTimerClasses();
+VCL_EXPORT void RegisterTimerClasses();
 
 }  // namespace vcl

@@ -4,25 +4,32 @@
 
 #include <vector>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/Control.h"
 
 namespace vcl {
 
-class TWinControl : public TControl {
+// A control with a window of its own in the platform's sense: it holds child controls, lays out the
+// aligned ones, takes the keyboard focus and hides what lies beneath it.
+class VCL_EXPORT TWinControl : public TControl {
     VCL_CLASS(TWinControl, TControl)
 
     // A windowed control with the plain host.
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
+    // The number of child controls.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
+    // A child control, in the order the children came; index from 0 to ControlCount() - 1.
     TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
 
     // The margin in pixels that aligned children keep from the edges.
     int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int value);
+    // Stored only: the controls draw no 3D edges of their own.
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool value);
+    // Whether Tab stops at the control.
     bool TabStop() const { return FTabStop; }
     // A tab stop takes the focus from the Tab key as well as from a click.
     void SetTabStop(bool value);
@@ -33,7 +40,9 @@ class TWinControl : public TControl {
 
     // Focus. A control can take it while it and its parents are shown and enabled in a form.
     virtual bool CanFocus() const;
+    // Gives the control the keyboard focus; raises EInvalidOperation where CanFocus is false.
     virtual void SetFocus();
+    // Whether the control has the keyboard focus.
     bool Focused() const;
     // The windowed controls inside this one in the order Tab visits them: each parent's
     // children by TabOrder, each followed by what it holds.
@@ -47,7 +56,10 @@ class TWinControl : public TControl {
 
     // Lays the aligned children out again inside the client rectangle less the margins.
     void Realign();
+    // Holds back the layout of aligned children until as many EnableAlign calls: for changing
+    // several children at once.
     void DisableAlign() { ++FAlignLevel; }
+    // Ends a DisableAlign; the last one lays the children out if anything asked for it.
     void EnableAlign();
 
     void GetChildren(const std::function<void(TComponent*)>& proc,
@@ -57,9 +69,13 @@ class TWinControl : public TControl {
     // they are.
     void SetChildOrder(TComponent* child, int order) override;
 
+    // A key went down while the control has the focus; a handler that sets the key to 0 takes it.
     TKeyEvent OnKeyDown;
+    // A key went up while the control has the focus.
     TKeyEvent OnKeyUp;
+    // The control took the keyboard focus.
     TNotifyEvent OnEnter;
+    // The control lost the keyboard focus.
     TNotifyEvent OnExit;
 
     bool DialogChar(std::uint16_t key) override;
@@ -67,19 +83,27 @@ class TWinControl : public TControl {
     // Backend entry points for keys and focus; exceptions go to the application's handler.
     // HandleKeyDown is true when an accelerator took the key: the backend drops it then.
     bool HandleKeyDown(std::uint16_t key, TShiftState shift);
+    // A key was released.
     void HandleKeyUp(std::uint16_t key, TShiftState shift);
+    // The control's window took (true) or lost the focus.
     void HandleFocusChange(bool focused);
 
 protected:
     // A windowed control with a host of its own kind (see TControl).
     TWinControl(TComponent* owner, const THostMaker& makeHost);
 
+    // A key went down; the base fires OnKeyDown.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    // A key went up; the base fires OnKeyUp.
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    // The control took the focus; the base fires OnEnter.
     virtual void DoEnter();
+    // The control lost the focus; the base fires OnExit.
     virtual void DoExit();
     // The rectangle aligned children share: the client rectangle less BorderWidth.
     virtual void AdjustClientRect(TRect& rect) const;
+    // Lays out the aligned children in rect, edge by edge and then alClient; control is the child
+    // that asked, or nullptr.
     virtual void AlignControls(TControl* control, TRect& rect);
     void FontChanged() override;
     void ColorChanged() override;
@@ -113,23 +137,27 @@ private:
 inline TWinControl* AsWinControl(TControl* c) {
     return c && c->Windowed() ? static_cast<TWinControl*>(c) : nullptr;
 }
+// The windowed control c is, or nullptr.
 inline const TWinControl* AsWinControl(const TControl* c) {
     return c && c->Windowed() ? static_cast<const TWinControl*>(c) : nullptr;
 }
 
 // A windowed control that paints itself on its canvas.
-class TCustomControl : public TWinControl {
+class VCL_EXPORT TCustomControl : public TWinControl {
     VCL_CLASS(TCustomControl, TWinControl)
 
+    // A windowed control with the plain host.
     explicit TCustomControl(TComponent* owner);
+    // The canvas Paint draws on, public for the control's painters.
     using TControl::Canvas;
 };
 
 // A control without a window of its own in the platform's sense (labels, bevels): it cannot
 // take the focus and paints over its parent's background.
-class TGraphicControl : public TControl {
+class VCL_EXPORT TGraphicControl : public TControl {
     VCL_CLASS(TGraphicControl, TControl)
 
+    // A graphic control with the plain host.
     explicit TGraphicControl(TComponent* owner);
 
 protected:

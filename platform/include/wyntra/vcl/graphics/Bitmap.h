@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/classes/Events.h"
 #include "wyntra/vcl/classes/Persistent.h"
 #include "wyntra/vcl/classes/Properties.h"
@@ -13,27 +14,34 @@
 namespace vcl {
 
 // Picture data that is not a bitmap the platform can read.
-class EInvalidGraphic : public Exception {
+class VCL_CORE_EXPORT EInvalidGraphic : public Exception {
 public:
     using Exception::Exception;
 };
 
-class TBitmap : public TPersistent {
+// A picture held as pixels of TColor, written to form files as a BMP file (a speed button's Glyph).
+class VCL_CORE_EXPORT TBitmap : public TPersistent {
     VCL_CLASS(TBitmap, TPersistent)
 
     TBitmap() = default;
+    // A bitmap of that size, filled.
     TBitmap(int width, int height, TColor fill = clWhite);
     void Assign(const TPersistent* source) override;
 
+    // The width in pixels.
     int Width() const { return FWidth; }
+    // The height in pixels.
     int Height() const { return FHeight; }
+    // Whether the bitmap has no pixel.
     bool Empty() const { return FWidth == 0 || FHeight == 0; }
     // Keeps the pixels both sizes share; new ones are white. Negative sizes count as 0.
     void SetSize(int width, int height);
 
     // Pixels outside the bitmap read as clNone and are not written.
     TColor Pixel(int x, int y) const;
+    // Sets a pixel; one outside the bitmap is not written.
     void SetPixel(int x, int y, TColor color);
+    // Fills the part of rect inside the bitmap.
     void FillRect(const TRect& rect, TColor color);
 
     // The colour shown as see-through where the bitmap is drawn transparently: the bottom-left
@@ -41,6 +49,7 @@ class TBitmap : public TPersistent {
     TColor TransparentColor() const;
     void SetTransparentColor(TColor color);
 
+    // Whether both have the same size, pixels and transparent colour.
     bool operator==(const TBitmap& other) const;
 
     // The bitmap as form files hold it ("Glyph.Data = { ... }"): a BMP file after its length
@@ -55,6 +64,7 @@ class TBitmap : public TPersistent {
     String Data() const;
     void SetData(const String& data);
 
+    // Fires after every change of the bitmap.
     TNotifyEvent OnChange;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/SysUtils.h"
 
@@ -23,12 +24,14 @@ struct TCalendarWords {
     String OutsideRange;     // "no date, outside the calendar's range": a cell beyond the dates
 };
 
+// The names and formats of the user's locale that the platform shows: day and month names, the
+// first day of the week, the words of the calendar and the digits.
 struct TFormatSettings {
     std::array<String, 7> ShortDayNames;     // Sunday first
     std::array<String, 12> ShortMonthNames;  // January first
-    std::array<String, 12> LongMonthNames;
-    std::array<String, 7> NarrowDayNames;  // Sunday first; mostly one letter
-    std::array<String, 7> LongDayNames;    // Sunday first
+    std::array<String, 12> LongMonthNames;   // January first
+    std::array<String, 7> NarrowDayNames;    // Sunday first; mostly one letter
+    std::array<String, 7> LongDayNames;      // Sunday first
     // The locale the lists come from, as language and territory ("de_DE"); empty for the
     // built-in English. Dates in the long form follow it.
     String LocaleName;
@@ -36,6 +39,7 @@ struct TFormatSettings {
     // the word for today, in the locale's language where the platform knows them, else in
     // English.
     String WeekNameFormat;
+    // The word for today.
     String TodayName;
     // Sunday for the built-in English, as for the C locale.
     TDayOfWeek FirstDayOfWeek = TDayOfWeek::Sunday;
@@ -49,30 +53,30 @@ struct TFormatSettings {
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
 // LANG; "C", "POSIX" or nothing gives English). Tests may replace them with SetFormatSettings.
-const TFormatSettings& FormatSettings();
-void SetFormatSettings(const TFormatSettings& settings);
+VCL_CORE_EXPORT const TFormatSettings& FormatSettings();
+VCL_CORE_EXPORT void SetFormatSettings(const TFormatSettings& settings);
 
 // The lists of a named locale such as "de_DE.UTF-8"; "C" and "POSIX" give English.
-TFormatSettings FormatSettingsForLocale(const String& localeName);
+VCL_CORE_EXPORT TFormatSettings FormatSettingsForLocale(const String& localeName);
 
 // Re-reads the user's locale from the environment.
-void LoadFormatSettingsFromEnvironment();
+VCL_CORE_EXPORT void LoadFormatSettingsFromEnvironment();
 
 // A whole number in the digits of the lists in force, without grouping: "2026", and under
 // ar_EG "\u0662\u0660\u0662\u0666".
-String IntToLocaleStr(std::int64_t value);
+VCL_CORE_EXPORT String IntToLocaleStr(std::int64_t value);
 
 // A date in the long form of the locale of FormatSettings(): "Tuesday, 15 December 2026" in
 // the built-in English, "Dienstag, 15. Dezember 2026" in de_DE.
-String FormatLongDate(TDateTime date);
+VCL_CORE_EXPORT String FormatLongDate(TDateTime date);
 
 // Reads the lists of the toolkit's default locale, as after a change of the locale while the
 // program runs: the locale the application chose (in a Qt program QLocale::setDefault), else
 // the user's, from the environment as at start.
-void LoadFormatSettingsFromDefaultLocale();
+VCL_CORE_EXPORT void LoadFormatSettingsFromDefaultLocale();
 
 // The first day of the week in the locale of the lists in force, for applications that want
 // their calendars to start there (a calendar's own StartOfWeek does not follow it).
-TDayOfWeek LocaleFirstDayOfWeek();
+VCL_CORE_EXPORT TDayOfWeek LocaleFirstDayOfWeek();
 
 }  // namespace vcl

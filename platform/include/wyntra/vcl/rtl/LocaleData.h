@@ -4,11 +4,14 @@
 // tables behind the Qt widget set). The run-time library itself knows only English.
 #pragma once
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 namespace vcl {
 
-class TLocaleData {
+// The source of the locale's names and formats: the application installs one (the Qt backend reads
+// Qt's locale data); EnglishLocaleData is the built-in one.
+class VCL_CORE_EXPORT TLocaleData {
 public:
     virtual ~TLocaleData() = default;
     // The names of days and months and the first day of the week of a locale given by
@@ -23,10 +26,10 @@ public:
 
 // The locale data the run-time library reads; nullptr for the built-in English. Lists read
 // from the environment before it was installed are read again.
-void SetLocaleData(TLocaleData* data);
+VCL_CORE_EXPORT void SetLocaleData(TLocaleData* data);
 
 // The built-in English as locale data: every locale reads as English, and the toolkit has no
 // locale of its own.
-TLocaleData& EnglishLocaleData();
+VCL_CORE_EXPORT TLocaleData& EnglishLocaleData();
 
 }  // namespace vcl

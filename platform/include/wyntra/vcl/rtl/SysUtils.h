@@ -9,26 +9,30 @@
 #include <string_view>
 #include <variant>
 
+#include "wyntra/vcl/CoreExport.h"
+
 namespace vcl {
 
 // Text is Unicode, held as UTF-8. Use CharLength to count characters, not bytes.
 using String = std::string;
 
 // Root of every exception the platform and the system raise; carries the message.
-class Exception : public std::runtime_error {
+class VCL_CORE_EXPORT Exception : public std::runtime_error {
 public:
+    // Carries the message, in German as all the platform's messages.
     explicit Exception(const String& message) : std::runtime_error(message) {}
+    // The message, as what() gives it.
     String Message() const { return what(); }
 };
 
 // A value that cannot be converted or encoded (dates, numbers, assignments).
-class EConvertError : public Exception {
+class VCL_CORE_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An operation that is not allowed in the object's present state.
-class EInvalidOperation : public Exception {
+class VCL_CORE_EXPORT EInvalidOperation : public Exception {
 public:
     using Exception::Exception;
 };
@@ -38,16 +42,16 @@ using TFormatArg = std::variant<String, std::int64_t>;
 
 // Fills a pattern: %s takes a string, %d an integer, %x an integer in hex, %% is a percent
 // sign. A pattern that does not match its arguments raises EConvertError.
-String Format(std::string_view pattern, std::initializer_list<TFormatArg> args);
+VCL_CORE_EXPORT String Format(std::string_view pattern, std::initializer_list<TFormatArg> args);
 
 // The decimal text of an integer, with a minus sign when negative.
-String IntToStr(std::int64_t value);
+VCL_CORE_EXPORT String IntToStr(std::int64_t value);
 
 // The integer a decimal (or $hex) text denotes; raises EConvertError for anything else.
-std::int64_t StrToInt(std::string_view text);
+VCL_CORE_EXPORT std::int64_t StrToInt(std::string_view text);
 
 // Number of Unicode characters in a UTF-8 string (stray continuation bytes are not counted).
-std::size_t CharLength(std::string_view text);
+VCL_CORE_EXPORT std::size_t CharLength(std::string_view text);
 
 }  // namespace vcl
 
@@ -55,7 +59,9 @@ namespace vcl {
 
 // Messages of the run-time library that callers also raise themselves.
 inline constexpr std::string_view SDateEncodeError = "Ungültiges Argument für Datumskodierung";
+// "<source class> kann nicht zu  <target class> zugewiesen werden", the assignment error.
 inline constexpr std::string_view SAssignError = "%s kann nicht zu  %s zugewiesen werden";
+// A grid index outside its rows or columns.
 inline constexpr std::string_view SGridIndexOutOfRange =
     "Gitterindex außerhalb des zulässigen Bereichs";
 

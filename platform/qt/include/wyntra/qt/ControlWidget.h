@@ -15,12 +15,15 @@
 
 #include <QWidget>
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace wyntra {
 
-class ControlWidget : public QWidget {
+// A QWidget that hosts one control of the platform in a Qt widget tree.
+class VCL_EXPORT ControlWidget : public QWidget {
 public:
+    // An empty widget; createControl or setControl fills it.
     explicit ControlWidget(QWidget* parent = nullptr);
     ~ControlWidget() override;
     ControlWidget(const ControlWidget&) = delete;
@@ -46,6 +49,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // The hosted control follows the widget's new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
