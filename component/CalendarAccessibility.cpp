@@ -28,8 +28,8 @@ constexpr const char* ShowMonthView = "switch to the month view";
 
 std::array<int, 5> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    return {static_cast<int>(FCalendarView), FYear, monthView ? FMonth : 0, FCalOptions.Bits(),
-            static_cast<int>(FStartOfWeek)};
+    return {static_cast<int>(FCalendarView), FShownYear, monthView ? FShownMonth : 0,
+            FCalOptions.Bits(), static_cast<int>(FStartOfWeek)};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
@@ -50,7 +50,7 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
                     : page.AccessibleName(col, row);
     TDateMark mark;
     cell.Description =
-        TCalendarPage::AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
+        page.AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
     const TCalendarCell& now = Cells().At(col, row);

@@ -39,7 +39,12 @@ TCellColors ColorsOf(const TCalendarCell& cell, TGridDrawState state, const TDat
     if (mark && mark->Color != clNone) c.Back = mark->Color;
     if (mark && mark->TextColor != clNone) c.Text = mark->TextColor;
     if (look.TrailingText && (cell.Trailing() || cell.OutOfRange)) c.Text = *look.TrailingText;
-    if (look.Fixed && state.Contains(TGridDrawFlag::gdFixed)) c = *look.Fixed;
+    if (look.Fixed && state.Contains(TGridDrawFlag::gdFixed)) {
+        // A heading's mark lies over the fixed colours.
+        c = *look.Fixed;
+        if (mark && mark->Color != clNone) c.Back = mark->Color;
+        if (mark && mark->TextColor != clNone) c.Text = mark->TextColor;
+    }
     if (look.Today && cell.Today) c = *look.Today;
     if (look.Selected && state.Contains(TGridDrawFlag::gdSelected)) c = *look.Selected;
     return c;

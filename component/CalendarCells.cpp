@@ -25,13 +25,13 @@ constexpr const char* OutsideRange = "no date, outside the calendar's range";
 constexpr const char* InPreviousMonth = "in the previous month";
 constexpr const char* InNextMonth = "in the next month";
 
-String WeekName(int week) {
-    const String& format = FormatSettings().WeekNameFormat;
+String WeekName(int week, const TFormatSettings& names) {
+    const String& format = names.WeekNameFormat;
     return Format(format.empty() ? "week %d" : format, {static_cast<std::int64_t>(week)});
 }
 
-String TodayName() {
-    const String& today = FormatSettings().TodayName;
+String TodayName(const TFormatSettings& names) {
+    const String& today = names.TodayName;
     return today.empty() ? "today" : today;
 }
 
@@ -45,10 +45,12 @@ String Join(const std::vector<String>& parts) {
 
 // ==== Building the page ======================================================================
 
-void TCalendarPage::Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth) {
+void TCalendarPage::Build(const TCalendarPageSource& source, const TFormatSettings& names,
+                          const TMonthLength& daysInMonth) {
     FBuilt = true;
     FSource = source;
-    FLocaleName = FormatSettings().LocaleName;
+    FNamesIn = &names;
+    FLocaleName = names.LocaleName;
     const int year = source.Year, month = source.Month;
     FFirstOfMonth.reset();
     if (source.View == TCalendarView::cvMonthView) {
@@ -77,7 +79,7 @@ const TCalendarCell& TCalendarPage::Beyond(int col, int row) const {
 // ==== Describing a cell ======================================================================
 
 TCalendarCell TCalendarPage::Describe(int col, int row) const {
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = *FNamesIn;
     const int weekColumns = WeekColumns(), dayColumn = col - weekColumns;
     TCalendarCell cell;
     cell.DayIndex = DayIndex(col, row);
@@ -183,8 +185,9 @@ TGridCoord TCalendarPage::MonthPlace(int month) {
     return TGridCoord{(month - 1) % 4, (month - 1) / 4 + 1};
 }
 
-TGridCoord TCalendarPage::SelectedCell() const {
-    return FSource.View == TCalendarView::cvMonthView ? DayPlace(FSelected) : MonthPlace(FSelected);
+TGridCoord TCalendarPage::PlaceOf(int dayOrMonth) const {
+    return FSource.View == TCalendarView::cvMonthView ? DayPlace(dayOrMonth)
+                                                      : MonthPlace(dayOrMonth);
 }
 
 void TCalendarPage::MoveSelection(int dayOrMonth) {
@@ -234,18 +237,18 @@ String TCalendarPage::AccessibleName(int col, int row) const {
 }
 
 String TCalendarPage::NameOf(const TCalendarCell& cell) const {
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = *FNamesIn;
     switch (cell.Type) {
         case TTypeOfCell::tcHeader:
             if (cell.Weekday) return names.LongDayNames[static_cast<std::size_t>(*cell.Weekday)];
             break;
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Week != 0) return WeekName(cell.Week);
+            if (cell.Week != 0) return WeekName(cell.Week, names);
             break;
         case TTypeOfCell::tcDay:
         case TTypeOfCell::tcTrailingDay:
             // Without coShowTrailingDays a trailing day shows nothing, and has no name.
-            if (cell.HasDate && !cell.Caption.empty()) return FormatLongDate(cell.First);
+            if (cell.HasDate && !cell.Caption.empty()) return FormatLongDate(cell.First, names);
             break;
         case TTypeOfCell::tcMonth:
             if (cell.Month != 0)
@@ -256,7 +259,8 @@ String TCalendarPage::NameOf(const TCalendarCell& cell) const {
     return {};
 }
 
-String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const String& hint) {
+String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const String& hint) const {
+    const TFormatSettings& names = *FNamesIn;
     // The parts in the order they are read out; the mark goes last.
     std::vector<String> notes;
     switch (cell.Type) {
@@ -264,8 +268,8 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
             if (cell.Caption.empty()) notes.push_back(OutsideRange);
             break;
         case TTypeOfCell::tcDay:
-            if (cell.Today) notes.push_back(TodayName());
-            notes.push_back(WeekName(cell.Week));
+            if (cell.Today) notes.push_back(TodayName(names));
+            notes.push_back(WeekName(cell.Week, names));
             break;
         case TTypeOfCell::tcTrailingDay:
             if (!cell.HasDate) {
@@ -273,7 +277,7 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
                 break;
             }
             notes.push_back(cell.DayIndex < 1 ? InPreviousMonth : InNextMonth);
-            if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week));
+            if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week, names));
             break;
         default:
             break;
@@ -284,12 +288,13 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
 
 // ==== Marks ==================================================================================
 
-TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask) {
+TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask,
+                   const TFormatSettings& names) {
     const TDateTime first = cell.First, last = cell.Last;
     const bool month = cell.Type == TTypeOfCell::tcMonth;
     TDateMark mark = ask(first);
     if (!month) return mark;
-    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
+    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first, names) + ": " + mark.Hint;
     for (TDateTime date = first + 1; date <= last; ++date) {
         const TDateMark m = ask(date);
         mark.Bold = mark.Bold || m.Bold;
@@ -297,7 +302,8 @@ TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDat
         if (m.TextColor != mark.TextColor) mark.TextColor = clNone;
         if (m.Color != mark.Color) mark.Color = clNone;
         if (!m.Hint.empty())
-            mark.Hint += (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date) + ": " + m.Hint;
+            mark.Hint +=
+                (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date, names) + ": " + m.Hint;
     }
     return mark;
 }

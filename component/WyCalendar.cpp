@@ -7,6 +7,7 @@
 //   Date, options and view, forwarded to the grid
 //   Title bar
 //   Colours and fonts
+//   Size
 //   Painting
 #include "wyntra/calendar/WyCalendar.h"
 
@@ -123,6 +124,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
+    FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
 
     FPrevButton = new TCalendarButton(this);
@@ -288,6 +290,9 @@ void TWyCalendar::SetOptions(TCalendarOptions value) {
     if (changed(TCalOption::coAllowViewChange))
         FTitleButton->SetButtonEnabled(value.Contains(TCalOption::coAllowViewChange));
     FGrid->SetCalOptions(value);
+    if (changed(TCalOption::coShowWeekNumbers) || changed(TCalOption::coShowTitle) ||
+        changed(TCalOption::coShowNavButtons))
+        PreferredSizeChanged();
 }
 
 TCalendarView TWyCalendar::GetViewStyle() const {
@@ -338,6 +343,12 @@ void TWyCalendar::GridChange(TObject*) {
     if (OnChange) OnChange(this);
 }
 
+void TWyCalendar::GridPageChange(TObject*) {
+    UpdateTitle();
+    UpdateArrows();
+    if (OnPageChange) OnPageChange(this);
+}
+
 void TWyCalendar::GridViewChange(TObject*) {
     UpdateTitle();
     UpdateArrows();
@@ -348,10 +359,11 @@ void TWyCalendar::GridViewChange(TObject*) {
 }
 
 void TWyCalendar::UpdateTitle() {
-    String text = IntToStr(FGrid->Year());
+    String text = IntToStr(FGrid->ShownYear());
     if (FGrid->CalendarView() == TCalendarView::cvMonthView)
-        text = FormatSettings().LongMonthNames[static_cast<std::size_t>(FGrid->Month() - 1)] + " " +
-               text;
+        text = FGrid->LocaleSettings()
+                   .LongMonthNames[static_cast<std::size_t>(FGrid->ShownMonth() - 1)] +
+               " " + text;
     if (text == FTitleButton->Caption()) return;
     FTitleButton->SetCaption(text);
     AccessibleTextChanged();
@@ -361,8 +373,8 @@ void TWyCalendar::UpdateTitle() {
 // the encoder's ends there is none to step to: the arrow stays, and its step raises.
 void TWyCalendar::UpdateArrows() {
     if (!FPrevButton || !FNextButton) return;
-    const auto y = static_cast<std::uint16_t>(FGrid->Year());
-    const auto m = static_cast<std::uint16_t>(FGrid->Month());
+    const auto y = static_cast<std::uint16_t>(FGrid->ShownYear());
+    const auto m = static_cast<std::uint16_t>(FGrid->ShownMonth());
     TDateTime first, last;
     if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
         first = EncodeDate(y, m, 1);
@@ -378,6 +390,13 @@ void TWyCalendar::UpdateArrows() {
 void TWyCalendar::LocaleChanged() {
     TCustomPanel::LocaleChanged();
     UpdateTitle();
+    PreferredSizeChanged();
+}
+
+void TWyCalendar::SetLocaleSettings(std::optional<TFormatSettings> settings) {
+    FGrid->SetLocaleSettings(std::move(settings));
+    UpdateTitle();
+    PreferredSizeChanged();
 }
 
 void TWyCalendar::LayoutDirectionChanged() {
@@ -438,18 +457,10 @@ void TWyCalendar::FontChanged() {
     FTitleButton->SetFont(Font());
     for (TCalendarButton* b : {FTitleButton, FPrevButton, FNextButton})
         b->Font()->SetColor(FColors->TitleTextColor());
+    PreferredSizeChanged();
 }
 
-// ==== Painting ============================================================================
-
-void TWyCalendar::Paint() {
-    TCustomPanel::Paint();
-    if (!GetOptions().Contains(TCalOption::coShowFrame)) return;
-    TRect r = ClientRect();
-    InflateRect(r, -3, -3);
-    Canvas()->Brush().Color = FGrid->FixedColor();
-    Canvas()->FrameRect(r);
-}
+// ==== Size ================================================================================
 
 namespace {
 
@@ -463,7 +474,91 @@ String FirstLetters(const String& text, int count) {
     return text.substr(0, end);
 }
 
+// Whether the seven forms of the day names tell the days apart.
+template <class Form>
+bool Distinct(Form form) {
+    for (std::size_t d = 0; d < 7; ++d)
+        for (std::size_t e = d + 1; e < 7; ++e)
+            if (form(d) == form(e)) return false;
+    return true;
+}
+
+// The designed size of a new panel, which its preferred size never goes below.
+constexpr int DesignedWidth = 158, DesignedHeight = 170;
+
 }  // namespace
+
+bool TWyCalendar::GetPreferredSize(int& width, int& height) const {
+    NeededSize(false, width, height);
+    width = std::max(width, DesignedWidth);
+    height = std::max(height, DesignedHeight);
+    return true;
+}
+
+bool TWyCalendar::GetMinimumSize(int& width, int& height) const {
+    NeededSize(false, width, height);
+    return true;
+}
+
+// Measured in the panel's font, as the grid paints. Tight, a day cell holds its number inside
+// the two frames drawn around it, and a heading cell (which has none) its name in the shortest
+// form that still tells the days apart, with the pixel to spare on either side that HeadingName
+// asks. Comfortable, every cell holds its text, the heading's names as HeadingNames asks,
+// with room to spare.
+void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
+    TCanvas canvas;
+    canvas.Font().Assign(Font());
+    const TFormatSettings& names = FGrid->LocaleSettings();
+    auto widest = [&](int count, auto text) {
+        int w = 0;
+        for (int i = 0; i < count; ++i) w = std::max(w, canvas.TextWidth(text(i)));
+        return w;
+    };
+    auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
+    auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
+    const int numbers = widest(53, [](int i) { return IntToStr(i + 1); });
+    int heading;
+    if (comfortable && FHeadingNames == THeadingNames::hnLong)
+        heading = widest(7, [&](int d) { return names.LongDayNames[std::size_t(d)]; });
+    else if (comfortable || !Distinct(twoLetters))
+        heading = widest(7, [&](int d) { return shortName(std::size_t(d)); });
+    else
+        heading = widest(7, [&](int d) { return twoLetters(std::size_t(d)); });
+    const int textHeight = canvas.TextHeight("0");
+    const int cellWidth =
+        comfortable ? std::max(numbers, heading) + 8 : std::max(numbers + 4, heading + 2);
+    const int cellHeight = textHeight + (comfortable ? 6 : 4);
+    const int columns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7;
+    // The year view's four columns of month names.
+    const int monthWidth = widest(12, [&](int m) {
+        const String& name = names.LongMonthNames[std::size_t(m)];
+        return CharLength(name) > 4 ? names.ShortMonthNames[std::size_t(m)] + "." : name;
+    });
+    width = std::max(columns * cellWidth, 4 * (monthWidth + (comfortable ? 8 : 4)));
+    height = 7 * cellHeight;
+    if (GetOptions().Contains(TCalOption::coShowTitle)) {
+        canvas.Font().Assign(FTitleButton->Font());
+        int title = widest(12, [&](int m) { return names.LongMonthNames[std::size_t(m)]; }) +
+                    canvas.TextWidth(" 9999") + 4;
+        if (GetOptions().Contains(TCalOption::coShowNavButtons))
+            title += FPrevButton->Width() + FNextButton->Width();
+        width = std::max(width, title);
+        height += FTitlePanel->Height();
+    }
+    width += 2 * BorderWidth();
+    height += 2 * BorderWidth();
+}
+
+// ==== Painting ============================================================================
+
+void TWyCalendar::Paint() {
+    TCustomPanel::Paint();
+    if (!GetOptions().Contains(TCalOption::coShowFrame)) return;
+    TRect r = ClientRect();
+    InflateRect(r, -3, -3);
+    Canvas()->Brush().Color = FGrid->FixedColor();
+    Canvas()->FrameRect(r);
+}
 
 // The heading shows every day in the same form: the locale's short name, else its first two
 // letters, else the narrow form, whichever is the first in which all seven names fit their
@@ -471,24 +566,40 @@ String FirstLetters(const String& text, int count) {
 // apart: Arabic names all begin with the same article.
 String TWyCalendar::HeadingName(TDayOfWeek weekday, int width) const {
     const auto day = static_cast<std::size_t>(weekday);
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = FGrid->LocaleSettings();
     const TCanvas& canvas = *FGrid->Canvas();
     auto allFit = [&](auto form) {
         for (std::size_t d = 0; d < 7; ++d)
             if (canvas.TextWidth(form(d)) + 2 > width) return false;
         return true;
     };
+    auto longName = [&](std::size_t d) { return names.LongDayNames[d]; };
     auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
     auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
-    auto distinct = [](auto form) {
-        for (std::size_t d = 0; d < 7; ++d)
-            for (std::size_t e = d + 1; e < 7; ++e)
-                if (form(d) == form(e)) return false;
-        return true;
-    };
+    auto narrow = [&](std::size_t d) { return names.NarrowDayNames[d]; };
+    switch (FHeadingNames) {
+        case THeadingNames::hnNone:
+            return {};
+        case THeadingNames::hnLong:
+            if (allFit(longName)) return longName(day);
+            break;
+        case THeadingNames::hnNarrow:
+            if (Distinct(narrow)) return narrow(day);
+            if (Distinct(twoLetters)) return twoLetters(day);
+            break;
+        case THeadingNames::hnShort:
+            break;
+    }
     if (allFit(shortName)) return shortName(day);
-    if (distinct(twoLetters) && allFit(twoLetters)) return twoLetters(day);
-    return names.NarrowDayNames[day];
+    if (Distinct(twoLetters) && allFit(twoLetters)) return twoLetters(day);
+    return narrow(day);
+}
+
+void TWyCalendar::SetHeadingNames(THeadingNames value) {
+    if (value == FHeadingNames) return;
+    FHeadingNames = value;
+    FGrid->InvalidateRow(0);
+    PreferredSizeChanged();
 }
 
 void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,

@@ -317,17 +317,19 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) co
     return nullptr;
 }
 
-bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
-    bool taken = false;
+TKeyFate TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    TKeyFate fate = TKeyFate::kfLeft;
     GuardMessage(this, [&] {
         // Taken first: a handler may free this control.
         TCustomForm* form = ParentForm();
         KeyDown(key, shift);
+        if (!key) fate = TKeyFate::kfUsed;
         // Alt+letter belongs to the whole form, whichever control has the focus.
-        if (form && key && shift.Contains(TShiftFlag::ssAlt) && !shift.Contains(TShiftFlag::ssCtrl))
-            taken = form->DialogChar(key);
+        if (form && key && shift.Contains(TShiftFlag::ssAlt) &&
+            !shift.Contains(TShiftFlag::ssCtrl) && form->DialogChar(key))
+            fate = TKeyFate::kfAccelerator;
     });
-    return taken;
+    return fate;
 }
 
 bool TWinControl::DialogChar(std::uint16_t key) {

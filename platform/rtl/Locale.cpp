@@ -136,10 +136,14 @@ void LoadFormatSettingsFromEnvironment() {
 }
 
 String FormatLongDate(TDateTime date) {
+    return FormatLongDate(date, FormatSettings());
+}
+
+String FormatLongDate(TDateTime date, const TFormatSettings& settings) {
     std::uint16_t year, month, day;
     DecodeDate(date, year, month, day);
     if (year < 1 || year > 9999) return {};
-    return Data().LongDate(year, month, day, FormatSettings().LocaleName);
+    return Data().LongDate(year, month, day, settings.LocaleName);
 }
 
 void LoadFormatSettingsFromDefaultLocale() {

@@ -40,6 +40,10 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetMonth(int value) { SetDatePart(dpMonth, value); }
     int Year() const { return GetDatePart(dpYear); }
     void SetYear(int value) { SetDatePart(dpYear, value); }
+    // The selected date as a whole (TCalendarGrid::SetDate): moved into the range, never
+    // raising.
+    TDateTime Date() const { return FGrid->SelectedDate(); }
+    void SetDate(TDateTime value) { FGrid->SetDate(value); }
     void StepBackMonth();
     void StepForwardMonth();
     void StepBackYear();
@@ -60,8 +64,13 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetStartOfWeek(TDayOfWeek value);
     const String& GetCaption4Year() const;
     void SetCaption4Year(const String& value);
+    // The day names the heading shows where they fit (hnShort by default).
+    THeadingNames HeadingNames() const { return FHeadingNames; }
+    void SetHeadingNames(THeadingNames value);
     TWeekNumberRule GetWeekNumberRule() const;
     void SetWeekNumberRule(TWeekNumberRule value);
+    // The names the calendar shows and reads out (TCalendarGrid::SetLocaleSettings).
+    void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     // The grid's marks have changed (TCalendarGrid::MarksChanged).
     void MarksChanged();
     TWyCalendarColors* Colors() const { return FColors; }
@@ -83,6 +92,8 @@ class TWyCalendar : public vcl::TCustomPanel {
 
     vcl::TNotifyEvent OnViewChange;
     vcl::TNotifyEvent OnChange;
+    // The grid's page has changed (TCalendarGrid::OnPageChange).
+    vcl::TNotifyEvent OnPageChange;
     // Asked with the panel as the sender.
     TGetDateMarkEvent OnGetDateMark;
 
@@ -91,8 +102,15 @@ class TWyCalendar : public vcl::TCustomPanel {
                       vcl::TGridDrawState state, TTypeOfCell type);
     void GridChange(vcl::TObject* sender);
     void GridViewChange(vcl::TObject* sender);
+    void GridPageChange(vcl::TObject* sender);
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     void NavButtonClick(vcl::TObject* sender);
+
+    // Minimum: every number and heading whole and told apart, in either view, with the title
+    // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
+    // the font needs more.
+    bool GetPreferredSize(int& width, int& height) const override;
+    bool GetMinimumSize(int& width, int& height) const override;
 
     // A grouping named by the title.
     vcl::TAccessibleRole GetAccessibleRole() const override {
@@ -101,6 +119,11 @@ class TWyCalendar : public vcl::TCustomPanel {
 
 protected:
     using vcl::TCustomPanel::ColorChanged;
+    // Enables each arrow as the range allows its step from the page shown.
+    virtual void UpdateArrows();
+    // The size the calendar needs in its font: tight, every number and heading whole and told
+    // apart; comfortable, the heading's full form with room around every text.
+    void NeededSize(bool comfortable, int& width, int& height) const;
     void Loaded() override;
     void Paint() override;
     void FontChanged() override;
@@ -112,7 +135,6 @@ protected:
 
 private:
     void UpdateTitle();
-    void UpdateArrows();
     void StepYear(int step);
     String HeadingName(TDayOfWeek day, int width) const;
     void SetArrowFont(TCalendarButton* button);
@@ -126,6 +148,7 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    THeadingNames FHeadingNames = THeadingNames::hnShort;
 };
 
 // Registers the calendar's classes with the form reader.
