@@ -41,6 +41,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: the example's window did not appear"; exit 1; }
+# No window manager gives the window the keyboard: the test does, as a click would.
+xdotool windowfocus --sync "$window"
 sleep 0.5
 
 failures=0
@@ -82,7 +84,7 @@ expect_date() {  # got expected what
   [ "$1" = "$2" ] && echo "ok   $3: $1" || fail "$3: got '$1', expected '$2'"
 }
 key() {
-  xdotool key --window "$window" "$1"
+  xdotool key "$1"
 }
 
 # 1. The field starts with today's date, which the calendar selects.

@@ -7,10 +7,11 @@
 # Usage: QtAppWayland.sh path/to/qt-app [log-dir]
 set -euo pipefail
 
-app=$1
 logs=${2:-$(mktemp -d)}
-here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$logs"
+logs=$(cd "$logs" && pwd)
+app=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${WY_ON_PRIVATE_BUS:-}" ]; then
   # First the compositor, then this script again inside a session bus of its own.

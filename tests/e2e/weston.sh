@@ -10,8 +10,9 @@
 # should call it).
 
 start_weston() {
-  export XDG_RUNTIME_DIR=$1/runtime
-  mkdir -p "$XDG_RUNTIME_DIR"
+  mkdir -p "$1/runtime"
+  # Wayland wants the runtime folder by its full path, for the compositor's own.
+  export XDG_RUNTIME_DIR=$(cd "$1/runtime" && pwd)
   chmod 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wyntra-test
   weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
