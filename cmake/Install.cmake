@@ -16,6 +16,10 @@ install(TARGETS vcl_core vcl wycalendar calendar_qt
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The form-file tool (tools/wyform).
+if(TARGET wyform)
+  install(TARGETS wyform RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
                   ${PROJECT_SOURCE_DIR}/platform/qt/face/include/
                   ${PROJECT_SOURCE_DIR}/component/include/

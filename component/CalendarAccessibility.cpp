@@ -3,26 +3,14 @@
 // locale, the title-bar buttons push buttons named by what they do, the panel a grouping
 // named by its title.
 //
-// Index: texts · grid · title-bar buttons · panel
+// Index: grid · title-bar buttons · panel
 #include "wyntra/calendar/WyCalendar.h"
+
+#include "CalendarWords.h"
 
 namespace wy {
 
 using namespace vcl;
-
-// ==== Texts ==================================================================================
-
-namespace {
-
-// The calendar's own words for its buttons; its cells' words are with the cells.
-constexpr const char* PreviousMonth = "previous month";
-constexpr const char* NextMonth = "next month";
-constexpr const char* PreviousYear = "previous year";
-constexpr const char* NextYear = "next year";
-constexpr const char* ShowYearView = "switch to the year view";
-constexpr const char* ShowMonthView = "switch to the month view";
-
-}  // namespace
 
 // ==== Grid ===================================================================================
 
@@ -67,9 +55,14 @@ String TCalendarButton::DefaultAccessibleName() const {
     const auto* panel = dynamic_cast<const TWyCalendar*>(Owner());
     if (!panel) return TCustomLabel::DefaultAccessibleName();
     const bool monthView = panel->GetViewStyle() == TCalendarView::cvMonthView;
-    if (this == panel->PrevButton()) return monthView ? PreviousMonth : PreviousYear;
-    if (this == panel->NextButton()) return monthView ? NextMonth : NextYear;
-    if (this == panel->TitleButton()) return monthView ? ShowYearView : ShowMonthView;
+    using W = TCalendarWords;
+    const TFormatSettings& names = panel->Grid()->LocaleSettings();
+    if (this == panel->PrevButton())
+        return CalendarWord(names, monthView ? &W::PreviousMonth : &W::PreviousYear);
+    if (this == panel->NextButton())
+        return CalendarWord(names, monthView ? &W::NextMonth : &W::NextYear);
+    if (this == panel->TitleButton())
+        return CalendarWord(names, monthView ? &W::ShowYearView : &W::ShowMonthView);
     return TCustomLabel::DefaultAccessibleName();
 }
 

@@ -2,6 +2,8 @@
 // TCalendarButton.
 #include "wyntra/calendar/CalendarButton.h"
 
+#include "CalendarCellPainter.h"
+
 namespace wy {
 
 using namespace vcl;
@@ -46,7 +48,17 @@ TCalendarButton::~TCalendarButton() {
 void TCalendarButton::SetFlyByColor(TColor value) {
     if (value == FFlyByColor) return;
     FFlyByColor = value;
-    Invalidate();
+    if (FFontColorSaved)
+        Font()->SetColor(value);
+    else
+        Invalidate();
+}
+
+void TCalendarButton::SetTextColor(TColor value) {
+    if (FFontColorSaved)
+        FSavedFontColor = value;
+    else
+        Font()->SetColor(value);
 }
 
 void TCalendarButton::SetButtonEnabled(bool value) {
@@ -97,6 +109,20 @@ void TCalendarButton::MouseDown(TMouseButton button, TShiftState shift, int x, i
 void TCalendarButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomLabel::MouseUp(button, shift, x, y);
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+}
+
+void TCalendarButton::Paint() {
+    TCanvas& canvas = *Canvas();
+    canvas.Font().Assign(Font());
+    // The label's own painting for every caption that fits, and for the embossed one of a
+    // disabled button.
+    if (canvas.TextWidth(Caption()) <= ClientWidth() || !Enabled()) {
+        TCustomLabel::Paint();
+        return;
+    }
+    canvas.Brush().Style = TBrushStyle::bsClear;
+    DrawCentredText(canvas, ClientRect(), Caption());
+    canvas.Brush().Style = TBrushStyle::bsSolid;
 }
 
 void TCalendarButton::RepeatTick(TObject*) {

@@ -3,6 +3,8 @@
 #include "CalendarCellPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "wyntra/calendar/CalendarColors.h"
 
@@ -31,28 +33,81 @@ TCellLook SchemeLook(const TWyCalendarColors& c, const TFont& font, TCalendarOpt
     return look;
 }
 
+TCellLayer TopLayer(const TCalendarCell& cell, TGridDrawState state, const TCellLook& look) {
+    if (look.Selected && state.Contains(TGridDrawFlag::gdSelected)) return TCellLayer::lySelected;
+    if (look.Today && cell.Today) return TCellLayer::lyToday;
+    if (look.Fixed && state.Contains(TGridDrawFlag::gdFixed)) return TCellLayer::lyFixed;
+    if (look.TrailingText && (cell.Trailing() || cell.OutOfRange)) return TCellLayer::lyTrailing;
+    return TCellLayer::lyNormal;
+}
+
 namespace {
+
+bool IsRgb(TColor c) {
+    return (c & 0xFF000000u) == 0;
+}
+
+// WCAG's relative luminance of a colour in sRGB.
+double Luminance(TColor c) {
+    auto linear = [](unsigned channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) +
+           0.0722 * linear((c >> 16) & 0xFF);
+}
+
+// A colour the fraction t of the way from a to b, channel by channel.
+TColor Mix(TColor a, TColor b, double t) {
+    auto channel = [&](int shift) {
+        const double from = (a >> shift) & 0xFF, to = (b >> shift) & 0xFF;
+        return static_cast<TColor>(std::lround(from + (to - from) * t)) << shift;
+    };
+    return channel(0) | channel(8) | channel(16);
+}
 
 TCellColors ColorsOf(const TCalendarCell& cell, TGridDrawState state, const TDateMark* mark,
                      const TCellLook& look) {
     TCellColors c = look.Normal;
-    if (mark && mark->Color != clNone) c.Back = mark->Color;
-    if (mark && mark->TextColor != clNone) c.Text = mark->TextColor;
-    if (look.TrailingText && (cell.Trailing() || cell.OutOfRange)) c.Text = *look.TrailingText;
-    if (look.Fixed && state.Contains(TGridDrawFlag::gdFixed)) {
-        // A heading's mark lies over the fixed colours.
-        c = *look.Fixed;
-        if (mark && mark->Color != clNone) c.Back = mark->Color;
-        if (mark && mark->TextColor != clNone) c.Text = mark->TextColor;
+    const bool markBack = mark && mark->Color != clNone,
+               markText = mark && mark->TextColor != clNone;
+    if (markBack) c.Back = mark->Color;
+    if (markText) c.Text = mark->TextColor;
+    const TCellLayer layer = TopLayer(cell, state, look);
+    switch (layer) {
+        case TCellLayer::lySelected:
+            return *look.Selected;
+        case TCellLayer::lyToday:
+            return *look.Today;
+        case TCellLayer::lyFixed: {
+            // A heading's mark lies over the fixed colours.
+            TCellColors fixed = *look.Fixed;
+            if (markBack) fixed.Back = mark->Color;
+            if (markText) fixed.Text = mark->TextColor;
+            return fixed;
+        }
+        case TCellLayer::lyTrailing:
+            c.Text = *look.TrailingText;
+            break;
+        case TCellLayer::lyNormal:
+            break;
     }
-    if (look.Today && cell.Today) c = *look.Today;
-    if (look.Selected && state.Contains(TGridDrawFlag::gdSelected)) c = *look.Selected;
+    // Where a mark's colour meets one of the look's, the text stays readable; a pair of
+    // colours that the mark gives itself is the program's to choose. The look's ordinary text
+    // takes black or white, the trailing text and the mark's own only as much of either as
+    // they need, so that they keep their look: a trailing day stays dimmer than an ordinary
+    // one on the same background.
+    const bool textOfMark = markText && layer == TCellLayer::lyNormal;
+    if (markBack == textOfMark || !IsRgb(c.Text) || !IsRgb(c.Back) ||
+        ContrastRatio(c.Text, c.Back) >= ReadableContrast)
+        return c;
+    c.Text = layer == TCellLayer::lyNormal && !textOfMark ? BlackOrWhiteOn(c.Back)
+                                                          : ReadableText(c.Text, c.Back);
     return c;
 }
 
-void PaintIn(TCanvas& canvas, const TCalendarCell& cell, const String& text, TRect rect,
-             TGridDrawState state, const TDateMark* mark, const TCellLook& look) {
-    const TCellColors c = ColorsOf(cell, state, mark, look);
+void PaintIn(TCanvas& canvas, const String& text, TRect rect, TGridDrawState state,
+             const TDateMark* mark, const TCellLook& look, const TCellColors& c) {
     if (look.Font) canvas.Font().Assign(look.Font);
     canvas.Font().SetColor(c.Text);
     if (mark && mark->Bold)
@@ -87,26 +142,81 @@ void PaintIn(TCanvas& canvas, const TCalendarCell& cell, const String& text, TRe
 
 }  // namespace
 
+double ContrastRatio(TColor a, TColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor BlackOrWhiteOn(TColor back) {
+    return ContrastRatio(clBlack, back) >= ContrastRatio(clWhite, back) ? clBlack : clWhite;
+}
+
+TColor ReadableText(TColor text, TColor back) {
+    if (ContrastRatio(text, back) >= ReadableContrast) return text;
+    // One of black and white always reaches the contrast.
+    const TColor end = BlackOrWhiteOn(back);
+    double low = 0, high = 1;  // mixes known to fall short and to reach
+    for (int step = 0; step < 12; ++step) {
+        const double t = (low + high) / 2;
+        (ContrastRatio(Mix(text, end, t), back) >= ReadableContrast ? high : low) = t;
+    }
+    const TColor mixed = Mix(text, end, high);
+    return ContrastRatio(mixed, back) >= ReadableContrast ? mixed : end;
+}
+
 void PaintCalendarCell(TCanvas& canvas, const TCalendarCell& cell, const String& text, TRect rect,
                        TGridDrawState state, const TDateMark* mark, const TCellLook& look) {
+    const TCellColors colors = ColorsOf(cell, state, mark, look);
+    if (look.Font) {
+        PaintIn(canvas, text, rect, state, mark, look, colors);
+        // Whatever is drawn next finds the font plain, in the fixed cells' text colour,
+        // whichever cell was painted last and whatever its mark.
+        canvas.Font().Assign(look.Font);
+        canvas.Font().SetColor(look.Fixed ? look.Fixed->Text : look.Normal.Text);
+        return;
+    }
     // Without a font of its own the look keeps the canvas's settings from cell to cell: a mark
     // changes them for its cell only.
-    if (look.Font || !mark) {
-        PaintIn(canvas, cell, text, rect, state, mark, look);
+    if (!mark) {
+        PaintIn(canvas, text, rect, state, mark, look, colors);
         return;
     }
     const TBrush brush = canvas.Brush();
     TFont font;
     font.Assign(&canvas.Font());
-    PaintIn(canvas, cell, text, rect, state, mark, look);
+    PaintIn(canvas, text, rect, state, mark, look, colors);
     canvas.Brush() = brush;
     canvas.Font().Assign(&font);
 }
 
 void DrawCentredText(TCanvas& canvas, const TRect& rect, const String& text) {
-    const int x = rect.Left + (rect.Width() - canvas.TextWidth(text)) / 2;
+    const int width = canvas.TextWidth(text);
+    const String shown = width > rect.Width() ? ElidedText(canvas, text, rect.Width()) : text;
+    const int shownWidth = shown.size() == text.size() ? width : canvas.TextWidth(shown);
+    const int x = rect.Left + (rect.Width() - shownWidth) / 2;
     const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
-    canvas.TextRect(rect, x, y, text);
+    canvas.TextRect(rect, x, y, shown);
+}
+
+String ElidedText(const TCanvas& canvas, const String& text, int width) {
+    if (canvas.TextWidth(text) <= width) return text;
+    static const String Ellipsis = "\u2026";
+    // The letters' ends, UTF-8 continuation bytes belonging to the letter before them; the
+    // longest first letters that fit with the ellipsis are found by halving.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ends.push_back(i);
+    std::size_t fits = 0, tooMany = ends.size();  // letters known to fit, and known not to
+    while (tooMany - fits > 1) {
+        const std::size_t letters = (fits + tooMany) / 2;
+        if (canvas.TextWidth(text.substr(0, ends[letters - 1]) + Ellipsis) <= width)
+            fits = letters;
+        else
+            tooMany = letters;
+    }
+    if (fits > 0) return text.substr(0, ends[fits - 1]) + Ellipsis;
+    return canvas.TextWidth(Ellipsis) <= width ? Ellipsis : String();
 }
 
 void PaintMarker(TCanvas& canvas, const TRect& box, TColor color) {

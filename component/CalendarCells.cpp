@@ -2,7 +2,6 @@
 // The calendar's cell model: the page of cells of the month or year shown.
 //
 // Index
-//   Words
 //   Building the page
 //   Describing a cell
 //   The selected cell and today's
@@ -12,28 +11,13 @@
 
 #include <vector>
 
+#include "CalendarWords.h"
+
 namespace wy {
 
 using namespace vcl;
 
-// ==== Words ==================================================================================
-
 namespace {
-
-// The calendar's own words; the locale supplies dates, names, a week's name and today.
-constexpr const char* OutsideRange = "no date, outside the calendar's range";
-constexpr const char* InPreviousMonth = "in the previous month";
-constexpr const char* InNextMonth = "in the next month";
-
-String WeekName(int week, const TFormatSettings& names) {
-    const String& format = names.WeekNameFormat;
-    return Format(format.empty() ? "week %d" : format, {static_cast<std::int64_t>(week)});
-}
-
-String TodayName(const TFormatSettings& names) {
-    const String& today = names.TodayName;
-    return today.empty() ? "today" : today;
-}
 
 String Join(const std::vector<String>& parts) {
     String text;
@@ -101,10 +85,11 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
         if (row > 3 || col < 0 || col > 3) return cell;
         const int month = 4 * (row - 1) + col + 1;
         cell.Month = month;
+        // A long name gives way to the short one, which a dot marks as shortened; where the
+        // locale has no shorter name (Arabic), the name stays whole and takes no dot.
         const String& name = names.LongMonthNames[static_cast<std::size_t>(month - 1)];
-        cell.Caption = CharLength(name) > 4
-                           ? names.ShortMonthNames[static_cast<std::size_t>(month - 1)] + "."
-                           : name;
+        const String& shortName = names.ShortMonthNames[static_cast<std::size_t>(month - 1)];
+        cell.Caption = CharLength(name) > 4 && shortName != name ? shortName + "." : name;
         TDateTime first;
         if (!TryEncodeDate(static_cast<std::uint16_t>(FSource.Year),
                            static_cast<std::uint16_t>(month), 1, first))
@@ -119,14 +104,8 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
 
     if (col == 0 && weekColumns == 1) {
         cell.Type = TTypeOfCell::tcWeekNumber;
-        // Nothing where the rule's day lies beyond the calendar's dates.
-        const int dayOfRow = FSource.WeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
-        TDateTime date;
-        int day;
-        if (DateOfDay(weekColumns + dayOfRow, row, date, day)) {
-            cell.Week = IsoWeekOfSerial(static_cast<int>(date));
-            cell.Caption = IntToStr(cell.Week);
-        }
+        cell.Week = RowWeek(row);
+        if (cell.Week != 0) cell.Caption = IntToLocaleStr(cell.Week, names);
         return cell;
     }
 
@@ -137,19 +116,33 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
     cell.HasDate = DateOfDay(col, row, date, day);
     if (cell.HasDate) {
         cell.First = cell.Last = date;
-        cell.Week = IsoWeekOfSerial(static_cast<int>(date));
+        // The row's week, so that a day and its row header never say two numbers; its own
+        // where the row has none.
+        cell.Week = RowWeek(row);
+        if (cell.Week == 0) cell.Week = IsoWeekOfSerial(static_cast<int>(date));
         cell.OutOfRange = !(FSource.MinDate <= date && date <= FSource.MaxDate);
     }
     if (!trailing) {
         cell.Day = day;
-        cell.Caption = IntToStr(day);
+        cell.Caption = IntToLocaleStr(day, names);
         cell.Today = cell.HasDate && date == FToday;
         cell.Selected = day == FSelected;
     } else if (cell.HasDate) {
         cell.Day = day;
-        if (FSource.Options.Contains(TCalOption::coShowTrailingDays)) cell.Caption = IntToStr(day);
+        if (FSource.Options.Contains(TCalOption::coShowTrailingDays))
+            cell.Caption = IntToLocaleStr(day, names);
     }
     return cell;
+}
+
+int TCalendarPage::RowWeek(int row) const {
+    // The rule's day of the row: its first, or its fourth, which lies in the week that holds
+    // most of the row. None where that day lies beyond the calendar's dates.
+    const int dayOfRow = FSource.WeekNumberRule == TWeekNumberRule::wrIsoMajority ? 3 : 0;
+    TDateTime date;
+    int day;
+    if (!DateOfDay(WeekColumns() + dayOfRow, row, date, day)) return 0;
+    return IsoWeekOfSerial(static_cast<int>(date));
 }
 
 bool TCalendarPage::DateOfDay(int col, int row, TDateTime& date, int& day) const {
@@ -253,7 +246,7 @@ String TCalendarPage::NameOf(const TCalendarCell& cell) const {
         case TTypeOfCell::tcMonth:
             if (cell.Month != 0)
                 return names.LongMonthNames[static_cast<std::size_t>(cell.Month - 1)] + " " +
-                       IntToStr(FSource.Year);
+                       IntToLocaleStr(FSource.Year, names);
             break;
     }
     return {};
@@ -265,7 +258,8 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
     std::vector<String> notes;
     switch (cell.Type) {
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Caption.empty()) notes.push_back(OutsideRange);
+            if (cell.Caption.empty())
+                notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
             break;
         case TTypeOfCell::tcDay:
             if (cell.Today) notes.push_back(TodayName(names));
@@ -273,10 +267,12 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
             break;
         case TTypeOfCell::tcTrailingDay:
             if (!cell.HasDate) {
-                notes.push_back(OutsideRange);
+                notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
                 break;
             }
-            notes.push_back(cell.DayIndex < 1 ? InPreviousMonth : InNextMonth);
+            notes.push_back(CalendarWord(names, cell.DayIndex < 1
+                                                    ? &TCalendarWords::InPreviousMonth
+                                                    : &TCalendarWords::InNextMonth));
             if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week, names));
             break;
         default:

@@ -2,6 +2,8 @@
 // TWyCalendarColors.
 #include "wyntra/calendar/CalendarColors.h"
 
+#include <utility>
+
 #include "wyntra/calendar/WyCalendar.h"
 
 namespace wy {
@@ -59,7 +61,15 @@ TWyCalendarColors::TWyCalendarColors(TWyCalendar* calendar) : FCalendar(calendar
 
 void TWyCalendarColors::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TWyCalendarColors*>(source)) {
-        FColors = other->FColors;
+        const std::array<TColor, Count> old = std::exchange(FColors, other->FColors);
+        // The copied colours show at once, where they differ from the ones they replace.
+        if (FCalendar)
+            for (int i = 0; i < Count; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                if (FColors[at] == old[at]) continue;
+                FCalendar->ColorChanged(i, FColors[at]);
+                FCalendar->RepaintColor(i);
+            }
         return;
     }
     AssignError(source);
@@ -68,7 +78,7 @@ void TWyCalendarColors::Assign(const TPersistent* source) {
 void TWyCalendarColors::SetColorByIndex(int index, TColor value) {
     if (FCalendar) FCalendar->ColorChanged(index, value);
     if (index >= 0 && index < Count) FColors[static_cast<std::size_t>(index)] = value;
-    if (FCalendar) FCalendar->Invalidate();
+    if (FCalendar) FCalendar->RepaintColor(index);
 }
 
 void TWyCalendarColors::ApplyColors() {

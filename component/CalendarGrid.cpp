@@ -35,6 +35,7 @@ const TEnumInfo CalOptionInfo{
      "coShowWeekNumbers", "coShowNavButtons", "coShowTitle"}};
 const TEnumInfo CalendarViewInfo{"TCalendarView", {"cvMonthView", "cvYearView"}};
 const TEnumInfo WeekNumberRuleInfo{"TWeekNumberRule", {"wrFirstDayOfRow", "wrIsoMajority"}};
+const TEnumInfo KeyboardModeInfo{"TKeyboardMode", {"kmGrid", "kmDatePicker", "kmQtCalendar"}};
 
 namespace {
 
@@ -89,6 +90,8 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Default(TCalendarView::cvMonthView)
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &G::WeekNumberRule, &G::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
+            .Enum("KeyboardMode", KeyboardModeInfo, &G::KeyboardMode, &G::SetKeyboardMode)
+            .Default(TKeyboardMode::kmGrid)
             .Publish("TabStop")
             .Build();
     return info;
@@ -523,10 +526,19 @@ void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
 void TCalendarGrid::SetWeekNumberRule(TWeekNumberRule value) {
     if (value == FWeekNumberRule || value > TWeekNumberRule::wrIsoMajority) return;
     FWeekNumberRule = value;
-    if (FCalendarView != TCalendarView::cvMonthView || WeekColumns() == 0) return;
-    InvalidateCol(0);
-    for (int row = 1; row < RowCount(); ++row)
-        NotifyAccessible(TAccessibleEvent::aeNameChanged, 0, row);
+    if (FCalendarView != TCalendarView::cvMonthView) return;
+    // The week cells show other numbers, and the days tell their row's week.
+    if (WeekColumns() == 1) InvalidateCol(0);
+    for (int row = 1; row < RowCount(); ++row) {
+        if (WeekColumns() == 1) NotifyAccessible(TAccessibleEvent::aeNameChanged, 0, row);
+        for (int col = FixedCols(); col < ColCount(); ++col)
+            NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, col, row);
+    }
+}
+
+void TCalendarGrid::SetKeyboardMode(TKeyboardMode value) {
+    if (value > TKeyboardMode::kmQtCalendar) return;
+    FKeyboardMode = value;
 }
 
 void TCalendarGrid::SetCaption4Year(const String& value) {
@@ -601,26 +613,119 @@ void TCalendarGrid::NextDay() {
 }
 
 void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
-    const bool plain = !shift.Contains(TShiftFlag::ssShift) &&
-                       !shift.Contains(TShiftFlag::ssCtrl) && !shift.Contains(TShiftFlag::ssAlt);
-    // The arrows go the way they point; right to left, the next day lies to the left. The
-    // keypad's minus and plus always go back and forward.
-    const bool rtl = RightToLeft();
-    const bool back = key == (rtl ? VK_RIGHT : VK_LEFT) || key == VK_SUBTRACT;
-    const bool forward = key == (rtl ? VK_LEFT : VK_RIGHT) || key == VK_ADD;
-    if (!plain || (!back && !forward)) {
-        TCustomGrid::KeyDown(key, shift);
-        return;
+    // The arrows go the way they point: right to left, the next day lies to the left.
+    std::uint16_t pointed = key;
+    if (RightToLeft() && key == VK_LEFT) pointed = VK_RIGHT;
+    if (RightToLeft() && key == VK_RIGHT) pointed = VK_LEFT;
+    const TCalendarAction action = KeyAction(FKeyboardMode, pointed, shift);
+    switch (action) {
+        case TCalendarAction::caGridKeys:
+            TCustomGrid::KeyDown(key, shift);
+            return;
+        case TCalendarAction::caNone:
+            TCustomControl::KeyDown(key, shift);
+            return;
+        default:
+            break;
     }
-    key = 0;
-    if (FCalendarView == TCalendarView::cvMonthView) {
-        if (back)
-            PreviousDay();
-        else
-            NextDay();
-    } else {
-        StepMonth(back ? -1 : 1);
+    // Used, even where the action then fails: it goes no further. The designed Left and Right
+    // leave the key as it came, as designed.
+    if (action == TCalendarAction::caGridBack || action == TCalendarAction::caGridForward)
+        KeyUsed();
+    else
+        key = 0;
+    PerformAction(action);
+}
+
+void TCalendarGrid::PerformAction(TCalendarAction action) {
+    const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    switch (action) {
+        case TCalendarAction::caNone:
+        case TCalendarAction::caGridKeys:
+            return;
+        case TCalendarAction::caGridBack:
+            if (monthView)
+                PreviousDay();
+            else
+                StepMonth(-1);
+            return;
+        case TCalendarAction::caGridForward:
+            if (monthView)
+                NextDay();
+            else
+                StepMonth(1);
+            return;
+        case TCalendarAction::caSwitchView:
+            SwitchView();
+            return;
+        case TCalendarAction::caActivate:
+            if (!monthView)
+                SwitchView();
+            else if (OnActivate)
+                OnActivate(this);
+            return;
+        default:
+            break;
     }
+    if (const std::optional<TDateTime> target = ActionTarget(action))
+        SetSelectedDate(std::clamp(*target, FMinDate, FMaxDate));
+}
+
+std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) const {
+    using enum TCalendarAction;
+    const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    auto days = [this](int count) -> std::optional<TDateTime> {
+        const TDateTime date = FCurrentDate + count;
+        if (date < FirstDay || date > LastDay) return std::nullopt;
+        return date;
+    };
+    // The day's place in its week row, and the month's in its row of the year view.
+    const int weekday = (DayOfWeek(FCurrentDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
+    const int monthInRow = (FShownMonth - 1) % 4;
+    switch (action) {
+        case caCellBack:
+            return monthView ? days(-1) : MonthsAway(-1);
+        case caCellForward:
+            return monthView ? days(1) : MonthsAway(1);
+        case caRowBack:
+            return monthView ? days(-7) : MonthsAway(-4);
+        case caRowForward:
+            return monthView ? days(7) : MonthsAway(4);
+        case caPageBack:
+            return MonthsAway(monthView ? -1 : -12);
+        case caPageForward:
+            return MonthsAway(monthView ? 1 : 12);
+        case caYearBack:
+            return MonthsAway(-12);
+        case caYearForward:
+            return MonthsAway(12);
+        case caRowStart:
+            return monthView ? days(-weekday) : MonthsAway(-monthInRow);
+        case caRowEnd:
+            return monthView ? days(6 - weekday) : MonthsAway(3 - monthInRow);
+        case caPageStart:
+            return monthView ? days(1 - FCurrentDay) : MonthsAway(1 - FShownMonth);
+        case caPageEnd:
+            return monthView ? days(DaysInShownMonth() - FCurrentDay)
+                             : MonthsAway(12 - FShownMonth);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<TDateTime> TCalendarGrid::MonthsAway(int months) const {
+    const int index = FShownYear * 12 + FShownMonth - 1 + months;  // months since January of year 0
+    const int year = index / 12, month = index % 12 + 1;
+    if (year < 1 || year > 9999) return std::nullopt;
+    const int day = std::min(FCurrentDay, DaysInMonth(year, month));
+    return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                      static_cast<std::uint16_t>(day));
+}
+
+void TCalendarGrid::SwitchView() {
+    if (!FCalOptions.Contains(TCalOption::coAllowViewChange)) return;
+    SetCalendarView(FCalendarView == TCalendarView::cvMonthView ? TCalendarView::cvYearView
+                                                                : TCalendarView::cvMonthView);
 }
 
 void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
@@ -682,6 +787,22 @@ void TCalendarGrid::MarksChanged() {
     for (int row = 1; row < RowCount(); ++row)
         for (int col = FixedCols(); col < ColCount(); ++col)
             NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, col, row);
+}
+
+void TCalendarGrid::InvalidateCells(
+    const std::function<bool(const TCalendarCell&, TGridDrawState)>& paints) {
+    if (!HandleAllocated()) return;  // nothing is shown yet
+    const TCalendarPage& page = CellsAsOfToday();
+    const TGridRect selection = Selection();
+    for (int row = 0; row < RowCount(); ++row)
+        for (int col = 0; col < ColCount(); ++col) {
+            TGridDrawState state;
+            if (col < FixedCols() || row < FixedRows()) state.Include(TGridDrawFlag::gdFixed);
+            if (col >= selection.Left && col <= selection.Right && row >= selection.Top &&
+                row <= selection.Bottom)
+                state.Include(TGridDrawFlag::gdSelected);
+            if (paints(page.At(col, row), state)) InvalidateCell(col, row);
+        }
 }
 
 void TCalendarGrid::DrawMarker(TCanvas& canvas, const TRect& box, TColor color) {

@@ -7,12 +7,14 @@
 //   Date, options and view, forwarded to the grid
 //   Title bar
 //   Colours and fonts
-//   Size
 //   Painting
+//   Size
 #include "wyntra/calendar/WyCalendar.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "wyntra/vcl/rtl/Locale.h"
 
@@ -78,6 +80,8 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Enum("WeekNumberRule", WeekNumberRuleInfo, &C::GetWeekNumberRule,
                   &C::SetWeekNumberRule)
             .Default(TWeekNumberRule::wrFirstDayOfRow)
+            .Enum("KeyboardMode", KeyboardModeInfo, &C::GetKeyboardMode, &C::SetKeyboardMode)
+            .Default(TKeyboardMode::kmGrid)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
             .Event("OnGetDateMark", &C::OnGetDateMark)
@@ -126,6 +130,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
     FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
+    FGrid->OnActivate = TNotifyEvent(this, &TWyCalendar::GridActivate);
 
     FPrevButton = new TCalendarButton(this);
     FPrevButton->SetName("PrevButton");
@@ -327,6 +332,18 @@ void TWyCalendar::SetWeekNumberRule(TWeekNumberRule value) {
     FGrid->SetWeekNumberRule(value);
 }
 
+TKeyboardMode TWyCalendar::GetKeyboardMode() const {
+    return FGrid->KeyboardMode();
+}
+
+void TWyCalendar::SetKeyboardMode(TKeyboardMode value) {
+    FGrid->SetKeyboardMode(value);
+}
+
+void TWyCalendar::GridActivate(TObject*) {
+    if (OnActivate) OnActivate(this);
+}
+
 void TWyCalendar::MarksChanged() {
     FGrid->MarksChanged();
 }
@@ -359,11 +376,10 @@ void TWyCalendar::GridViewChange(TObject*) {
 }
 
 void TWyCalendar::UpdateTitle() {
-    String text = IntToStr(FGrid->ShownYear());
+    const TFormatSettings& names = FGrid->LocaleSettings();
+    String text = IntToLocaleStr(FGrid->ShownYear(), names);
     if (FGrid->CalendarView() == TCalendarView::cvMonthView)
-        text = FGrid->LocaleSettings()
-                   .LongMonthNames[static_cast<std::size_t>(FGrid->ShownMonth() - 1)] +
-               " " + text;
+        text = names.LongMonthNames[static_cast<std::size_t>(FGrid->ShownMonth() - 1)] + " " + text;
     if (text == FTitleButton->Caption()) return;
     FTitleButton->SetCaption(text);
     AccessibleTextChanged();
@@ -389,13 +405,18 @@ void TWyCalendar::UpdateArrows() {
 
 void TWyCalendar::LocaleChanged() {
     TCustomPanel::LocaleChanged();
-    UpdateTitle();
-    PreferredSizeChanged();
+    NamesChanged();
 }
 
 void TWyCalendar::SetLocaleSettings(std::optional<TFormatSettings> settings) {
     FGrid->SetLocaleSettings(std::move(settings));
+    NamesChanged();
+}
+
+void TWyCalendar::NamesChanged() {
     UpdateTitle();
+    // The buttons are named in the new language.
+    for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton}) b->AccessibleTextChanged();
     PreferredSizeChanged();
 }
 
@@ -417,9 +438,7 @@ void TWyCalendar::NavButtonClick(TObject* sender) {
         else
             StepForwardYear();
     } else if (sender == FTitleButton) {
-        if (GetOptions().Contains(TCalOption::coAllowViewChange))
-            FGrid->SetCalendarView(monthView ? TCalendarView::cvYearView
-                                             : TCalendarView::cvMonthView);
+        FGrid->PerformAction(TCalendarAction::caSwitchView);
     }
 }
 
@@ -441,11 +460,62 @@ void TWyCalendar::ColorChanged(int index, TColor value) {
         case ciTitleBackColor:
             if (FGrid) FGrid->SetFixedColor(value);
             break;
+        case ciTitleTextColor:
+            for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton})
+                if (b) b->SetTextColor(value);
+            break;
         case ciFlyByColor:
             for (TCalendarButton* b : {FNextButton, FTitleButton, FPrevButton})
                 if (b) b->SetFlyByColor(value);
             break;
         default:
+            break;
+    }
+}
+
+void TWyCalendar::RepaintColor(int index) {
+    if (!FGrid || !FTitlePanel) return;
+    // The cells whose colours the scheme's layer gives.
+    auto cellsOf = [this](TCellLayer layer) {
+        const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+        FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
+            return TopLayer(cell, state, look) == layer;
+        });
+    };
+    switch (index) {
+        case ciBackColor:  // the margin, the title bar and every cell's background or frame
+            Invalidate();
+            FTitlePanel->Invalidate();
+            FGrid->Invalidate();
+            break;
+        case ciTitleBackColor:  // the fixed cells, the lines, the caption and the frame
+            Invalidate();
+            FGrid->Invalidate();
+            break;
+        case ciTextColor:
+            cellsOf(TCellLayer::lyNormal);
+            break;
+        case ciTitleTextColor:  // the title bar's captions follow the buttons' fonts
+            cellsOf(TCellLayer::lyFixed);
+            break;
+        case ciTrailingTextColor:
+            cellsOf(TCellLayer::lyTrailing);
+            break;
+        case ciTodaysColor:
+        case ciTodaysBorderColor:
+        case ciTodaysTextColor:
+            cellsOf(TCellLayer::lyToday);
+            break;
+        case ciSelectedBorderColor:
+        case ciSelectedColor:
+        case ciSelectedTextColor:
+            cellsOf(TCellLayer::lySelected);
+            break;
+        case ciMonthBackColor:  // paints nothing
+        case ciFlyByColor:      // the buttons show it themselves
+            break;
+        default:  // names no colour: the panel's own area, as designed
+            Invalidate();
             break;
     }
 }
@@ -456,11 +526,20 @@ void TWyCalendar::FontChanged() {
     FGrid->SetFont(Font());
     FTitleButton->SetFont(Font());
     for (TCalendarButton* b : {FTitleButton, FPrevButton, FNextButton})
-        b->Font()->SetColor(FColors->TitleTextColor());
+        b->SetTextColor(FColors->TitleTextColor());
     PreferredSizeChanged();
 }
 
-// ==== Size ================================================================================
+// ==== Painting ============================================================================
+
+void TWyCalendar::Paint() {
+    TCustomPanel::Paint();
+    if (!GetOptions().Contains(TCalOption::coShowFrame)) return;
+    TRect r = ClientRect();
+    InflateRect(r, -3, -3);
+    Canvas()->Brush().Color = FGrid->FixedColor();
+    Canvas()->FrameRect(r);
+}
 
 namespace {
 
@@ -475,18 +554,132 @@ String FirstLetters(const String& text, int count) {
 }
 
 // Whether the seven forms of the day names tell the days apart.
-template <class Form>
-bool Distinct(Form form) {
+bool Distinct(const std::array<String, 7>& form) {
     for (std::size_t d = 0; d < 7; ++d)
         for (std::size_t e = d + 1; e < 7; ++e)
-            if (form(d) == form(e)) return false;
+            if (form[d] == form[e]) return false;
     return true;
+}
+
+std::array<String, 7> TwoLetters(const TFormatSettings& names) {
+    std::array<String, 7> form;
+    for (std::size_t d = 0; d < 7; ++d) form[d] = FirstLetters(names.ShortDayNames[d], 2);
+    return form;
 }
 
 // The designed size of a new panel, which its preferred size never goes below.
 constexpr int DesignedWidth = 158, DesignedHeight = 170;
 
 }  // namespace
+
+const TWyCalendar::TFitted& TWyCalendar::Fitted(int width) const {
+    const TFormatSettings& names = FGrid->LocaleSettings();
+    const TFont& font = *Font();
+    if (FFitted.Width == width && FFitted.FontName == font.Name() &&
+        FFitted.FontHeight == font.Height() && FFitted.FontStyle == font.Style().Bits() &&
+        FFitted.ShortNames == names.ShortDayNames && FFitted.Digits == names.Digits &&
+        FFitted.Names == FHeadingNames)
+        return FFitted;
+    FFitted = {width,        font.Name(), font.Height(), font.Style().Bits(), names.ShortDayNames,
+               names.Digits, {},          font.Height(), font.Height(),       FHeadingNames};
+
+    // Measured with a pixel to spare on either side; the canvas keeps the font it had.
+    TCanvas& canvas = *FGrid->Canvas();
+    TFont kept;
+    kept.Assign(&canvas.Font());
+    canvas.Font().Assign(&font);
+    auto allFit = [&](const auto& texts) {
+        for (const String& text : texts)
+            if (canvas.TextWidth(text) + 2 > width) return false;
+        return true;
+    };
+    // The largest height, down to the least, at which all texts fit; heights are negative for
+    // the height of the characters, as form files hold them.
+    auto fittingHeight = [&](const auto& texts) {
+        const int sign = font.Height() < 0 ? -1 : 1;
+        for (int pixels = std::abs(font.Height()); pixels > MinFittedHeight; --pixels) {
+            canvas.Font().SetHeight(sign * pixels);
+            if (allFit(texts)) return sign * pixels;
+        }
+        return sign * MinFittedHeight;
+    };
+
+    using TForm = std::array<String, 7>;
+    // Two letters do not always tell the days apart: Arabic names all begin with the same
+    // article, and narrow names repeat (T, T).
+    const TForm twoLetters = TwoLetters(names);
+    // The forms in the order the heading tries them, from the one it asks for.
+    std::vector<const TForm*> forms;
+    switch (FHeadingNames) {
+        case THeadingNames::hnLong:
+            forms = {&names.LongDayNames, &names.ShortDayNames, &twoLetters, &names.NarrowDayNames};
+            break;
+        case THeadingNames::hnNarrow:
+            forms = {&names.NarrowDayNames, &twoLetters, &names.ShortDayNames};
+            break;
+        default:
+            forms = {&names.ShortDayNames, &twoLetters, &names.NarrowDayNames};
+            break;
+    }
+    const TForm* heading = nullptr;
+    for (const TForm* form : forms)
+        if (Distinct(*form) && allFit(*form)) {
+            heading = form;
+            break;
+        }
+    if (!heading) {
+        heading = Distinct(names.NarrowDayNames) ? &names.NarrowDayNames
+                  : Distinct(twoLetters)         ? &twoLetters
+                                                 : &names.ShortDayNames;
+        FFitted.HeadingHeight = fittingHeight(*heading);
+    }
+    if (FHeadingNames != THeadingNames::hnNone) FFitted.HeadingNames = *heading;
+
+    // Every day and week number there is, in the locale's digits.
+    std::array<String, 53> numbers;
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1, names);
+    canvas.Font().Assign(&font);
+    if (!allFit(numbers)) FFitted.NumberHeight = fittingHeight(numbers);
+    canvas.Font().Assign(&kept);
+    return FFitted;
+}
+
+void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
+                               TGridDrawState state, TTypeOfCell type) {
+    TDateMark mark;
+    const bool marked = FGrid->GetCellMark(col, row, mark);
+    const TCalendarCell& cell = FGrid->Cells().At(col, row);
+    TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+    String shown = text;
+    TFont font;
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        // Fitted to the day columns, the last of which is always one.
+        const TFitted& fitted = Fitted(FGrid->ColWidths(FGrid->ColCount() - 1));
+        int height = Font()->Height();
+        if (type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()) {
+            shown = fitted.HeadingNames[static_cast<std::size_t>(*cell.Weekday)];
+            height = fitted.HeadingHeight;
+        } else if (type != TTypeOfCell::tcHeader) {
+            height = fitted.NumberHeight;
+        }
+        if (height != Font()->Height()) {
+            font.Assign(Font());
+            font.SetHeight(height);
+            look.Font = &font;
+        }
+    }
+    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr, look);
+}
+
+// ==== Size ================================================================================
+
+void TWyCalendar::SetHeadingNames(THeadingNames value) {
+    if (value == FHeadingNames) return;
+    FHeadingNames = value;
+    FGrid->InvalidateRow(0);
+    PreferredSizeChanged();
+}
 
 bool TWyCalendar::GetPreferredSize(int& width, int& height) const {
     NeededSize(false, width, height);
@@ -502,44 +695,42 @@ bool TWyCalendar::GetMinimumSize(int& width, int& height) const {
 
 // Measured in the panel's font, as the grid paints. Tight, a day cell holds its number inside
 // the two frames drawn around it, and a heading cell (which has none) its name in the shortest
-// form that still tells the days apart, with the pixel to spare on either side that HeadingName
-// asks. Comfortable, every cell holds its text, the heading's names as HeadingNames asks,
-// with room to spare.
+// form that still tells the days apart, with the pixel to spare on either side that Fitted
+// asks: nothing is painted in a smaller font. Comfortable, every cell holds its text, the
+// heading's names as HeadingNames asks, with room to spare.
 void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
     TCanvas canvas;
     canvas.Font().Assign(Font());
     const TFormatSettings& names = FGrid->LocaleSettings();
-    auto widest = [&](int count, auto text) {
+    auto widest = [&](const auto& texts) {
         int w = 0;
-        for (int i = 0; i < count; ++i) w = std::max(w, canvas.TextWidth(text(i)));
+        for (const String& text : texts) w = std::max(w, canvas.TextWidth(text));
         return w;
     };
-    auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
-    auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
-    const int numbers = widest(53, [](int i) { return IntToStr(i + 1); });
-    int heading;
-    if (comfortable && FHeadingNames == THeadingNames::hnLong)
-        heading = widest(7, [&](int d) { return names.LongDayNames[std::size_t(d)]; });
-    else if (comfortable || !Distinct(twoLetters))
-        heading = widest(7, [&](int d) { return shortName(std::size_t(d)); });
-    else
-        heading = widest(7, [&](int d) { return twoLetters(std::size_t(d)); });
-    const int textHeight = canvas.TextHeight("0");
+    std::array<String, 53> numbers;
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1, names);
+    const std::array<String, 7> twoLetters = TwoLetters(names);
+    const int heading = comfortable && FHeadingNames == THeadingNames::hnLong
+                            ? widest(names.LongDayNames)
+                        : comfortable || !Distinct(twoLetters) ? widest(names.ShortDayNames)
+                                                               : widest(twoLetters);
+    const int number = widest(numbers);
     const int cellWidth =
-        comfortable ? std::max(numbers, heading) + 8 : std::max(numbers + 4, heading + 2);
-    const int cellHeight = textHeight + (comfortable ? 6 : 4);
+        comfortable ? std::max(number, heading) + 8 : std::max(number + 4, heading + 2);
+    const int cellHeight = canvas.TextHeight("0") + (comfortable ? 6 : 4);
     const int columns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7;
     // The year view's four columns of month names.
-    const int monthWidth = widest(12, [&](int m) {
-        const String& name = names.LongMonthNames[std::size_t(m)];
-        return CharLength(name) > 4 ? names.ShortMonthNames[std::size_t(m)] + "." : name;
-    });
-    width = std::max(columns * cellWidth, 4 * (monthWidth + (comfortable ? 8 : 4)));
+    std::array<String, 12> months;
+    for (std::size_t m = 0; m < 12; ++m)
+        months[m] = CharLength(names.LongMonthNames[m]) > 4 ? names.ShortMonthNames[m] + "."
+                                                             : names.LongMonthNames[m];
+    width = std::max(columns * cellWidth, 4 * (widest(months) + (comfortable ? 8 : 4)));
     height = 7 * cellHeight;
     if (GetOptions().Contains(TCalOption::coShowTitle)) {
         canvas.Font().Assign(FTitleButton->Font());
-        int title = widest(12, [&](int m) { return names.LongMonthNames[std::size_t(m)]; }) +
-                    canvas.TextWidth(" 9999") + 4;
+        int title = widest(names.LongMonthNames) +
+                    canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
         if (GetOptions().Contains(TCalOption::coShowNavButtons))
             title += FPrevButton->Width() + FNextButton->Width();
         width = std::max(width, title);
@@ -547,71 +738,6 @@ void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
     }
     width += 2 * BorderWidth();
     height += 2 * BorderWidth();
-}
-
-// ==== Painting ============================================================================
-
-void TWyCalendar::Paint() {
-    TCustomPanel::Paint();
-    if (!GetOptions().Contains(TCalOption::coShowFrame)) return;
-    TRect r = ClientRect();
-    InflateRect(r, -3, -3);
-    Canvas()->Brush().Color = FGrid->FixedColor();
-    Canvas()->FrameRect(r);
-}
-
-// The heading shows every day in the same form: the locale's short name, else its first two
-// letters, else the narrow form, whichever is the first in which all seven names fit their
-// cells with a pixel to spare on either side. Two letters serve only where they tell the days
-// apart: Arabic names all begin with the same article.
-String TWyCalendar::HeadingName(TDayOfWeek weekday, int width) const {
-    const auto day = static_cast<std::size_t>(weekday);
-    const TFormatSettings& names = FGrid->LocaleSettings();
-    const TCanvas& canvas = *FGrid->Canvas();
-    auto allFit = [&](auto form) {
-        for (std::size_t d = 0; d < 7; ++d)
-            if (canvas.TextWidth(form(d)) + 2 > width) return false;
-        return true;
-    };
-    auto longName = [&](std::size_t d) { return names.LongDayNames[d]; };
-    auto shortName = [&](std::size_t d) { return names.ShortDayNames[d]; };
-    auto twoLetters = [&](std::size_t d) { return FirstLetters(names.ShortDayNames[d], 2); };
-    auto narrow = [&](std::size_t d) { return names.NarrowDayNames[d]; };
-    switch (FHeadingNames) {
-        case THeadingNames::hnNone:
-            return {};
-        case THeadingNames::hnLong:
-            if (allFit(longName)) return longName(day);
-            break;
-        case THeadingNames::hnNarrow:
-            if (Distinct(narrow)) return narrow(day);
-            if (Distinct(twoLetters)) return twoLetters(day);
-            break;
-        case THeadingNames::hnShort:
-            break;
-    }
-    if (allFit(shortName)) return shortName(day);
-    if (Distinct(twoLetters) && allFit(twoLetters)) return twoLetters(day);
-    return narrow(day);
-}
-
-void TWyCalendar::SetHeadingNames(THeadingNames value) {
-    if (value == FHeadingNames) return;
-    FHeadingNames = value;
-    FGrid->InvalidateRow(0);
-    PreferredSizeChanged();
-}
-
-void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, TRect rect,
-                               TGridDrawState state, TTypeOfCell type) {
-    TDateMark mark;
-    const bool marked = FGrid->GetCellMark(col, row, mark);
-    const TCalendarCell& cell = FGrid->Cells().At(col, row);
-    const String shown = type == TTypeOfCell::tcHeader && cell.Weekday && !text.empty()
-                             ? HeadingName(*cell.Weekday, rect.Width())
-                             : text;
-    PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr,
-                      SchemeLook(*FColors, *Font(), GetOptions()));
 }
 
 }  // namespace wy

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "wyntra/vcl/classes/Properties.h"
-#include "wyntra/vcl/graphics/Bitmap.h"
 
 using namespace vcl;
 using namespace wy;
@@ -96,7 +95,6 @@ void RegisterDemoForm() {
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
     InitializeForm();
-    DrawPictures();
 }
 
 // ---- Handlers -------------------------------------------------------------------------
@@ -131,6 +129,8 @@ void TForm1::UpdateControls(bool Enable) {
     UpdateOnViewChange(this);
     for (const auto& [box, option] : CheckBoxOptions)
         (this->*box)->SetChecked(FCalendar->GetOptions().Contains(option));
+    // The sample shows the chosen element's colour in this calendar, not in the one before.
+    cboColorItemsClick(this);
 }
 
 void TForm1::UpdateOnViewChange(TObject*) {
@@ -179,80 +179,4 @@ void TForm1::btnColorDialogClick(TObject*) {
     const int item = cboColorItems->ItemIndex();
     if (FCalendar && item >= 0 && item <= 11)
         FCalendar->Colors()->SetColorByIndex(ColorElementIndex[item], pnlColor->Color());
-}
-
-// ---- Pictures of the speed buttons ----------------------------------------------------
-
-namespace {
-
-constexpr TColor Transparent = clFuchsia;
-
-// A 16 x 16 picture twice side by side: as drawn, and greyed for the disabled button.
-TBitmap TwoImages(void (*draw)(TBitmap&, bool)) {
-    TBitmap picture(32, 16, Transparent);
-    TBitmap normal(16, 16, Transparent), disabled(16, 16, Transparent);
-    draw(normal, false);
-    draw(disabled, true);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            picture.SetPixel(x, y, normal.Pixel(x, y));
-            picture.SetPixel(16 + x, y, disabled.Pixel(x, y));
-        }
-    picture.SetTransparentColor(Transparent);
-    return picture;
-}
-
-void DrawCalendarSheet(TBitmap& b, bool grey) {
-    b.FillRect(Rect(1, 2, 15, 15), grey ? clSilver : clWhite);
-    b.FillRect(Rect(1, 2, 15, 5), grey ? clGray : clNavy);
-    for (int x = 1; x < 15; ++x) b.SetPixel(x, 14, clGray);
-    for (int y = 2; y < 15; ++y) {
-        b.SetPixel(1, y, clGray);
-        b.SetPixel(14, y, clGray);
-    }
-    for (int y = 7; y < 14; y += 2)
-        for (int x = 3; x < 13; x += 2) b.SetPixel(x, y, grey ? clSilver : clGray);
-}
-
-void DrawCreate(TBitmap& b, bool grey) {
-    DrawCalendarSheet(b, grey);
-    const TColor sign = grey ? clGray : clGreen;
-    b.FillRect(Rect(9, 8, 16, 11), sign);
-    b.FillRect(Rect(11, 6, 14, 13), sign);
-}
-
-void DrawDestroy(TBitmap& b, bool grey) {
-    DrawCalendarSheet(b, grey);
-    const TColor sign = grey ? clGray : clRed;
-    for (int i = 0; i < 6; ++i) {
-        for (int w = 0; w < 2; ++w) {
-            b.SetPixel(9 + i + w, 7 + i, sign);
-            b.SetPixel(14 - i + w, 7 + i, sign);
-        }
-    }
-}
-
-void DrawPalette(TBitmap& b, bool grey) {
-    const TColor paint[] = {clRed, clYellow, clLime, clBlue, clPurple};
-    b.FillRect(Rect(1, 3, 15, 13), grey ? clSilver : 0x9FCFEF);
-    for (int i = 0; i < 5; ++i) {
-        const int x = 2 + (i % 3) * 4, y = 4 + (i / 3) * 4;
-        b.FillRect(Rect(x, y, x + 3, y + 3), grey ? clGray : paint[i]);
-    }
-    b.FillRect(Rect(11, 9, 14, 12), grey ? clGray : clWhite);  // the thumb hole
-}
-
-}  // namespace
-
-void TForm1::DrawPictures() {
-    const TBitmap create = TwoImages(DrawCreate), destroy = TwoImages(DrawDestroy);
-    btnCreate->SetGlyph(&create);
-    btnCreate->SetNumGlyphs(2);
-    btnDestroy->SetGlyph(&destroy);
-    btnDestroy->SetNumGlyphs(2);
-    TBitmap palette(16, 16, Transparent);
-    DrawPalette(palette, false);
-    palette.SetTransparentColor(Transparent);
-    btnColorDialog->SetGlyph(&palette);
-    btnColorDialog->SetNumGlyphs(1);
 }

@@ -64,8 +64,6 @@ class TForm1 : public vcl::TForm {
     vcl::TColorDialog* ColorDialog1 = nullptr;
 
 private:
-    void DrawPictures();
-
     wy::TWyCalendar* FCalendar = nullptr;
 };
 

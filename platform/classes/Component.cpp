@@ -151,6 +151,8 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& proc,
 
 void TComponent::SetParentComponent(TComponent*) {}
 
+void TComponent::SetChildOrder(TComponent*, int) {}
+
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
 }

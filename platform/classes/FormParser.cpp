@@ -2,6 +2,7 @@
 #include "wyntra/vcl/classes/FormParser.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -55,7 +56,7 @@ String DescribeChar(unsigned char c) {
     return "#" + IntToStr(c);
 }
 
-enum class TTokenKind { EndOfText, Ident, Integer, Float, String, Symbol };
+enum class TTokenKind { EndOfText, Ident, Integer, Float, String, Binary, Symbol };
 
 struct TToken {
     TTokenKind Kind = TTokenKind::EndOfText;
@@ -97,7 +98,10 @@ public:
         } else if (c == '\'' || c == '#') {
             token.Kind = TTokenKind::String;
             ReadString(token.Text);
-        } else if (String("=:.,[]()+").find(c) != String::npos) {
+        } else if (c == '{') {
+            token.Kind = TTokenKind::Binary;
+            ReadBinary(token.Text);
+        } else if (String("=:.,[]()+<>").find(c) != String::npos) {
             token.Kind = TTokenKind::Symbol;
             token.Symbol = c;
             ++FPos;
@@ -222,6 +226,34 @@ private:
         token.Kind = TTokenKind::Float;
     }
 
+    // "{ hex digits }" over any number of lines, blanks anywhere between the digits.
+    void ReadBinary(String& out) {
+        const int startLine = FLine;
+        ++FPos;
+        int high = -1;
+        for (;;) {
+            SkipBlanks();
+            if (FPos >= FText.size())
+                Fail(startLine, "Binärdaten nicht abgeschlossen: '}' erwartet");
+            const char c = FText[FPos];
+            if (c == '}') break;
+            const int digit = DigitValue(c, 16);
+            if (digit < 0)
+                Fail(FLine, "Ungültiges Zeichen " + DescribeChar(static_cast<unsigned char>(c)) +
+                                " in Binärdaten");
+            if (high < 0) {
+                high = digit;
+            } else {
+                out += static_cast<char>(high * 16 + digit);
+                high = -1;
+            }
+            ++FPos;
+        }
+        if (high >= 0) Fail(FLine, "Ungerade Anzahl Hexziffern in Binärdaten");
+        ++FPos;
+        FLastLine = FLine;
+    }
+
     // Adjacent 'quoted' and #code pieces make one string.
     void ReadString(String& out) {
         while (FPos < FText.size()) {
@@ -307,7 +339,8 @@ public:
     explicit TParser(std::string_view text) : FLexer(text) { Advance(); }
 
     std::unique_ptr<TFormObject> Parse() {
-        if (!IsKeyword("object")) Fail(FToken.Line, "'object' erwartet");
+        if (IsKeyword("inline")) Fail(FToken.Line, "'inline' gilt nur für enthaltene Objekte");
+        if (!IsKeyword("object") && !IsKeyword("inherited")) Fail(FToken.Line, "'object' erwartet");
         auto root = ParseHeader();
 
         // An explicit stack: nesting depth must not turn into recursion depth.
@@ -317,22 +350,18 @@ public:
         };
         std::vector<TFrame> stack{{root.get(), false}};
         while (!stack.empty()) {
+            FLevel = static_cast<int>(stack.size());
             if (IsKeyword("end")) {
                 Advance();
                 stack.pop_back();
-            } else if (IsKeyword("object")) {
-                if (stack.size() >= std::size_t(MaxFormNesting))
-                    Fail(FToken.Line, "Verschachtelung zu tief (mehr als " +
-                                          IntToStr(MaxFormNesting) + " Ebenen)");
+            } else if (IsObjectKeyword()) {
+                if (stack.size() >= std::size_t(MaxFormNesting)) TooDeep();
                 auto child = ParseHeader();
                 TFormObject* raw = child.get();
                 stack.back().InChildren = true;
                 stack.back().Object->Children.push_back(std::move(child));
                 stack.push_back({raw, false});
             } else if (FToken.Kind == TTokenKind::Ident && !stack.back().InChildren) {
-                if (++FPropertyCount > MaxFormProperties)
-                    Fail(FToken.Line,
-                         "Zu viele Eigenschaften (mehr als " + IntToStr(MaxFormProperties) + ")");
                 stack.back().Object->Properties.push_back(ParseProperty());
             } else {
                 // Properties come before nested objects.
@@ -348,6 +377,9 @@ private:
     bool IsKeyword(const char* keyword) const {
         return FToken.Kind == TTokenKind::Ident && SameText(FToken.Text, keyword);
     }
+    bool IsObjectKeyword() const {
+        return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
+    }
     bool IsSymbol(char c) const { return FToken.Kind == TTokenKind::Symbol && FToken.Symbol == c; }
     void Expect(char c) {
         if (!IsSymbol(c)) Fail(FToken.Line, "'" + String(1, c) + "' erwartet");
@@ -359,32 +391,62 @@ private:
         Advance();
         return name;
     }
-
-    // At 'object': "object Name: TClass" or "object TClass". A keyword is no class name, so
-    // that a missing one is reported on its own line, not where the 'end' it took is missed.
-    std::unique_ptr<TFormObject> ParseHeader() {
-        auto object = std::make_unique<TFormObject>();
-        object->Line = FToken.Line;
+    [[noreturn]] void TooDeep() const {
+        Fail(FToken.Line,
+             "Verschachtelung zu tief (mehr als " + IntToStr(MaxFormNesting) + " Ebenen)");
+    }
+    void CountObject() {
         if (++FObjectCount > MaxFormObjects)
             Fail(FToken.Line, "Zu viele Objekte (mehr als " + IntToStr(MaxFormObjects) + ")");
+    }
+    static bool IsHeaderKeyword(std::string_view word) {
+        return SameText(word, "object") || SameText(word, "inherited") ||
+               SameText(word, "inline") || SameText(word, "end");
+    }
+
+    // At 'object', 'inherited' or 'inline': "object Name: TClass" or "object TClass", then an
+    // order index "[n]" if any. A keyword is no class name, so that a missing one is reported
+    // on its own line, not where the 'end' it took is missed.
+    std::unique_ptr<TFormObject> ParseHeader() {
+        using TKind = TFormObject::TKind;
+        auto object = std::make_unique<TFormObject>();
+        object->Line = FToken.Line;
+        object->Kind = IsKeyword("inherited") ? TKind::Inherited
+                       : IsKeyword("inline")  ? TKind::Inline
+                                              : TKind::Object;
+        CountObject();
         Advance();
         String first = ExpectIdent();
         if (IsSymbol(':')) {
             const int line = FToken.Line;
             Advance();
-            if (FToken.Kind != TTokenKind::Ident || IsKeyword("object") || IsKeyword("end"))
+            if (FToken.Kind != TTokenKind::Ident || IsHeaderKeyword(FToken.Text))
                 Fail(line, "Klassenname erwartet");
             object->Name = std::move(first);
             object->ClassName = ExpectIdent();
         } else {
-            if (SameText(first, "object") || SameText(first, "end"))
-                Fail(object->Line, "Klassenname erwartet");
+            if (IsHeaderKeyword(first)) Fail(object->Line, "Klassenname erwartet");
             object->ClassName = std::move(first);
         }
+        if (IsSymbol('[')) object->Order = ParseOrderIndex();
         return object;
     }
 
+    int ParseOrderIndex() {
+        Advance();
+        if (FToken.Kind != TTokenKind::Integer || FToken.Overflow || FToken.Int < 0 ||
+            FToken.Int > INT32_MAX)
+            Fail(FToken.Line, "Ungültiger Ordnungsindex");
+        const int order = static_cast<int>(FToken.Int);
+        Advance();
+        Expect(']');
+        return order;
+    }
+
     TFormProperty ParseProperty() {
+        if (++FPropertyCount > MaxFormProperties)
+            Fail(FToken.Line,
+                 "Zu viele Eigenschaften (mehr als " + IntToStr(MaxFormProperties) + ")");
         TFormProperty property;
         property.Line = FToken.Line;
         property.Name = ExpectIdent();
@@ -401,28 +463,32 @@ private:
     TFormValue ParseValue() {
         using TKind = TFormValue::TKind;
         TFormValue value;
+        value.Line = FToken.Line;
         switch (FToken.Kind) {
             case TTokenKind::Integer:
-                value.Kind = TKind::Integer;
-                value.Int = FToken.Int;
-                value.Overflow = FToken.Overflow;
-                value.Text = std::move(FToken.Text);
-                Advance();
-                return value;
             case TTokenKind::Float:
-                value.Kind = TKind::Float;
-                value.Real = FToken.Real;
-                value.Text = std::move(FToken.Text);
-                Advance();
-                return value;
+            case TTokenKind::String:
+                return ParseScalar();
             case TTokenKind::Ident:
+                // A qualified reference names a component inside another: Frame1.Edit1.
                 value.Kind = TKind::Ident;
                 value.Text = std::move(FToken.Text);
                 Advance();
+                // Each name on the line of the dot before it: a line break ends the value.
+                while (IsSymbol('.')) {
+                    const int line = FToken.Line;
+                    Advance();
+                    if (FToken.Kind != TTokenKind::Ident || FToken.Line != line ||
+                        IsHeaderKeyword(FToken.Text))
+                        Fail(line, "Bezeichner erwartet");
+                    value.Text += '.';
+                    value.Text += ExpectIdent();
+                }
                 return value;
-            case TTokenKind::String:
-                value.Kind = TKind::String;
-                value.Text = ParseStringExpression();
+            case TTokenKind::Binary:
+                value.Kind = TKind::Binary;
+                value.Text = std::move(FToken.Text);
+                Advance();
                 return value;
             default:
                 break;
@@ -431,10 +497,10 @@ private:
             Advance();
             value.Kind = TKind::Set;
             if (!IsSymbol(']')) {
-                value.Items.push_back(ExpectIdent());
+                value.Items.push_back(ParseSetElement());
                 while (IsSymbol(',')) {
                     Advance();
-                    value.Items.push_back(ExpectIdent());
+                    value.Items.push_back(ParseSetElement());
                 }
             }
             Expect(']');
@@ -445,13 +511,85 @@ private:
             value.Kind = TKind::List;
             while (!IsSymbol(')')) {
                 if (FToken.Kind == TTokenKind::EndOfText) Fail(FToken.Line, "')' erwartet");
-                if (FToken.Kind != TTokenKind::String) Fail(FToken.Line, "Zeichenkette erwartet");
-                value.Items.push_back(ParseStringExpression());
+                if (FToken.Kind != TTokenKind::Integer && FToken.Kind != TTokenKind::Float &&
+                    FToken.Kind != TTokenKind::String && FToken.Kind != TTokenKind::Ident)
+                    Fail(FToken.Line, "Zeichenkette oder Zahl erwartet");
+                value.Items.push_back(ParseScalar());
             }
             Advance();
             return value;
         }
+        if (IsSymbol('<')) {
+            value.Kind = TKind::Collection;
+            ParseCollection(value);
+            return value;
+        }
         Fail(FToken.Line, "Ungültiger Eigenschaftswert");
+    }
+
+    // A number, a name or a string, as a list element or a property's value.
+    TFormValue ParseScalar() {
+        using TKind = TFormValue::TKind;
+        TFormValue value;
+        value.Line = FToken.Line;
+        switch (FToken.Kind) {
+            case TTokenKind::Integer:
+                value.Kind = TKind::Integer;
+                value.Int = FToken.Int;
+                value.Overflow = FToken.Overflow;
+                value.Text = std::move(FToken.Text);
+                Advance();
+                break;
+            case TTokenKind::Float:
+                value.Kind = TKind::Float;
+                value.Real = FToken.Real;
+                value.Text = std::move(FToken.Text);
+                Advance();
+                break;
+            case TTokenKind::Ident:
+                value.Kind = TKind::Ident;
+                value.Text = std::move(FToken.Text);
+                Advance();
+                break;
+            default:
+                value.Kind = TKind::String;
+                value.Text = ParseStringExpression();
+        }
+        return value;
+    }
+
+    // A name, or an ordinal that the set's type may have no name for.
+    TFormValue ParseSetElement() {
+        if (FToken.Kind == TTokenKind::Integer) return ParseScalar();
+        TFormValue element;
+        element.Kind = TFormValue::TKind::Ident;
+        element.Line = FToken.Line;
+        element.Text = ExpectIdent();
+        return element;
+    }
+
+    // At '<': "item ... end" for each item, then '>'. Items nest (an item's property may hold
+    // a collection) and count as levels.
+    void ParseCollection(TFormValue& value) {
+        if (FLevel + ++FCollectionDepth > MaxFormNesting) TooDeep();
+        Advance();
+        while (!IsSymbol('>')) {
+            if (!IsKeyword("item")) Fail(FToken.Line, "'item' oder '>' erwartet");
+            TFormItem item;
+            item.Line = FToken.Line;
+            CountObject();
+            Advance();
+            while (!IsKeyword("end")) {
+                if (IsObjectKeyword())
+                    Fail(FToken.Line, "Objekt in einem Element einer Sammlung nicht erlaubt");
+                if (FToken.Kind != TTokenKind::Ident) Fail(FToken.Line, "'end' erwartet");
+                item.Properties.push_back(ParseProperty());
+            }
+            Advance();
+            value.CollectionItems.push_back(std::move(item));
+        }
+        Advance();
+        --FCollectionDepth;
     }
 
     // 'a' + 'b', the '+' ending a line when the writer split a long text.
@@ -472,6 +610,8 @@ private:
     // Counted while parsing, so that an oversized text is refused before anything is built.
     int FObjectCount = 0;
     int FPropertyCount = 0;
+    int FLevel = 1;  // objects open, the one being read included
+    int FCollectionDepth = 0;
 };
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <unordered_set>
 #include <vector>
 
+#include "wyntra/vcl/classes/Collection.h"
 #include "wyntra/vcl/classes/FormParser.h"
 #include "wyntra/vcl/classes/Properties.h"
 
@@ -37,27 +39,48 @@ void AtLine(int line, F&& action) {
     }
 }
 
-// Keeps the list of components a read created, minus any that something else frees on the
-// way (a parent control freeing its children, a setter freeing a sibling).
-class TCreatedComponents : public TComponent {
+std::map<String, String>& Descriptions() {
+    static std::map<String, String> descriptions;
+    return descriptions;
+}
+
+// Whether component is of the class of that name or descends from it.
+bool IsOfClass(const TComponent& component, std::string_view className) {
+    for (const TClassInfo* c = &component.ClassType(); c; c = c->Parent())
+        if (SameText(c->Name(), className)) return true;
+    return false;
+}
+
+// The components a read created, and those it changed that were there before (inherited
+// ones, and what an inline frame built from its own description), minus any that something
+// else frees on the way (a parent control freeing its children, a setter freeing a sibling).
+class TReadComponents : public TComponent {
 public:
-    TCreatedComponents() : TComponent(nullptr) {}
-    ~TCreatedComponents() override {
-        for (TComponent* c : FItems) RemoveFreeNotification(c);
+    TReadComponents() : TComponent(nullptr) {}
+    ~TReadComponents() override {
+        for (TComponent* c : FCreated) RemoveFreeNotification(c);
+        for (TComponent* c : FTouched) RemoveFreeNotification(c);
     }
 
-    void Add(TComponent* component) {
-        FItems.push_back(component);
+    void AddCreated(TComponent* component) {
+        FCreated.push_back(component);
         FLive.insert(component);
         FreeNotification(component);
     }
-    const std::vector<TComponent*>& Items() const { return FItems; }
+    // Once each.
+    void AddTouched(TComponent* component) {
+        if (!FLive.insert(component).second) return;
+        FTouched.push_back(component);
+        FreeNotification(component);
+    }
+    const std::vector<TComponent*>& Created() const { return FCreated; }
+    const std::vector<TComponent*>& Touched() const { return FTouched; }
     bool Contains(TComponent* component) const { return FLive.contains(component); }
 
-    void FreeAll() {
-        while (!FItems.empty()) {
-            TComponent* last = FItems.back();
-            FItems.pop_back();
+    void FreeCreated() {
+        while (!FCreated.empty()) {
+            TComponent* last = FCreated.back();
+            FCreated.pop_back();
             FLive.erase(last);
             RemoveFreeNotification(last);
             delete last;
@@ -67,29 +90,42 @@ public:
 protected:
     void Notification(TComponent* component, TOperation operation) override {
         TComponent::Notification(component, operation);
-        if (operation == TOperation::opRemove && FLive.erase(component))
-            std::erase(FItems, component);
+        if (operation != TOperation::opRemove || !FLive.erase(component)) return;
+        std::erase(FCreated, component);
+        std::erase(FTouched, component);
     }
 
 private:
-    std::vector<TComponent*> FItems;
+    std::vector<TComponent*> FCreated;
+    std::vector<TComponent*> FTouched;
     std::unordered_set<TComponent*> FLive;
 };
 
 class TFormLoader {
 public:
-    // Reads into an existing root.
-    void Read(const TFormObject& top, TComponent& root) {
-        if (!SameText(top.ClassName, root.ClassName()))
-            Fail(top.Line,
-                 "Klasse " + top.ClassName + " gefunden, " + root.ClassName() + " erwartet");
+    TFormLoader(const TReadOptions& options, std::vector<TSkipped>& skipped)
+        : FOptions(options), FSkipped(skipped) {}
+
+    // Reads one description after the other into an existing root, each top object naming
+    // the class given with it. keepTakenName: a name that another component of root's owner
+    // holds is not given to root.
+    void Read(const std::vector<std::pair<const TFormObject*, const TClassInfo*>>& tops,
+              TComponent& root, bool keepTakenName) {
+        for (const auto& [top, cls] : tops)
+            if (!SameText(top->ClassName, cls->Name()))
+                Fail(top->Line,
+                     "Klasse " + top->ClassName + " gefunden, " + cls->Name() + " erwartet");
         FRoot = &root;
         bool loading = false;
         try {
-            if (!top.Name.empty()) AtLine(top.Line, [&] { root.SetName(top.Name); });
-            root.BeginLoading();
-            loading = true;
-            ReadBody(root, top);
+            for (const auto& entry : tops) {
+                const TFormObject* top = entry.first;
+                if (!top->Name.empty() && !(keepTakenName && NameTaken(root, top->Name)))
+                    AtLine(top->Line, [&] { root.SetName(top->Name); });
+                if (!loading) root.BeginLoading();
+                loading = true;
+                ReadBody(root, *top, root);
+            }
             ResolveReferences();
         } catch (...) {
             Rollback();
@@ -106,9 +142,11 @@ public:
 
     // Creates the root from the description.
     TComponent* ReadNew(const TFormObject& top, TComponent* owner) {
+        const TClassInfo* cls = FindClass(top.ClassName);
+        if (!cls) Fail(top.Line, "Klasse " + top.ClassName + " nicht gefunden");
         try {
-            FRoot = Create(top, owner);
-            ReadBody(*FRoot, top);
+            FRoot = Create(top, *cls, owner);
+            ReadBody(*FRoot, top, *FRoot);
             ResolveReferences();
         } catch (...) {
             Rollback();
@@ -120,39 +158,73 @@ public:
     }
 
 private:
-    // Created, named and in the loading state.
-    TComponent* Create(const TFormObject& node, TComponent* owner) {
-        const TClassInfo* cls = FindClass(node.ClassName);
-        if (!cls) Fail(node.Line, "Klasse " + node.ClassName + " nicht gefunden");
-        if (!cls->IsCreatable())
+    static bool NameTaken(const TComponent& root, const String& name) {
+        const TComponent* holder = root.Owner() ? root.Owner()->FindComponent(name) : nullptr;
+        return holder && holder != &root;
+    }
+
+    // What a strict read fails with, a lenient one leaves out and lists.
+    void Skip(TSkipped::TKind kind, int line, const String& cause) {
+        if (!FOptions.Lenient) Fail(line, cause);
+        FSkipped.push_back({kind, line, cause});
+    }
+
+    // Created and named.
+    TComponent* Create(const TFormObject& node, const TClassInfo& cls, TComponent* owner) {
+        if (!cls.IsCreatable())
             Fail(node.Line, "Klasse " + node.ClassName + " kann nicht erzeugt werden");
         if (owner && owner->FindComponent(node.Name))
             Fail(node.Line,
                  "Eine Komponente mit der Bezeichnung " + node.Name + " existiert bereits");
         TComponent* component = nullptr;
-        AtLine(node.Line, [&] { component = cls->Create(owner); });
-        FCreated.Add(component);
+        AtLine(node.Line, [&] { component = cls.Create(owner); });
+        FComponents.AddCreated(component);
         AtLine(node.Line, [&] { component->SetName(node.Name); });
         return component;
     }
 
-    void ReadChild(TComponent& container, const TFormObject& node) {
-        TComponent* child = Create(node, FRoot);
-        if (const TPublishedField* field = FRoot->ClassType().FindField(node.Name)) {
-            if (!field->Assign(*FRoot, child))
-                Fail(node.Line, "Feld " + field->Name + " ist nicht vom Typ " + node.ClassName);
-            FAssignedFields.push_back(field);
+    // lookup: where an inherited child is found by name, the root or the inline frame that
+    // encloses it.
+    void ReadChild(TComponent& container, const TFormObject& node, TComponent& lookup) {
+        using TKind = TFormObject::TKind;
+        TComponent* child = nullptr;
+        if (node.Kind == TKind::Inherited) {
+            child = node.Name.empty() ? nullptr : lookup.FindComponent(node.Name);
+            if (!child) Fail(node.Line, "Geerbte Komponente " + node.Name + " nicht gefunden");
+            if (!IsOfClass(*child, node.ClassName))
+                Fail(node.Line, "Komponente " + node.Name + " ist nicht vom Typ " + node.ClassName);
+            if (!FComponents.Contains(child)) {
+                FComponents.AddTouched(child);
+                child->BeginLoading();
+            }
+        } else {
+            const TClassInfo* cls = FindClass(node.ClassName);
+            if (!cls) {
+                Skip(TSkipped::TKind::Class, node.Line,
+                     node.Kind == TKind::Inline
+                         ? "Unbekannte Klasse " + node.ClassName + " für inline"
+                         : "Klasse " + node.ClassName + " nicht gefunden");
+                return;
+            }
+            child = Create(node, *cls, FRoot);
+            if (const TPublishedField* field = FRoot->ClassType().FindField(node.Name)) {
+                if (!field->Assign(*FRoot, child))
+                    Fail(node.Line, "Feld " + field->Name + " ist nicht vom Typ " + node.ClassName);
+                FAssignedFields.push_back(field);
+            }
+            if (child->HasParent())
+                AtLine(node.Line, [&] { child->SetParentComponent(&container); });
+            child->BeginLoading();
         }
-        if (child->HasParent()) AtLine(node.Line, [&] { child->SetParentComponent(&container); });
-        child->BeginLoading();
-        ReadBody(*child, node);
+        if (node.Order >= 0) AtLine(node.Line, [&] { container.SetChildOrder(child, node.Order); });
+        ReadBody(*child, node, node.Kind == TKind::Inline ? *child : lookup);
     }
 
     // Depth is bounded by the parser's nesting limit.
-    void ReadBody(TComponent& component, const TFormObject& node) {
+    void ReadBody(TComponent& component, const TFormObject& node, TComponent& lookup) {
         FReading = &component;
         for (const TFormProperty& property : node.Properties) ReadProperty(component, property);
-        for (const auto& child : node.Children) ReadChild(component, *child);
+        for (const auto& child : node.Children) ReadChild(component, *child, lookup);
     }
 
     void ReadProperty(TObject& instance, const TFormProperty& property) {
@@ -163,10 +235,16 @@ private:
         for (;;) {
             std::size_t dot = path.find('.');
             info = target->ClassType().FindProperty(path.substr(0, dot));
-            if (!info) Fail(line, "Eigenschaft " + property.Name + " existiert nicht");
+            TPersistent* sub =
+                info && dot != std::string_view::npos && info->Kind == TPropKind::Class
+                    ? info->GetObject(*target)
+                    : nullptr;
+            if (!info || (dot != std::string_view::npos && !sub)) {
+                Skip(TSkipped::TKind::Property, line,
+                     "Eigenschaft " + property.Name + " existiert nicht");
+                return;
+            }
             if (dot == std::string_view::npos) break;
-            TPersistent* sub = info->Kind == TPropKind::Class ? info->GetObject(*target) : nullptr;
-            if (!sub) Fail(line, "Eigenschaft " + property.Name + " existiert nicht");
             target = sub;
             path.remove_prefix(dot + 1);
         }
@@ -179,6 +257,14 @@ private:
         using TKind = TFormValue::TKind;
         const TFormValue& value = property.Value;
         const int line = property.Line;
+        // Name the construct where the property takes none of its kind.
+        if (value.Kind == TKind::Collection && info.Kind != TPropKind::Collection)
+            Fail(line, "Sammlung für " + property.Name + " nicht erwartet");
+        if (value.Kind == TKind::Binary && info.Kind != TPropKind::Binary)
+            Fail(line, "Binärdaten für " + property.Name + " nicht erwartet");
+        if (value.Kind == TKind::List && info.Kind != TPropKind::StringList &&
+            info.Kind != TPropKind::IntegerList)
+            Fail(line, "Liste für " + property.Name + " nicht erwartet");
         switch (info.Kind) {
             case TPropKind::Integer:
             case TPropKind::Color: {
@@ -192,10 +278,7 @@ private:
                     // Colours also come as signed 32-bit numbers, system colours negative.
                     const std::int64_t min = color ? INT32_MIN : info.MinValue;
                     const std::int64_t max = color ? UINT32_MAX : info.MaxValue;
-                    if (value.Overflow || value.Int < min || value.Int > max)
-                        Fail(line, "Wert " + value.Text + " für " + property.Name +
-                                       " außerhalb des Bereichs " + IntToStr(min) + ".." +
-                                       IntToStr(max));
+                    CheckRange(value, property.Name, min, max);
                     v = color ? std::int64_t(static_cast<std::uint32_t>(value.Int)) : value.Int;
                 } else if (value.Kind == TKind::Float) {
                     Fail(line, "Ungültige Zahl " + value.Text);
@@ -231,11 +314,14 @@ private:
             case TPropKind::Set: {
                 if (value.Kind != TKind::Set) InvalidValue(property);
                 std::uint64_t bits = 0;
-                for (const String& name : value.Items) {
-                    int ordinal = info.Enum->ValueOf(name);
+                for (const TFormValue& element : value.Items) {
+                    // An ordinal stands for an element the type may have no name for.
+                    std::int64_t ordinal = element.Kind == TKind::Integer
+                                               ? (element.Overflow ? -1 : element.Int)
+                                               : info.Enum->ValueOf(element.Text);
                     if (ordinal < 0 || ordinal >= 64)
-                        Fail(line,
-                             "Ungültiger Eigenschaftswert für " + property.Name + ": " + name);
+                        Fail(line, "Ungültiger Eigenschaftswert für " + property.Name + ": " +
+                                       element.Text);
                     bits |= std::uint64_t(1) << ordinal;
                 }
                 info.SetOrd(target, static_cast<std::int64_t>(bits));
@@ -245,14 +331,43 @@ private:
                 if (value.Kind != TKind::String) InvalidValue(property);
                 info.SetStr(target, value.Text);
                 return;
-            case TPropKind::StringList:
+            case TPropKind::StringList: {
                 if (value.Kind != TKind::List) InvalidValue(property);
-                info.SetList(target, value.Items);
+                std::vector<String> items;
+                for (const TFormValue& element : value.Items) {
+                    if (element.Kind != TKind::String) Fail(element.Line, "Zeichenkette erwartet");
+                    items.push_back(element.Text);
+                }
+                info.SetList(target, items);
+                return;
+            }
+            case TPropKind::IntegerList: {
+                if (value.Kind != TKind::List) InvalidValue(property);
+                std::vector<std::int64_t> items;
+                for (const TFormValue& element : value.Items) {
+                    if (element.Kind != TKind::Integer) Fail(element.Line, "Zahl erwartet");
+                    CheckRange(element, property.Name, info.MinValue, info.MaxValue);
+                    items.push_back(element.Int);
+                }
+                info.SetInts(target, items);
+                return;
+            }
+            case TPropKind::Binary:
+                if (value.Kind != TKind::Binary) InvalidValue(property);
+                info.SetBinary(target, value.Text);
+                return;
+            case TPropKind::Collection:
+                if (value.Kind != TKind::Collection) InvalidValue(property);
+                ReadCollection(*info.GetCollection(target), value);
                 return;
             case TPropKind::Method: {
                 if (value.Kind != TKind::Ident) InvalidValue(property);
                 const TPublishedMethod* method = FRoot->ClassType().FindMethod(value.Text);
-                if (!method) Fail(line, "Methode " + value.Text + " nicht gefunden");
+                if (!method) {
+                    Skip(TSkipped::TKind::Method, line,
+                         "Methode " + value.Text + " nicht gefunden");
+                    return;
+                }
                 if (method->Signature != info.EventSignature)
                     Fail(line,
                          "Methode " + method->Name + " passt nicht zum Ereignis " + property.Name);
@@ -269,21 +384,65 @@ private:
         }
     }
 
-    TComponent* FindByName(const String& name) const {
-        if (!FRoot->Name().empty() && SameText(FRoot->Name(), name)) return FRoot;
-        return FRoot->FindComponent(name);
+    static void CheckRange(const TFormValue& value, const String& name, std::int64_t min,
+                           std::int64_t max) {
+        if (value.Overflow || value.Int < min || value.Int > max)
+            Fail(value.Line, "Wert " + value.Text + " für " + name + " außerhalb des Bereichs " +
+                                 IntToStr(min) + ".." + IntToStr(max));
+    }
+
+    // The items read replace those the collection held.
+    void ReadCollection(TCollection& collection, const TFormValue& value) {
+        // References still to resolve must not point into the items about to go.
+        std::erase_if(FReferences, [&](const TReference& ref) {
+            auto* item = dynamic_cast<TCollectionItem*>(ref.Target);
+            return item && item->Collection() == &collection;
+        });
+        collection.BeginUpdate();
+        try {
+            collection.Clear();
+            for (const form::TFormItem& item : value.CollectionItems) {
+                TCollectionItem* added = nullptr;
+                AtLine(item.Line, [&] { added = collection.Add(); });
+                for (const TFormProperty& property : item.Properties)
+                    ReadProperty(*added, property);
+            }
+        } catch (...) {
+            collection.EndUpdate();
+            throw;
+        }
+        collection.EndUpdate();
+    }
+
+    // A name or a dotted path: "Frame1.Edit1" is the component Edit1 that Frame1 owns.
+    TComponent* FindByPath(std::string_view path) const {
+        std::size_t dot = path.find('.');
+        const std::string_view first = path.substr(0, dot);
+        TComponent* component = !FRoot->Name().empty() && SameText(FRoot->Name(), first)
+                                    ? FRoot
+                                    : FRoot->FindComponent(first);
+        while (component && dot != std::string_view::npos) {
+            path.remove_prefix(dot + 1);
+            dot = path.find('.');
+            component = component->FindComponent(path.substr(0, dot));
+        }
+        return component;
     }
 
     void ResolveReferences() {
         for (const TReference& ref : FReferences) {
             // A setter may have freed the component that held the reference.
-            if (ref.Holder != FRoot && !FCreated.Contains(ref.Holder)) continue;
+            if (ref.Holder != FRoot && !FComponents.Contains(ref.Holder)) continue;
             const TFormProperty& property = *ref.Property;
             const String& name = property.Value.Text;
             TComponent* component = nullptr;
             if (!SameText(name, "nil")) {
-                component = FindByName(name);
-                if (!component) Fail(property.Line, "Komponente " + name + " nicht gefunden");
+                component = FindByPath(name);
+                if (!component) {
+                    Skip(TSkipped::TKind::Reference, property.Line,
+                         "Komponente " + name + " nicht gefunden");
+                    continue;
+                }
                 if (!component->InheritsFrom(ref.Info->ComponentClass()))
                     Fail(property.Line, "Komponente " + name + " ist nicht vom Typ " +
                                             ref.Info->ComponentClass().Name());
@@ -301,7 +460,14 @@ private:
     void Rollback() {
         // Root's fields must not keep pointing at what is freed next.
         for (const TPublishedField* field : FAssignedFields) field->Assign(*FRoot, nullptr);
-        FCreated.FreeAll();
+        FComponents.FreeCreated();
+        // What was there before stays, out of the loading state.
+        for (TComponent* c : std::vector<TComponent*>(FComponents.Touched())) {
+            try {
+                if (FComponents.Contains(c)) c->Loaded();
+            } catch (...) {
+            }
+        }
     }
 
     // Every component still alive hears Loaded() even when one of them fails; the first
@@ -309,10 +475,13 @@ private:
     void CallLoaded(TComponent* root) {
         std::vector<TComponent*> components;
         if (root) components.push_back(root);
-        components.insert(components.end(), FCreated.Items().begin(), FCreated.Items().end());
+        components.insert(components.end(), FComponents.Created().begin(),
+                          FComponents.Created().end());
+        components.insert(components.end(), FComponents.Touched().begin(),
+                          FComponents.Touched().end());
         std::exception_ptr failure;
         for (TComponent* c : components) {
-            if (c != root && !FCreated.Contains(c)) continue;
+            if (c != root && !FComponents.Contains(c)) continue;
             try {
                 c->Loaded();
             } catch (...) {
@@ -324,28 +493,72 @@ private:
 
     struct TReference {
         TComponent* Holder;  // the component whose properties named it
-        TObject* Target;     // Holder or one of its sub-objects
+        TObject* Target;     // Holder, one of its sub-objects or an item of its collections
         const TPropInfo* Info;
         const TFormProperty* Property;
     };
 
+    const TReadOptions& FOptions;
     TComponent* FRoot = nullptr;
     TComponent* FReading = nullptr;
     std::vector<TReference> FReferences;
-    TCreatedComponents FCreated;
+    TReadComponents FComponents;
     std::vector<const TPublishedField*> FAssignedFields;
+    std::vector<TSkipped>& FSkipped;
 };
 
 }  // namespace
 
 void ReadComponent(std::string_view text, TComponent& root) {
+    std::vector<TSkipped> skipped;
+    ReadComponent(text, root, TReadOptions(), skipped);
+}
+
+void ReadComponent(std::string_view text, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped) {
     auto top = form::ParseForm(text);
-    TFormLoader().Read(*top, root);
+    ReadComponent(*top, root, options, skipped);
+}
+
+void ReadComponent(const form::TFormObject& top, TComponent& root, const TReadOptions& options,
+                   std::vector<TSkipped>& skipped) {
+    TFormLoader(options, skipped).Read({{&top, &root.ClassType()}}, root, false);
 }
 
 TComponent* ReadNewComponent(std::string_view text, TComponent* owner) {
+    std::vector<TSkipped> skipped;
+    return ReadNewComponent(text, owner, TReadOptions(), skipped);
+}
+
+TComponent* ReadNewComponent(std::string_view text, TComponent* owner, const TReadOptions& options,
+                             std::vector<TSkipped>& skipped) {
     auto top = form::ParseForm(text);
-    return TFormLoader().ReadNew(*top, owner);
+    return TFormLoader(options, skipped).ReadNew(*top, owner);
+}
+
+void RegisterFormDescription(const String& className, const String& text) {
+    Descriptions()[className] = text;
+}
+
+const String* FindFormDescription(std::string_view className) {
+    auto it = Descriptions().find(String(className));
+    return it == Descriptions().end() ? nullptr : &it->second;
+}
+
+bool InitInheritedComponent(TComponent& root) {
+    std::vector<const TClassInfo*> classes;
+    for (const TClassInfo* c = &root.ClassType(); c; c = c->Parent())
+        if (FindFormDescription(c->Name())) classes.insert(classes.begin(), c);
+    if (classes.empty()) return false;
+    std::vector<std::unique_ptr<form::TFormObject>> parsed;
+    std::vector<std::pair<const form::TFormObject*, const TClassInfo*>> tops;
+    for (const TClassInfo* c : classes) {
+        parsed.push_back(form::ParseForm(*FindFormDescription(c->Name())));
+        tops.emplace_back(parsed.back().get(), c);
+    }
+    std::vector<TSkipped> skipped;
+    TFormLoader(TReadOptions(), skipped).Read(tops, root, true);
+    return true;
 }
 
 }  // namespace vcl

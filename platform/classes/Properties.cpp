@@ -53,6 +53,12 @@ bool TPropInfo::IsWritable() const {
             return static_cast<bool>(SetComponent);
         case TPropKind::Float:
             return static_cast<bool>(SetFloat);
+        case TPropKind::Collection:
+            return static_cast<bool>(GetCollection);
+        case TPropKind::Binary:
+            return static_cast<bool>(SetBinary);
+        case TPropKind::IntegerList:
+            return static_cast<bool>(SetInts);
         default:
             return static_cast<bool>(SetOrd);
     }
@@ -68,8 +74,13 @@ bool TPropInfo::HasDefaultValue(const TObject& instance) const {
             return GetList(instance).empty();
         case TPropKind::Component:
             return GetComponent(instance) == nullptr;
+        case TPropKind::Binary:
+            return GetBinary(instance).empty();
+        case TPropKind::IntegerList:
+            return GetInts(instance).empty();
         case TPropKind::Class:
         case TPropKind::Float:
+        case TPropKind::Collection:
             return false;
         default:
             return Default.has_value() && GetOrd(instance) == *Default;

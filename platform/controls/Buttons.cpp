@@ -17,7 +17,6 @@ TSpeedButtonHost* ButtonOf(const TSpeedButton* button) {
 
 }  // namespace
 
-// Glyph is set by programs, not by form files.
 const TClassInfo& TSpeedButton::StaticClass() {
     using B = TSpeedButton;
     static const TClassInfo info = TClassBuilder<B>("TSpeedButton")
@@ -27,6 +26,7 @@ const TClassInfo& TSpeedButton::StaticClass() {
                                        .Bool("Flat", &B::Flat, &B::SetFlat)
                                        .Default(false)
                                        .Publish("Font")
+                                       .Object("Glyph", &B::Glyph)
                                        .Int("NumGlyphs", &B::NumGlyphs, &B::SetNumGlyphs)
                                        .Default(1)
                                        .Publish("ParentFont")

@@ -73,6 +73,7 @@ const TClassInfo& TPageControl::StaticClass() {
 void RegisterComControls() {
     RegisterClass(TPageControl::StaticClass());
     RegisterClass(TTabSheet::StaticClass());
+    RegisterClass(TStatusBar::StaticClass());
 }
 
 // ---- Tab sheet --------------------------------------------------------------------------

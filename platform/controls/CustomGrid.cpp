@@ -115,9 +115,75 @@ struct TCustomGrid::TAxis {
     }
 };
 
+namespace {
+
+// Individual widths (heights) are stored where one differs from the default; a list sets
+// the first of them and raises EInvalidOperation for more than there are columns (rows).
+std::vector<int> ColWidthList(const TCustomGrid& grid) {
+    std::vector<int> widths;
+    for (int i = 0; i < grid.ColCount(); ++i) widths.push_back(grid.ColWidths(i));
+    return widths;
+}
+void SetColWidthList(TCustomGrid& grid, const std::vector<int>& widths) {
+    for (std::size_t i = 0; i < widths.size(); ++i) grid.SetColWidths(int(i), widths[i]);
+}
+std::vector<int> RowHeightList(const TCustomGrid& grid) {
+    std::vector<int> heights;
+    for (int i = 0; i < grid.RowCount(); ++i) heights.push_back(grid.RowHeights(i));
+    return heights;
+}
+void SetRowHeightList(TCustomGrid& grid, const std::vector<int>& heights) {
+    for (std::size_t i = 0; i < heights.size(); ++i) grid.SetRowHeights(int(i), heights[i]);
+}
+
+}  // namespace
+
+// Descendants publish what they show of the layout; ColWidths and RowHeights come after the
+// counts and defaults, which reset them.
 const TClassInfo& TCustomGrid::StaticClass() {
+    using G = TCustomGrid;
     static const TClassInfo info =
-        TClassBuilder<TCustomGrid>("TCustomGrid", false).Publish("TabStop").Default(true).Build();
+        TClassBuilder<G>("TCustomGrid", false)
+            .Publish("TabStop")
+            .Default(true)
+            .Protected()
+            .Enum("BorderStyle", BorderStyleInfo, &G::BorderStyle, &G::SetBorderStyle)
+            .Default(TBorderStyle::bsSingle)
+            .Int("ColCount", &G::ColCount, &G::SetColCount)
+            .Default(5)
+            .Int("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth)
+            .Default(64)
+            .Int("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight)
+            .Default(24)
+            .Bool("DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing)
+            .Default(true)
+            .Color("FixedColor", &G::FixedColor, &G::SetFixedColor)
+            .Default(clBtnFace)
+            .Int("FixedCols", &G::FixedCols, &G::SetFixedCols)
+            .Default(1)
+            .Int("RowCount", &G::RowCount, &G::SetRowCount)
+            .Default(5)
+            .Int("FixedRows", &G::FixedRows, &G::SetFixedRows)
+            .Default(1)
+            .Int("GridLineWidth", &G::GridLineWidth, &G::SetGridLineWidth)
+            .Default(1)
+            .Set("Options", GridOptionInfo, &G::Options, &G::SetOptions)
+            .Default(DefaultGridOptions)
+            .Enum("ScrollBars", ScrollStyleInfo, &G::ScrollBars, &G::SetScrollBars)
+            .Default(TScrollStyle::ssBoth)
+            .IntList("ColWidths", &ColWidthList, &SetColWidthList)
+            .Stored([](const G& g) {
+                for (int i = 0; i < g.ColCount(); ++i)
+                    if (g.ColWidths(i) != g.DefaultColWidth()) return true;
+                return false;
+            })
+            .IntList("RowHeights", &RowHeightList, &SetRowHeightList)
+            .Stored([](const G& g) {
+                for (int i = 0; i < g.RowCount(); ++i)
+                    if (g.RowHeights(i) != g.DefaultRowHeight()) return true;
+                return false;
+            })
+            .Build();
     return info;
 }
 
@@ -581,7 +647,7 @@ void TCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
         default:
             return;
     }
-    key = 0;
+    KeyUsed();
     topLeft.X = std::clamp(topLeft.X, FFixedCols, HorzAxis().MaxFirst());
     topLeft.Y = std::clamp(topLeft.Y, FFixedRows, VertAxis().MaxFirst());
     if (!(topLeft == FTopLeft)) {

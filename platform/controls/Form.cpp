@@ -1,27 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "wyntra/vcl/controls/Form.h"
 
-#include <map>
-
-#include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/controls/Application.h"
 
 #include "widgetset/ControlHost.h"
 
 namespace vcl {
-
-namespace {
-
-std::map<String, String>& Descriptions() {
-    static std::map<String, String> descriptions;
-    return descriptions;
-}
-
-}  // namespace
-
-void RegisterFormDescription(const String& className, const String& text) {
-    Descriptions()[className] = text;
-}
 
 const TClassInfo& TCustomForm::StaticClass() {
     using F = TCustomForm;
@@ -69,8 +53,7 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::InitializeForm() {
-    auto it = Descriptions().find(ClassName());
-    if (it != Descriptions().end()) ReadComponent(it->second, *this);
+    InitInheritedComponent(*this);
     if (OnCreate) OnCreate(this);
 }
 

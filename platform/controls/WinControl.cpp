@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
@@ -127,6 +128,29 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
     TComponent::GetChildren(proc, root);
     for (TControl* c : FControls)
         if (c->Owner() == root) proc(c);
+}
+
+void TWinControl::SetChildOrder(TComponent* child, int order) {
+    auto* control = dynamic_cast<TControl*>(child);
+    if (!control || control->Parent() != this) return;
+    std::vector<TComponent*> listed;
+    GetChildren([&](TComponent* c) { listed.push_back(c); }, child->Owner());
+    std::erase(listed, child);
+    order = std::clamp(order, 0, static_cast<int>(listed.size()));
+    // Before the control that will follow it, or after the one that will precede it.
+    TControl* next = nullptr;
+    TControl* previous = nullptr;
+    for (std::size_t i = std::size_t(order); i < listed.size() && !next; ++i)
+        next = dynamic_cast<TControl*>(listed[i]);
+    for (std::size_t i = std::size_t(order); i > 0 && !previous; --i)
+        previous = dynamic_cast<TControl*>(listed[i - 1]);
+    std::erase(FControls, control);
+    auto at = next       ? std::find(FControls.begin(), FControls.end(), next)
+              : previous ? std::next(std::find(FControls.begin(), FControls.end(), previous))
+                         : FControls.end();
+    FControls.insert(at, control);
+    Realign();
+    Invalidate();
 }
 
 // ---- Alignment ------------------------------------------------------------------------
@@ -317,13 +341,28 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) co
     return nullptr;
 }
 
+// Set by KeyUsed during the KeyDown of the key being handled. Kept outside the control, which
+// a handler may free; a handler that hands another key to another control nests.
+namespace {
+bool gKeyUsed = false;
+}  // namespace
+
+void TWinControl::KeyUsed() {
+    gKeyUsed = true;
+}
+
 TKeyFate TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
     TKeyFate fate = TKeyFate::kfLeft;
+    const bool outer = std::exchange(gKeyUsed, false);
+    struct Restore {
+        bool value;
+        ~Restore() { gKeyUsed = value; }
+    } restore{outer};
     GuardMessage(this, [&] {
         // Taken first: a handler may free this control.
         TCustomForm* form = ParentForm();
         KeyDown(key, shift);
-        if (!key) fate = TKeyFate::kfUsed;
+        if (!key || gKeyUsed) fate = TKeyFate::kfUsed;
         // Alt+letter belongs to the whole form, whichever control has the focus.
         if (form && key && shift.Contains(TShiftFlag::ssAlt) &&
             !shift.Contains(TShiftFlag::ssCtrl) && form->DialogChar(key))

@@ -42,6 +42,10 @@ TFormatSettings QtLocaleData::Names(const String& localeName) {
     }
     // Qt counts Monday as 1 and Sunday as 7, the platform Sunday as 0.
     settings.FirstDayOfWeek = static_cast<TDayOfWeek>(locale.firstDayOfWeek() % 7);
+    // The digits Qt writes numbers in for the locale, as its calendar shows days and years.
+    if (locale.zeroDigit() != QLatin1Char('0'))
+        for (int digit = 0; digit <= 9; ++digit)
+            settings.Digits[static_cast<std::size_t>(digit)] = locale.toString(digit).toStdString();
     return settings;
 }
 

@@ -124,13 +124,17 @@ TEST_F(CalendarAccessibilityTest, WeekCellsFollowTheWeekNumberRule) {
     TWyCalendar* c = NewCalendar(Ymd(2021, 1, 15));
     c->SetStartOfWeek(TDayOfWeek::Sunday);
     EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 53");
+    // One week in one utterance: a day tells its row's week, as the row's header does, also
+    // where its own ISO week is another (Wednesday 6 January lies in week 1).
+    EXPECT_EQ(Description(Cell(c, 4, 2)), "week 53");
     vcl::test::TAccessibleEventRecorder events;
     c->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
     EXPECT_EQ(NameOf(Cell(c, 0, 2)), "week 1");
     EXPECT_EQ(NameOf(Cell(c, 4, 2)->tableCellInterface()->rowHeaderCells().value(0)), "week 1");
-    EXPECT_EQ(events.Count(QAccessible::NameChanged), 6);  // each week cell
-    // The days keep their own ISO week.
-    EXPECT_EQ(Description(Cell(c, 1, 2)), "week 53");
+    EXPECT_EQ(events.Count(QAccessible::NameChanged), 6);          // each week cell
+    EXPECT_EQ(events.Count(QAccessible::DescriptionChanged), 42);  // each day
+    EXPECT_EQ(Description(Cell(c, 1, 2)), "week 1");
+    EXPECT_EQ(Description(Cell(c, 4, 2)), "week 1");
 }
 
 TEST_F(CalendarAccessibilityTest, TheUsersLocaleNamesTheCells) {
@@ -147,6 +151,72 @@ TEST_F(CalendarAccessibilityTest, TheUsersLocaleNamesTheCells) {
 
     c->SetViewStyle(TCalendarView::cvYearView);
     EXPECT_EQ(NameOf(Cell(c, 2, 1)), "mars 2001");
+}
+
+// Every word the calendar says comes in the user's language where the platform knows the
+// language's words, in English otherwise: the buttons' names in both views, a trailing day's
+// month, a cell beyond the dates, the week and today.
+TEST_F(CalendarAccessibilityTest, EveryWordInTheUsersLanguage) {
+    TWyCalendar* c = NewCalendar(Ymd(2001, 6, 15));
+    Today = Ymd(1, 1, 1);
+    TWyCalendar* first = NewCalendar(Ymd(1, 1, 1));
+    first->SetStartOfWeek(TDayOfWeek::Sunday);
+    const struct {
+        const char* Locale;
+        std::vector<QString> MonthButtons, YearButtons;
+        const char *Before, *After, *Beyond;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         {"vorheriger Monat", "zur Jahresansicht wechseln", "nächster Monat"},
+         {"vorheriges Jahr", "zur Monatsansicht wechseln", "nächstes Jahr"},
+         "im vorherigen Monat, Woche 22",
+         "im nächsten Monat, Woche 26",
+         "kein Datum, außerhalb des Kalenderbereichs"},
+        {"fr_FR.UTF-8",
+         {"mois précédent", "passer à la vue annuelle", "mois suivant"},
+         {"année précédente", "passer à la vue mensuelle", "année suivante"},
+         "dans le mois précédent, semaine 22",
+         "dans le mois suivant, semaine 26",
+         "aucune date, hors de la plage du calendrier"},
+        {"ru_RU.UTF-8",
+         {"предыдущий месяц", "перейти к виду года", "следующий месяц"},
+         {"предыдущий год", "перейти к виду месяца", "следующий год"},
+         "в предыдущем месяце, неделя 22",
+         "в следующем месяце, неделя 26",
+         "нет даты, вне диапазона календаря"},
+        {"ja_JP.UTF-8",  // words unknown: English
+         {"previous month", "switch to the year view", "next month"},
+         {"previous year", "switch to the month view", "next year"},
+         "in the previous month, week 22",
+         "in the next month, week 26",
+         NoDate},
+    };
+    auto buttons = [c] {
+        return std::vector<QString>{NameOf(AccessibleOf(c->PrevButton())),
+                                    NameOf(AccessibleOf(c->TitleButton())),
+                                    NameOf(AccessibleOf(c->NextButton()))};
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Locale);
+        vcl::SetFormatSettings(vcl::FormatSettingsForLocale(k.Locale));
+        c->SetViewStyle(TCalendarView::cvMonthView);
+        EXPECT_EQ(buttons(), k.MonthButtons);
+        EXPECT_EQ(Description(Cell(c, 1, 1)), k.Before);  // 28 May
+        EXPECT_EQ(Description(Cell(c, 7, 5)), k.After);   // 1 July
+        EXPECT_EQ(Description(Cell(first, 1, 1)), k.Beyond);
+        c->SetViewStyle(TCalendarView::cvYearView);
+        EXPECT_EQ(buttons(), k.YearButtons);
+    }
+
+    // A change of the locale while the program runs renames the buttons at once.
+    vcl::test::TAccessibleEventRecorder events;
+    QLocale::setDefault(QLocale("de_DE"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QLocale::setDefault(QLocale::system());
+    const std::vector<QString> renamed = events.Names(QAccessible::NameChanged);
+    EXPECT_NE(std::find(renamed.begin(), renamed.end(), "zur Monatsansicht wechseln"),
+              renamed.end());
 }
 
 TEST_F(CalendarAccessibilityTest, YearViewMonthsSitUnderOneCaptionCell) {
@@ -189,7 +259,7 @@ TEST_F(CalendarAccessibilityTest, CellsBeyondTheRangeAreEmptyAndSaySo) {
     TWyCalendar* d = NewCalendar(Ymd(9999, 12, 31));
     d->SetStartOfWeek(TDayOfWeek::Sunday);
     const TCellCase last[] = {
-        {6, 5, QAccessible::Cell, "Friday, 31 December 9999", "week 52"},
+        {6, 5, QAccessible::Cell, "Friday, 31 December 9999", "week 51"},  // its row's
         {7, 5, QAccessible::Cell, "", NoDate},
         {0, 6, QAccessible::RowHeader, "", NoDate},
         {1, 6, QAccessible::Cell, "", NoDate},

@@ -63,28 +63,30 @@ TEST_F(CalendarCellsTest, PagesAtTheEndsOfTheDatesAndInARange) {
          first,
          last,
          {{0, 1, tcWeekNumber, "1", NoDate, 1, false, true}}},
-        // 31 December 9999 is a Friday: its Saturday and the whole last row lie beyond.
+        // 31 December 9999 is a Friday: its Saturday and the whole last row lie beyond. A day
+        // tells its row's week: this row begins on Sunday 26 December, in week 51.
         {"December 9999",
          Ymd(9999, 12, 31),
          cvMonthView,
          wrFirstDayOfRow,
          first,
          last,
-         {{6, 5, tcDay, "31", Ymd(9999, 12, 31), 52, false, true},
+         {{6, 5, tcDay, "31", Ymd(9999, 12, 31), 51, false, true},
           {7, 5, tcTrailingDay, "", NoDate, 0, false, false},
           {0, 6, tcWeekNumber, "", NoDate, 0, false, false}}},
-        // 1 June 2001 is a Friday; 10 June a Sunday.
+        // 1 June 2001 is a Friday; 10 June a Sunday. The rows begin on Sundays, which end
+        // their ISO weeks: each day tells its row's week.
         {"June 2001 from the 10th to the 20th",
          Ymd(2001, 6, 15),
          cvMonthView,
          wrFirstDayOfRow,
          june10,
          june20,
-         {{5, 1, tcTrailingDay, "31", Ymd(2001, 5, 31), 22, true, false},
-          {7, 2, tcDay, "9", Ymd(2001, 6, 9), 23, true, false},
+         {{5, 1, tcTrailingDay, "31", Ymd(2001, 5, 31), 21, true, false},
+          {7, 2, tcDay, "9", Ymd(2001, 6, 9), 22, true, false},
           {1, 3, tcDay, "10", june10, 23, false, true},
-          {4, 4, tcDay, "20", june20, 25, false, true},
-          {5, 4, tcDay, "21", Ymd(2001, 6, 21), 25, true, false},
+          {4, 4, tcDay, "20", june20, 24, false, true},
+          {5, 4, tcDay, "21", Ymd(2001, 6, 21), 24, true, false},
           {0, 3, tcWeekNumber, "23", NoDate, 23, false, true}}},
         {"the year 2001 from 10 to 20 June",
          Ymd(2001, 6, 15),

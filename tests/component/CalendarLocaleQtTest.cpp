@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <QAccessibleTableInterface>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLocale>
+#include <QToolButton>
 
 #include "CalendarTestSupport.h"
+#include "support/AccessibleEvents.h"
 #include "support/QtTestSupport.h"
 
 using namespace wy;
@@ -158,7 +162,8 @@ TEST_F(CalendarLocaleTest, ArabicRightToLeftAndGermanPictures) {
         const char* name;
         const char* title;
     } cases[] = {
-        {"ar_EG", true, "ar-rtl", "\u064A\u0648\u0646\u064A\u0648 2001"},
+        // The year in the locale's digits, as QCalendarWidget shows it.
+        {"ar_EG", true, "ar-rtl", "\u064A\u0648\u0646\u064A\u0648 \u0662\u0660\u0660\u0661"},
         {"de_DE", false, "de", "Juni 2001"},
     };
     for (const auto& k : cases)
@@ -197,4 +202,45 @@ TEST_F(CalendarLocaleTest, ArabicRightToLeftAndGermanPictures) {
             SavePicture(c, (prefix + "-year.png").toStdString().c_str());
             delete c;
         }
+}
+
+// Under ar_EG the calendar writes its numbers in the locale's digits, as QCalendarWidget does
+// (days, weeks and the year), and names the months whole without a dot: Arabic has no
+// shorter names. German keeps its digits and shortens long names with a dot.
+TEST_F(CalendarLocaleTest, TheLocalesDigitsAndNoDotOnWholeNames) {
+    vcl::test::ParkPointer();
+    SwitchLocale("ar_EG");
+    const QLocale arabic("ar_EG");
+    QCalendarWidget qt;
+    auto* yearButton = qt.findChild<QToolButton*>("qt_calendar_yearbutton");
+    ASSERT_NE(yearButton, nullptr);
+    qt.setSelectedDate(QDate(2001, 6, 20));
+    TWyCalendar* c = NewCalendar();
+    TCalendarGrid* g = c->Grid();
+    const String monthName = vcl::FormatSettings().LongMonthNames[5];
+    EXPECT_EQ(c->TitleButton()->Caption(), monthName + " " + yearButton->text().toStdString());
+    EXPECT_EQ(g->GetCellCaption(4, 4), arabic.toString(20).toStdString());
+    EXPECT_EQ(g->GetCellCaption(0, 4), arabic.toString(24).toStdString());  // its week
+    EXPECT_EQ(vcl::test::NameOf(vcl::test::AccessibleOf(g)->tableInterface()->cellAt(4, 0)),
+              QString::fromStdString("week ") + arabic.toString(24));
+    SavePicture(c, "calendar-ar-digits-month.png");
+
+    c->SetViewStyle(TCalendarView::cvYearView);
+    vcl::test::Settle();
+    for (int month = 1; month <= 12; ++month) {
+        const int col = (month - 1) % 4, row = (month - 1) / 4 + 1;
+        EXPECT_EQ(g->GetCellCaption(col, row),
+                  arabic.standaloneMonthName(month, QLocale::LongFormat).toStdString())
+            << month;
+    }
+    EXPECT_EQ(vcl::test::NameOf(vcl::test::AccessibleOf(g)->tableInterface()->cellAt(1, 0)),
+              arabic.standaloneMonthName(1) + " " + yearButton->text());
+    SavePicture(c, "calendar-ar-digits-year.png");
+
+    SwitchLocale("de_DE");
+    EXPECT_EQ(c->TitleButton()->Caption(), "2001");
+    EXPECT_EQ(g->GetCellCaption(0, 3), "Sep.");
+    EXPECT_EQ(g->GetCellCaption(0, 2), "Mai");
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    EXPECT_EQ(g->GetCellCaption(4, 4), "20");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Marked dates: what the calendar asks, how marks paint under today and the selection, and
 // where their hints show (tooltip and accessible description).
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -107,6 +108,95 @@ TEST_F(CalendarMarksTest, TheYearViewShowsAMonthBoldWhenAnyOfItsDaysIs) {
     EXPECT_EQ(GridPixel(vcl::test::Grab(c), c, august.Left + 3, august.Bottom - 3), MarkBack);
 }
 
+// A mark's font stays in its cell: the year view's caption, painted after the months, looks
+// the same whether the last month painted (December) is bold and coloured or not, on the
+// screen after a paint of the whole grid.
+TEST_F(CalendarMarksTest, AMarksFontStaysInItsCell) {
+    TWyCalendar* c = NewCalendar();
+    c->SetViewStyle(TCalendarView::cvYearView);
+    vcl::test::Settle();
+    const vcl::TRect caption = c->Grid()->BoxRect(0, 0, 3, 0);
+    auto captionOnScreen = [&] {
+        c->Grid()->Invalidate();
+        vcl::test::Settle();
+        return vcl::test::OnScreen(c).copy(c->Grid()->Left() + caption.Left,
+                                           c->Grid()->Top() + caption.Top, caption.Width(),
+                                           caption.Height());
+    };
+    const QImage plain = captionOnScreen();
+    Marks[Ymd(2001, 12, 24)] = TDateMark{vcl::clRed, vcl::clNone, true, false, {}};
+    for (int d = 1; d <= 31; ++d) Marks[Ymd(2001, 12, d)].TextColor = vcl::clRed;
+    const QImage marked = captionOnScreen();
+    vcl::test::OnScreen(c).save(WY_SCREENSHOT_DIR "/calendar-marks-year-caption.png");
+    EXPECT_EQ(marked, plain);
+    EXPECT_GT(CountNear(vcl::test::OnScreen(c), c, c->Grid()->CellRect(3, 3), vcl::clRed), 0);
+}
+
+namespace {
+
+// WCAG's contrast of two colours, from their relative luminance.
+double Contrast(vcl::TColor a, vcl::TColor b) {
+    auto luminance = [](vcl::TColor c) {
+        auto linear = [](unsigned v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) +
+               0.0722 * linear((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// Where a mark's colour meets the scheme's, the text keeps a contrast of 4.5:1 at least: the
+// trailing grey on an amber background, the scheme's white on a pale one, a dark mark text on
+// the scheme's black. The trailing text stays greyer than an ordinary day's on the same amber.
+// A pair that the mark gives itself is left as the program chose it.
+TEST_F(CalendarMarksTest, TextStaysReadableWhereAMarksColourMeetsTheSchemes) {
+    constexpr vcl::TColor amber = 0x00BFFF, pale = 0xE0F0FF, dark = 0x303030;
+    vcl::test::ParkPointer();
+    TWyCalendar* c = NewCalendar();
+    // Large and bold, so that the middle of each stroke shows the text's colour unsmoothed.
+    c->SetBounds(0, 0, 400, 320);
+    c->Font()->SetSize(16);
+    c->Font()->SetStyle({vcl::TFontStyle::fsBold});
+    Marks[Ymd(2001, 5, 29)].Color = amber;    // a trailing day at (3, 1)
+    Marks[Ymd(2001, 6, 5)].Color = amber;     // an ordinary day at (3, 2)
+    Marks[Ymd(2001, 6, 6)].Color = pale;      // (4, 2)
+    Marks[Ymd(2001, 6, 7)].TextColor = dark;  // (5, 2)
+    c->MarksChanged();
+    vcl::test::Settle();
+    const QImage img = vcl::test::OnScreen(c);
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-marks-contrast.png");
+    // The text's colour: of the cell's pixels, the one that stands out most from its
+    // background (its strokes' middle, where smoothing leaves the colour whole).
+    auto text = [&](int col, int row, vcl::TColor back) {
+        vcl::TRect r = c->Grid()->CellRect(col, row);
+        InflateRect(r, -3, -3);
+        vcl::TColor best = back;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (Contrast(GridPixel(img, c, x, y), back) > Contrast(best, back))
+                    best = GridPixel(img, c, x, y);
+        return best;
+    };
+    ASSERT_EQ(c->Grid()->GetCellCaption(3, 1), "29");
+    const vcl::TColor trailing = text(3, 1, amber), ordinary = text(3, 2, amber);
+    EXPECT_GE(Contrast(trailing, amber), 4.5) << std::hex << trailing;
+    EXPECT_LT(Contrast(vcl::clGray, amber), 4.5);  // as the scheme gives it, it would not
+    EXPECT_NE(trailing, ordinary);
+    EXPECT_GE(Contrast(text(4, 2, pale), pale), 4.5);
+    EXPECT_GE(Contrast(text(5, 2, vcl::clBlack), vcl::clBlack), 4.5);
+    // The mark's own pair of colours (yellow on orange) stays.
+    Marks.clear();
+    Marks[Ymd(2001, 6, 12)] = TDateMark{MarkText, MarkBack, false, false, {}};
+    c->MarksChanged();
+    vcl::test::Settle();
+    EXPECT_GT(CountNear(vcl::test::OnScreen(c), c, c->Grid()->CellRect(3, 3), MarkText), 0);
+}
+
 namespace {
 
 struct AskedCase {
@@ -191,9 +281,10 @@ TEST_F(CalendarMarksTest, HintsShowAsTooltipAndInTheDescription) {
     auto description = [&](int col, int row) {
         return table->cellAt(row, col)->text(QAccessible::Description);
     };
-    EXPECT_EQ(description(3, 3), "week 24, Dentist");
-    EXPECT_EQ(description(6, 3), "today, week 24, Deadline");
-    EXPECT_EQ(description(2, 3), "week 24");
+    // The row begins on Sunday 10 June, in week 23.
+    EXPECT_EQ(description(3, 3), "week 23, Dentist");
+    EXPECT_EQ(description(6, 3), "today, week 23, Deadline");
+    EXPECT_EQ(description(2, 3), "week 23");
 
     Marks[Ymd(2001, 6, 30)].Hint = "Holiday";
     c->SetViewStyle(TCalendarView::cvYearView);

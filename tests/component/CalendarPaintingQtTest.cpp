@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The themed painting of a calendar panel, checked pixel by pixel on a screenshot.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -206,6 +208,62 @@ TEST_F(CalendarPaintingTest, AChangedColourShowsAtTheNextPaint) {
     EXPECT_EQ(PixelAt(img, 3, 100), vcl::clNavy);
 }
 
+// Every colour of the scheme shows on the screen as soon as it is set and the loop has run,
+// without anything else repainting the grid: the cells that paint in it, and the title bar in
+// TitleTextColor.
+TEST_F(CalendarPaintingTest, EveryColourShowsAtOnce) {
+    vcl::test::ParkPointer();
+    TWyCalendar* c = NewMonthCalendar();
+    const vcl::TRect title = c->TitleButton()->ClientRect();
+    auto titleHas = [&](const QImage& img, vcl::TColor color) {
+        for (int y = title.Top; y < title.Bottom; ++y)
+            for (int x = title.Left; x < title.Right; ++x)
+                if (PixelAt(img, c->TitlePanel()->Left() + c->TitleButton()->Left() + x,
+                            c->TitlePanel()->Top() + y) == color)
+                    return true;
+        return false;
+    };
+    const vcl::TRect ordinary = c->Grid()->CellRect(2, 2), trailing = c->Grid()->CellRect(1, 1);
+    const struct {
+        int Index;
+        vcl::TColor Color;
+        std::function<bool(const QImage&)> Shows;
+    } colours[] = {
+        {ciTextColor, vcl::clYellow,
+         [&](const QImage& img) { return HasPixel(img, c, ordinary, vcl::clYellow); }},
+        {ciTrailingTextColor, vcl::clAqua,
+         [&](const QImage& img) { return HasPixel(img, c, trailing, vcl::clAqua); }},
+        {ciTodaysColor, vcl::clGreen,
+         [&](const QImage& img) { return GridPixel(img, c, 110, 60) == vcl::clGreen; }},
+        {ciTodaysBorderColor, vcl::clRed,
+         [&](const QImage& img) { return GridPixel(img, c, 109, 65) == vcl::clRed; }},
+        {ciSelectedColor, vcl::clMaroon,
+         [&](const QImage& img) { return GridPixel(img, c, 76, 79) == vcl::clMaroon; }},
+        {ciSelectedBorderColor, vcl::clLime,
+         [&](const QImage& img) { return GridPixel(img, c, 75, 85) == vcl::clLime; }},
+        {ciTitleTextColor, vcl::clFuchsia,
+         [&](const QImage& img) {
+             return titleHas(img, vcl::clFuchsia) &&
+                    HasPixel(img, c, c->Grid()->CellRect(3, 0), vcl::clFuchsia);
+         }},
+        {ciTitleBackColor, vcl::clNavy,
+         [&](const QImage& img) {
+             return GridPixel(img, c, 24, 2) == vcl::clNavy && PixelAt(img, 3, 100) == vcl::clNavy;
+         }},
+        {ciBackColor, vcl::clTeal,
+         [&](const QImage& img) {
+             return GridPixel(img, c, 43, 42) == vcl::clTeal && PixelAt(img, 1, 1) == vcl::clTeal;
+         }},
+    };
+    for (const auto& k : colours) {
+        SCOPED_TRACE(k.Index);
+        c->Colors()->SetColorByIndex(k.Index, k.Color);
+        vcl::test::Settle();
+        EXPECT_TRUE(k.Shows(vcl::test::OnScreen(c)));
+    }
+    vcl::test::OnScreen(c).save(WY_SCREENSHOT_DIR "/calendar-colours-at-once.png");
+}
+
 namespace {
 
 // A run of equal pixels along a row or column of a picture.
@@ -317,4 +375,100 @@ TEST_F(CalendarPaintingTest, LinesAndFramesKeepOneWidthAtEveryScale) {
             if (run.Color == line) frame.push_back(run);
         EXPECT_EQ(frame, (std::vector<TRun>{TRun{line, w}}));
     }
+}
+
+namespace {
+
+// The columns and rows of a box of a picture that hold ink: pixels other than its
+// background, which its bottom left corner gives.
+struct TInk {
+    int Left, Right;  // Right < Left where there is none
+    int Top, Bottom;
+};
+
+TInk InkIn(const QImage& image, vcl::TRect box) {
+    const vcl::TColor back = PixelAt(image, box.Left, box.Bottom - 1);
+    TInk ink{box.Right, box.Left - 1, box.Bottom, box.Top - 1};
+    for (int y = box.Top; y < box.Bottom; ++y)
+        for (int x = box.Left; x < box.Right; ++x)
+            if (PixelAt(image, x, y) != back) {
+                ink.Left = std::min(ink.Left, x);
+                ink.Right = std::max(ink.Right, x);
+                ink.Top = std::min(ink.Top, y);
+                ink.Bottom = std::max(ink.Bottom, y);
+            }
+    return ink;
+}
+
+// A box of a part in the panel's picture.
+vcl::TRect InPanel(vcl::TControl* part, vcl::TRect box) {
+    for (vcl::TControl* c = part; !dynamic_cast<TWyCalendar*>(c); c = c->Parent()) {
+        box.Left += c->Left();
+        box.Right += c->Left();
+        box.Top += c->Top();
+        box.Bottom += c->Top();
+    }
+    return box;
+}
+
+// A cell of the grid in the panel's picture, below the line between the rows.
+vcl::TRect CellInPanel(TWyCalendar* c, int col, int row) {
+    vcl::TRect r = InPanel(c->Grid(), c->Grid()->CellRect(col, row));
+    r.Top += 1;
+    return r;
+}
+
+}  // namespace
+
+// At a 14 pt font in the demo's 160 x 150 nothing is clipped: the numbers of days and weeks
+// share a smaller font in which all fit, texts that do not fit are elided at their end (the
+// title, the year view's caption), and the heading still tells every day apart.
+TEST_F(CalendarPaintingTest, LargeFontsInTheDemosSize) {
+    QDir().mkpath(WY_SCREENSHOT_DIR);
+    vcl::test::ParkPointer();
+    auto* c = new TWyCalendar(Form);
+    c->SetParent(Form);
+    c->SetBounds(0, 0, 160, 150);
+    c->Font()->SetSize(14);
+    c->SetCaption4Year("Please choose a month of the year");
+    c->SetMonth(9);
+    vcl::test::Settle();
+    const QImage year = vcl::test::Grab(c);
+    year.save(WY_SCREENSHOT_DIR "/calendar-14pt-year.png");
+    // Text that shows whole or elided leaves a free column on either side; clipped text runs
+    // to the edge.
+    auto whole = [](const TInk& ink, const vcl::TRect& box) {
+        return ink.Left <= ink.Right && ink.Left > box.Left && ink.Right < box.Right - 1;
+    };
+    const vcl::TRect caption = InPanel(c->Grid(), c->Grid()->BoxRect(0, 0, 3, 0));
+    EXPECT_TRUE(whole(InkIn(year, caption), caption));
+
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    vcl::test::Settle();
+    const QImage month = vcl::test::Grab(c);
+    month.save(WY_SCREENSHOT_DIR "/calendar-14pt-month.png");
+    const vcl::TRect title = InPanel(c->TitleButton(), c->TitleButton()->ClientRect());
+    EXPECT_TRUE(whole(InkIn(month, title), title));
+    // Every cell in the plain colours, whose frames are in its background. Numbers show whole:
+    // as tall as every other number, where an elided one would be dots.
+    std::vector<QImage> heading;
+    std::vector<int> numberHeights;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 7; ++row) {
+            SCOPED_TRACE(testing::Message() << col << ", " << row);
+            const vcl::TRect box = CellInPanel(c, col, row);
+            if (col > 0 && row == 0)
+                heading.push_back(month.copy(box.Left, box.Top, box.Width(), box.Height()));
+            const bool plain = !(col == c->Grid()->Col() && row == c->Grid()->Row()) &&
+                               !c->Grid()->IsTodayCell(col, row);
+            if (!plain || c->Grid()->GetCellCaption(col, row).empty()) continue;
+            const TInk ink = InkIn(month, box);
+            EXPECT_TRUE(whole(ink, box));
+            if (row > 0) numberHeights.push_back(ink.Bottom - ink.Top);
+        }
+    for (int height : numberHeights)
+        EXPECT_GE(height, *std::max_element(numberHeights.begin(), numberHeights.end()) - 1);
+    for (std::size_t i = 0; i < heading.size(); ++i)
+        for (std::size_t j = i + 1; j < heading.size(); ++j)
+            EXPECT_NE(heading[i], heading[j]) << "columns " << i + 1 << " " << j + 1;
 }

@@ -107,6 +107,7 @@ private:
 // controls that show it and none under them. The title buttons are transparent (their panel
 // shows through), everything else here is opaque.
 TEST_F(CalendarPanelTest, AChangeRepaintsOnlyTheControlsThatShowIt) {
+    vcl::test::ParkPointer();  // no button under the pointer shows its fly-by colour
     Form->SetName("Form");
     auto* back = new vcl::TPanel(Form);
     back->SetName("Back");
@@ -139,10 +140,20 @@ TEST_F(CalendarPanelTest, AChangeRepaintsOnlyTheControlsThatShowIt) {
 
     c->SetMonth(7);
     EXPECT_EQ(log.Painted(), (Names{"TitlePanel", "TitleButton", "Grid"}));
-    // The scheme repaints the panel's own area; the selected cell shows the new colour when
-    // the grid next paints it. The title colour is also the grid's fixed-cell colour.
+    // A colour shows at once where it is used: the selected one in the selected cell alone.
+    // The title colour is also the grid's fixed-cell colour and the panel's frame.
     c->Colors()->SetColorByIndex(10, vcl::clGreen);  // SelectedColor
-    EXPECT_EQ(log.Painted(), Names{"Calendar"});
+    EXPECT_EQ(log.Painted(), Names{"Grid"});
+    EXPECT_EQ(grid->LastPaintRegion().Bounds(), grid->CellRect(grid->Col(), grid->Row()));
+    // The title's text colour: the title bar's captions and the heading and week cells.
+    c->Colors()->SetColorByIndex(3, vcl::clYellow);  // TitleTextColor
+    EXPECT_EQ(log.Painted(),
+              (Names{"TitlePanel", "PrevButton", "TitleButton", "NextButton", "Grid"}));
+    EXPECT_TRUE(grid->LastPaintRegion().Intersects(grid->CellRect(3, 0)));
+    EXPECT_TRUE(grid->LastPaintRegion().Intersects(grid->CellRect(0, 3)));
+    EXPECT_FALSE(grid->LastPaintRegion().Intersects(grid->CellRect(3, 3)));
+    c->Colors()->SetColorByIndex(4, vcl::clYellow);  // MonthBackColor paints nothing
+    EXPECT_EQ(log.Painted(), Names{});
     c->Colors()->SetColorByIndex(2, vcl::clMaroon);  // TitleBackColor
     EXPECT_EQ(log.Painted(), (Names{"Calendar", "Grid"}));
     // The panel's colour, which its title bar and grid take on.

@@ -65,8 +65,9 @@ TEST_F(CalendarPanelTest, ColourWritesReactStoreAndRepaint) {
     c->Colors()->SetColorByIndex(12, vcl::clLime);
     for (TCalendarButton* b : {c->PrevButton(), c->TitleButton(), c->NextButton()})
         EXPECT_EQ(b->FlyByColor(), vcl::clLime);
-    c->Colors()->SetColorByIndex(3, vcl::clYellow);  // the title text keeps its colour
-    EXPECT_EQ(c->TitleButton()->Font()->Color(), vcl::clWhite);
+    c->Colors()->SetColorByIndex(3, vcl::clYellow);  // the title bar takes it at once
+    for (TCalendarButton* b : {c->PrevButton(), c->TitleButton(), c->NextButton()})
+        EXPECT_EQ(b->Font()->Color(), vcl::clYellow);
     c->Colors()->SetColorByIndex(13, vcl::clYellow);  // no such colour: nothing stored
     c->Colors()->SetColorByIndex(0, vcl::clMaroon);
     EXPECT_EQ(c->Color(), vcl::clMaroon);
@@ -111,8 +112,9 @@ TEST_F(CalendarPanelTest, CopyingASchemeTakesOnlyItsColours) {
     a->SetColors(b->Colors());
     for (int i = 0; i < TWyCalendarColors::Count; ++i)
         EXPECT_EQ(a->Colors()->ColorByIndex(i), b->Colors()->ColorByIndex(i));
-    EXPECT_EQ(a->Color(), vcl::clBlack);  // not applied yet
-    EXPECT_EQ(a->Grid()->FixedColor(), 0x4F4F4Fu);
+    // The copied colours show at once.
+    EXPECT_EQ(a->Color(), vcl::clNavy);
+    EXPECT_EQ(a->Grid()->FixedColor(), vcl::clTeal);
     a->Colors()->ApplyColors();
     EXPECT_EQ(a->Color(), vcl::clNavy);
     EXPECT_EQ(a->Grid()->FixedColor(), vcl::clTeal);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calendar's published properties through form files.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "wyntra/vcl/classes/FormReader.h"
@@ -102,30 +103,57 @@ TEST_F(CalendarStreamingTest, PanelColoursAndOptionsComeBack) {
     EXPECT_NE(vcl::WriteComponent(copyForm).find("coShowTitle]"), std::string::npos);
 }
 
-TEST_F(CalendarStreamingTest, TheWeekNumberRuleIsWrittenOnlyAwayFromItsDefault) {
-    vcl::TForm original(nullptr);
-    original.SetName("Form1");
-    auto* calendar = new TWyCalendar(&original);
-    calendar->SetName("Calendar1");
-    calendar->SetParent(&original);
-    EXPECT_EQ(vcl::WriteComponent(original).find("WeekNumberRule"), std::string::npos);
+// The week-number rule and the keyboard mode are written only away from their defaults, on the
+// panel and on the grid, and read back.
+TEST_F(CalendarStreamingTest, RuleAndKeyboardModeAreWrittenOnlyAwayFromTheirDefaults) {
+    const struct {
+        const char* Property;
+        const char* Written;
+        std::function<void(TCalendarGrid&)> Set;
+        std::function<bool(const TCalendarGrid&)> Holds;
+    } cases[] = {
+        {"WeekNumberRule", "WeekNumberRule = wrIsoMajority",
+         [](TCalendarGrid& g) { g.SetWeekNumberRule(TWeekNumberRule::wrIsoMajority); },
+         [](const TCalendarGrid& g) {
+             return g.WeekNumberRule() == TWeekNumberRule::wrIsoMajority;
+         }},
+        {"KeyboardMode", "KeyboardMode = kmDatePicker",
+         [](TCalendarGrid& g) { g.SetKeyboardMode(TKeyboardMode::kmDatePicker); },
+         [](const TCalendarGrid& g) { return g.KeyboardMode() == TKeyboardMode::kmDatePicker; }},
+        {"KeyboardMode", "KeyboardMode = kmQtCalendar",
+         [](TCalendarGrid& g) { g.SetKeyboardMode(TKeyboardMode::kmQtCalendar); },
+         [](const TCalendarGrid& g) { return g.KeyboardMode() == TKeyboardMode::kmQtCalendar; }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Written);
+        vcl::TForm original(nullptr);
+        original.SetName("Form1");
+        auto* calendar = new TWyCalendar(&original);
+        calendar->SetName("Calendar1");
+        calendar->SetParent(&original);
+        EXPECT_EQ(vcl::WriteComponent(original).find(k.Property), std::string::npos);
 
-    calendar->SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
-    const std::string text = vcl::WriteComponent(original);
-    EXPECT_NE(text.find("WeekNumberRule = wrIsoMajority"), std::string::npos) << text;
-    vcl::TForm copyForm(nullptr);
-    vcl::ReadComponent(text, copyForm);
-    auto* copy = dynamic_cast<TWyCalendar*>(copyForm.FindComponent("Calendar1"));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->Grid()->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
-    EXPECT_EQ(vcl::WriteComponent(copyForm), text);
+        // The panel writes what its grid holds.
+        k.Set(*calendar->Grid());
+        const std::string text = vcl::WriteComponent(original);
+        EXPECT_NE(text.find(k.Written), std::string::npos) << text;
+        vcl::TForm copyForm(nullptr);
+        vcl::ReadComponent(text, copyForm);
+        auto* copy = dynamic_cast<TWyCalendar*>(copyForm.FindComponent("Calendar1"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(k.Holds(*copy->Grid()));
+        EXPECT_EQ(vcl::WriteComponent(copyForm), text);
 
-    TCalendarGrid grid(&Holder);
-    grid.SetName("Grid1");
-    grid.SetWeekNumberRule(TWeekNumberRule::wrIsoMajority);
-    std::string gridText;
-    EXPECT_EQ(RoundTrip(grid, &gridText)->WeekNumberRule(), TWeekNumberRule::wrIsoMajority);
-    EXPECT_NE(gridText.find("WeekNumberRule = wrIsoMajority"), std::string::npos) << gridText;
+        TCalendarGrid grid(&Holder);
+        grid.SetName("Grid1");
+        EXPECT_EQ(vcl::WriteComponent(grid).find(k.Property), std::string::npos);
+        k.Set(grid);
+        std::string gridText;
+        TCalendarGrid* gridCopy = RoundTrip(grid, &gridText);
+        EXPECT_TRUE(k.Holds(*gridCopy));
+        EXPECT_NE(gridText.find(k.Written), std::string::npos) << gridText;
+        delete gridCopy;
+    }
 }
 
 TEST(CalendarPublishedProperties, EveryCalendarClassPublishesWhatItsListingSays) {

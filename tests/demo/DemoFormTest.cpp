@@ -7,13 +7,18 @@
 #include <sstream>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
 
 #include "wyntra/vcl/classes/FormParser.h"
 #include "wyntra/vcl/classes/FormWriter.h"
 
+#include "qt/QtColorDialog.h"
 #include "qt/QtStdControlWidget.h"
 #include "support/QtTestSupport.h"
 #include "uWydemo.h"
@@ -64,9 +69,27 @@ TEST(DemoFormTest, EveryCaptionFitsItsBox) {
     EXPECT_EQ(checked, 15);  // three labels, ten check boxes, two radio buttons
 }
 
+// The text without its glyphs' binary data: what release 0.2.0 wrote, when the demo drew its
+// speed buttons' pictures in code.
+std::string WithoutGlyphs(const std::string& text, int& glyphs) {
+    std::istringstream lines(text);
+    std::string out, line;
+    bool inData = false;
+    while (std::getline(lines, line)) {
+        if (line.find("Glyph.Data = {") != std::string::npos) {
+            inData = true;
+            ++glyphs;
+        }
+        if (!inData) out += line + '\n';
+        if (inData && line.back() == '}') inData = false;
+    }
+    return out;
+}
+
 // The demo's form file as release 0.2.0 wrote it back (the designer's file is in another
 // order, and the form's OnCreate and the stand-in font move and size a few controls): the
-// demo's form writes the same today, and that text reads and writes back unchanged.
+// demo's form writes the same today but for the glyphs of its three speed buttons, which its
+// form file holds now; that text reads and writes back unchanged, and so does 0.2.0's.
 TEST(DemoFormTest, TheFormWritesBackAsRelease020Did) {
     std::ifstream file(WY_RELEASE_FORMS "/uWydemo-written.dfm", std::ios::binary);
     ASSERT_TRUE(file);
@@ -74,8 +97,68 @@ TEST(DemoFormTest, TheFormWritesBackAsRelease020Did) {
     text << file.rdbuf();
     const std::string written = text.str();
     RegisterDemoForm();
-    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
-    vcl::RegisterFormDescription("TForm1", written);
-    EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), written);
+    const std::string today = vcl::WriteComponent(*std::make_unique<TForm1>(nullptr));
+    int glyphs = 0;
+    EXPECT_EQ(WithoutGlyphs(today, glyphs), written);
+    EXPECT_EQ(glyphs, 3);
+    for (const std::string& description : {today, written}) {
+        vcl::RegisterFormDescription("TForm1", description);
+        EXPECT_EQ(vcl::WriteComponent(*std::make_unique<TForm1>(nullptr)), description);
+    }
     RegisterDemoForm();
+}
+
+namespace {
+
+QPoint Middle(TControl* c) {
+    return QPoint(c->Width() / 2, c->Height() / 2);
+}
+
+// Picks a colour in the colour chooser that the next click opens, from inside its own loop.
+void ChooseColourInTheNextChooser(QColor colour) {
+    QTimer::singleShot(0, [colour] {
+        QColorDialog* dialog = qt::ExecutingColorDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    });
+}
+
+}  // namespace
+
+// The colour sample shows the chosen element's colour in the calendar on show: after one
+// calendar is freed and another created, the new one's. A colour chosen for "Standardtext"
+// shows in the calendar's days at once. Driven as a user does: clicks, keys and the chooser.
+TEST(DemoFormTest, TheColourSampleFollowsTheCalendarOnShow) {
+    RegisterDemoForm();
+    auto form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    vcl::test::Settle();
+    vcl::test::WindowClick(form->btnCreate, Middle(form->btnCreate));
+    ASSERT_NE(form->Calendar(), nullptr);
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->tsColors);
+
+    // "Standardtext", the second element, by the keyboard.
+    QWidget* combo = qt::InputWidgetOf(form->cboColorItems);
+    combo->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(combo->window()->windowHandle(), Qt::Key_Down);
+    ASSERT_EQ(form->cboColorItems->ItemIndex(), 1);
+    EXPECT_EQ(form->pnlColor->Color(), clWhite);
+
+    ChooseColourInTheNextChooser(QColor(255, 0, 0));
+    vcl::test::WindowClick(form->btnColorDialog, Middle(form->btnColorDialog));
+    EXPECT_EQ(form->Calendar()->Colors()->TextColor(), clRed);
+    EXPECT_EQ(form->pnlColor->Color(), clRed);
+    vcl::test::Settle();
+    const QImage shown = vcl::test::OnScreen(form->Calendar()->Grid());
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) red += vcl::test::PixelAt(shown, x, y) == clRed;
+    EXPECT_GT(red, 0);
+
+    vcl::test::WindowClick(form->btnDestroy, Middle(form->btnDestroy));
+    vcl::test::WindowClick(form->btnCreate, Middle(form->btnCreate));
+    ASSERT_NE(form->Calendar(), nullptr);
+    EXPECT_EQ(form->Calendar()->Colors()->TextColor(), clWhite);
+    EXPECT_EQ(form->pnlColor->Color(), clWhite);
 }

@@ -340,6 +340,92 @@ TEST_F(FormReaderTest, NilClearsAReferenceAndAFailedLookupComesBeforeLoaded) {
     EXPECT_EQ(other.ComponentCount(), 0);
 }
 
+TEST_F(FormReaderTest, CollectionsReplaceTheirItemsAndTellTheirOwnerOnce) {
+    TStreamForm form(nullptr);
+    ReadComponent(
+        "object Form1: TStreamForm\n"
+        "  object Button1: TStreamProbe\n"
+        "    Rows = <\n"
+        "      item\n"
+        "        Caption = 'first'\n"
+        "        Buddy = Panel1\n"  // further down
+        "      end\n"
+        "      item\n"
+        "      end\n"
+        "      item\n"
+        "        Size = 3\n"
+        "      end>\n"
+        "  end\n"
+        "  object Panel1: TStreamProbe\n"
+        "    Rows = <\n"
+        "      item\n"
+        "        Buddy = Button1\n"
+        "      end>\n"
+        "    Rows = <\n"  // the second value replaces the first, its reference too
+        "      item\n"
+        "        Caption = 'only'\n"
+        "      end>\n"
+        "  end\n"
+        "end\n",
+        form);
+    const TStreamRows& rows = form.Button1->Rows;
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(rows.Items(0)->Caption, "first");
+    EXPECT_EQ(rows.Items(0)->Buddy, form.Panel1);
+    EXPECT_EQ(rows.Items(1)->Size, 10);
+    EXPECT_EQ(rows.Items(2)->Size, 3);
+    EXPECT_EQ(rows.Items(2)->Index(), 2);
+    EXPECT_EQ(rows.Updates, 1);
+    ASSERT_EQ(form.Panel1->Rows.Count(), 1);
+    EXPECT_EQ(form.Panel1->Rows.Items(0)->Caption, "only");
+    EXPECT_EQ(form.Panel1->Rows.Items(0)->Buddy, nullptr);
+    EXPECT_EQ(form.Panel1->Rows.Updates, 2);
+}
+
+TEST_F(FormReaderTest, AnInlineFrameKeepsWhatItsOwnDescriptionBuiltAndTakesTheChanges) {
+    const std::string text =
+        "object Form1: TStreamForm\n"
+        "  object Button1: TStreamProbe\n"
+        "    Link = Frame1.Inner\n"
+        "    OnClick = ButtonClick\n"
+        "  end\n"
+        "  inline Frame1: TStreamFrame [0]\n"
+        "    Caption = 'changed'\n"
+        "    inherited Other: TStreamProbe\n"
+        "      Count = 7\n"
+        "      OnClick = ButtonClick\n"
+        "    end\n"
+        "    object Added: TStreamProbe\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    TStreamForm form(nullptr);
+    ReadComponent(text, form);
+    auto* frame = dynamic_cast<TStreamFrame*>(form.FindComponent("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Owner(), &form);
+    EXPECT_EQ(frame->Container, &form);
+    EXPECT_EQ(frame->Caption, "changed");
+    auto* inner = dynamic_cast<TStreamProbe*>(frame->FindComponent("Inner"));
+    auto* other = dynamic_cast<TStreamProbe*>(frame->FindComponent("Other"));
+    ASSERT_TRUE(inner && other);
+    EXPECT_EQ(inner->Count, 1);  // as the frame's own description has it
+    EXPECT_EQ(inner->Buddy, other);
+    EXPECT_EQ(other->Count, 7);
+    EXPECT_EQ(form.Button1->Link, inner);
+    // Events in the changes bind to the form's handlers; what the form adds it owns.
+    other->OnClick(other);
+    EXPECT_EQ(form.Calls, std::vector<std::string>{"ButtonClick Other"});
+    auto* added = dynamic_cast<TStreamProbe*>(form.FindComponent("Added"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Container, frame);
+    // Each component read hears Loaded once, the frame's own ones when they were built and
+    // those the form changed once more.
+    EXPECT_EQ(other->LoadedCalls, 2);
+    EXPECT_EQ(inner->LoadedCalls, 1);
+    EXPECT_EQ(added->LoadedCalls, 1);
+}
+
 TEST_F(FormReaderTest, NestingIsLimited) {
     TStreamForm deep(nullptr);
     ReadComponent(Nested(MaxFormNesting), deep);
@@ -442,6 +528,33 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
         // References, resolved after everything else was read
         {WithBadLine("Buddy = Nowhere"), 8, "Komponente Nowhere nicht gefunden"},
         {WithBadLine("Buddy = Form1"), 8, "Komponente Form1 ist nicht vom Typ TStreamProbe"},
+        // Constructs where the property takes none of their kind, and their contents
+        {WithBadLine("Caption = <>"), 8, "Sammlung für Caption nicht erwartet"},
+        {WithBadLine("Items = <\nitem\nend>"), 8, "Sammlung für Items nicht erwartet"},
+        {WithBadLine("Caption = {00FF}"), 8, "Binärdaten für Caption nicht erwartet"},
+        {WithBadLine("Caption = (1 2)"), 8, "Liste für Caption nicht erwartet"},
+        {WithBadLine("Rows = 'x'"), 8, "Ungültiger Eigenschaftswert für Rows"},
+        {WithBadLine("Rows = <\nitem\nSize = 1\nend\nitem\nColour = 2\nend>"), 13,
+         "Eigenschaft Colour existiert nicht"},
+        {WithBadLine("Rows = <\nitem\nBuddy = Nowhere\nend>"), 10,
+         "Komponente Nowhere nicht gefunden"},
+        {WithBadLine("Blob = 'x'"), 8, "Ungültiger Eigenschaftswert für Blob"},
+        {WithBadLine("Widths = 'x'"), 8, "Ungültiger Eigenschaftswert für Widths"},
+        {WithBadLine("Widths = (\n1\n'x')"), 10, "Zahl erwartet"},
+        {WithBadLine("Widths = (1 32768)"), 8,
+         "Wert 32768 für Widths außerhalb des Bereichs -32768..32767"},
+        {WithBadLine("Items.Strings = (\n'a'\n2)"), 10, "Zeichenkette erwartet"},
+        {WithBadLine("Options = [poShowTitle, 64]"), 8,
+         "Ungültiger Eigenschaftswert für Options: 64"},
+        {WithBadLine("Buddy = Button1.Nowhere"), 8, "Komponente Button1.Nowhere nicht gefunden"},
+        {WithBadLine("inherited Nowhere: TStreamProbe\nend"), 8,
+         "Geerbte Komponente Nowhere nicht gefunden"},
+        {WithBadLine("inherited Button1: TStreamTimer\nend"), 8,
+         "Komponente Button1 ist nicht vom Typ TStreamTimer"},
+        {WithBadLine("inline Frame1: TNoSuchFrame\nend"), 8,
+         "Unbekannte Klasse TNoSuchFrame für inline"},
+        {WithBadLine("inline Frame1: TStreamFrame\ninherited Nowhere: TStreamProbe\nend\nend"), 9,
+         "Geerbte Komponente Nowhere nicht gefunden"},
         // Out of range
         {WithBadLine("Count = 2147483648"), 8,
          "Wert 2147483648 für Count außerhalb des Bereichs -2147483648..2147483647"},
@@ -475,9 +588,24 @@ TEST_F(FormReaderTest, BadInputRaisesReadErrorWithLineAndCauseAndLeavesNothingBe
         {WithBadLine("Caption = @"), 8, "Ungültiges Zeichen '@'"},
         {WithBadLine("Caption = 'a'\rCount = 'x'"), 9, "Ungültiger Eigenschaftswert für Count"},
         {WithBadLine("\x01"), 8, "Ungültiges Zeichen #1"},
+        {WithBadLine("Blob = {0G}"), 8, "Ungültiges Zeichen 'G' in Binärdaten"},
+        {WithBadLine("Blob = {\n00 1}"), 9, "Ungerade Anzahl Hexziffern in Binärdaten"},
+        {"object Form1: TStreamForm\n  Blob = {\n00\n", 2,
+         "Binärdaten nicht abgeschlossen: '}' erwartet"},
+        {WithBadLine("Rows = <\nend>"), 9, "'item' oder '>' erwartet"},
+        {WithBadLine("Rows = <item>"), 8, "'end' erwartet"},
+        {WithBadLine("Rows = <\nitem\nobject Row: TStreamProbe\nend\nend>"), 10,
+         "Objekt in einem Element einer Sammlung nicht erlaubt"},
+        {WithBadLine("Rows = <item end"), 9, "'item' oder '>' erwartet"},
+        {WithBadLine("Widths = (1 [2])"), 8, "Zeichenkette oder Zahl erwartet"},
+        {WithBadLine("Options = [poShowTitle, 'x']"), 8, "Bezeichner erwartet"},
+        {WithBadLine("Buddy = Button1.\nCount = 1"), 8, "Bezeichner erwartet"},
+        {WithBadLine("object Label2: TStreamProbe [x]\nend"), 8, "Ungültiger Ordnungsindex"},
+        {WithBadLine("object Label2: TStreamProbe [-1]\nend"), 8, "Ungültiger Ordnungsindex"},
+        {WithBadLine("object Label2: TStreamProbe [1\nend"), 9, "']' erwartet"},
         // Structure
         {"", 1, "'object' erwartet"},
-        {"inherited Form1: TStreamForm\nend\n", 1, "'object' erwartet"},
+        {"inline Form1: TStreamForm\nend\n", 1, "'inline' gilt nur für enthaltene Objekte"},
         {"object : TStreamForm\nend\n", 1, "Bezeichner erwartet"},
         {WithBadLine("object Label2:\nend"), 8, "Klassenname erwartet"},
         {WithBadLine("object\nend"), 8, "Klassenname erwartet"},

@@ -267,6 +267,86 @@ TEST_F(FormWriterTest, WritesStringListsOneItemPerLine) {
         << text;
 }
 
+TEST_F(FormWriterTest, WritesCollectionsBinaryDataAndNumberListsInTheirLayout) {
+    TStreamProbe* probe = AddProbe("Probe", &form);
+    auto* first = static_cast<TStreamRow*>(probe->Rows.Add());
+    first->Caption = std::string(70, 'c');
+    first->Buddy = probe;
+    probe->Rows.Add();
+    for (int i = 0; i < 40; ++i) probe->Blob += char(i * 7);
+    probe->Widths = {64, -1, 32767};
+    const std::string text = WriteComponent(form);
+    EXPECT_NE(text.find("    Rows = <\n"
+                        "      item\n"
+                        "        Caption = '" +
+                        std::string(64, 'c') +
+                        "' +\n"
+                        "          'cccccc'\n"
+                        "        Buddy = Probe\n"
+                        "      end\n"
+                        "      item\n"
+                        "      end>\n"
+                        "    Widths = (\n"
+                        "      64\n"
+                        "      -1\n"
+                        "      32767)\n"
+                        "    Blob = {\n"
+                        "      00070E151C232A31383F464D545B626970777E858C939AA1A8AFB6BDC4CBD2D9\n"
+                        "      E0E7EEF5FC030A11}\n"),
+              std::string::npos)
+        << text;
+    TStreamForm copy(nullptr);
+    ReadComponent(text, copy);
+    EXPECT_EQ(WriteComponent(copy), text);
+
+    probe->Rows.Clear();
+    probe->Blob.clear();
+    probe->Widths.clear();
+    const std::string empty = WriteComponent(form);
+    for (const char* name : {"Rows", "Blob", "Widths"})
+        EXPECT_EQ(empty.find(name), std::string::npos) << name;
+}
+
+TEST_F(FormWriterTest, WritesAFrameInlineWithWhatDiffersFromANewOne) {
+    ReadComponent(
+        "object Form1: TStreamForm\n"
+        "  inline Frame1: TStreamFrame\n"
+        "  end\n"
+        "  object Button1: TStreamProbe\n"
+        "  end\n"
+        "end\n",
+        form);
+    auto* frame = dynamic_cast<TStreamFrame*>(form.FindComponent("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    auto* other = dynamic_cast<TStreamProbe*>(frame->FindComponent("Other"));
+    ASSERT_NE(other, nullptr);
+    frame->Caption = "changed";
+    other->Count = 5;
+    Bind(*other, "OnClick", "ButtonClick");
+    form.Button1->Link = other;
+    // A reference into a component that was not built from a description of its own could
+    // not be found by a reader.
+    form.Button1->Buddy = new TStreamProbe(form.Button1);
+    form.Button1->Buddy->SetName("Owned");
+    const std::string text = WriteComponent(form);
+    const std::string frameText =
+        "  inline Frame1: TStreamFrame\n"
+        "    Caption = 'changed'\n"
+        "    inherited Inner: TStreamProbe\n"
+        "    end\n"
+        "    inherited Other: TStreamProbe\n"
+        "      Count = 5\n"
+        "      OnClick = ButtonClick\n"
+        "    end\n"
+        "  end\n";
+    EXPECT_NE(text.find(frameText), std::string::npos) << text;
+    EXPECT_NE(text.find("    Link = Frame1.Other\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Buddy"), std::string::npos) << text;
+    TStreamForm copy(nullptr);
+    ReadComponent(text, copy);
+    EXPECT_EQ(WriteComponent(copy), text);
+}
+
 TEST_F(FormWriterTest, UnnamedComponentsGetAHeaderWithTheClassOnly) {
     form.SetName("");
     auto* timer = new TStreamTimer(&form);

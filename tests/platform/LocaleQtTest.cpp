@@ -106,6 +106,26 @@ TEST_F(LocaleTest, LongDatesAndWordsFollowTheLocale) {
     EXPECT_EQ(FormatLongDate(EncodeDate(1, 1, 1) - 1), "");
 }
 
+// Numbers in the digits that Qt writes them in for the locale, without grouping; the
+// calendar's words from the same row as the week's.
+TEST_F(LocaleTest, DigitsAndTheCalendarsWords) {
+    const struct {
+        const char* Locale;
+        const char* Year;
+        const char* NextMonth;
+    } cases[] = {
+        {"C", "2026", "next month"},
+        {"de_DE.UTF-8", "2026", "n\u00E4chster Monat"},
+        {"ar_EG.UTF-8", "\u0662\u0660\u0662\u0666", "next month"},
+        {"fa_IR", "\u06F2\u06F0\u06F2\u06F6", "next month"},
+    };
+    for (const auto& c : cases) {
+        SetFormatSettings(FormatSettingsForLocale(c.Locale));
+        EXPECT_EQ(IntToLocaleStr(2026), c.Year) << c.Locale;
+        EXPECT_EQ(FormatSettings().CalendarWords.NextMonth, c.NextMonth) << c.Locale;
+    }
+}
+
 TEST_F(LocaleTest, FirstDayOfTheWeek) {
     const struct {
         const char* Locale;

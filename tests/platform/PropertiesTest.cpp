@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "wyntra/vcl/classes/Collection.h"
 #include "wyntra/vcl/classes/Component.h"
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/controls/Application.h"
@@ -9,7 +10,9 @@
 #include "wyntra/vcl/controls/ComCtrls.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 #include "wyntra/vcl/controls/Dialogs.h"
+#include "wyntra/vcl/controls/DrawGrid.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Frame.h"
 #include "wyntra/vcl/controls/Label.h"
 #include "wyntra/vcl/controls/Panel.h"
 #include "wyntra/vcl/controls/StdCtrls.h"
@@ -292,6 +295,9 @@ TEST(Properties, EveryPlatformClassPublishesWhatItsListingSays) {
                                    &TPanel::StaticClass(),          &TTabSheet::StaticClass(),
                                    &TPageControl::StaticClass(),    &TCustomGrid::StaticClass(),
                                    &TTimer::StaticClass(),          &TCommonDialog::StaticClass(),
-                                   &TColorDialog::StaticClass()},
+                                   &TColorDialog::StaticClass(),    &TCollection::StaticClass(),
+                                   &TCollectionItem::StaticClass(), &TFrame::StaticClass(),
+                                   &TDrawGrid::StaticClass(),       &TStatusPanels::StaticClass(),
+                                   &TStatusPanel::StaticClass(),    &TStatusBar::StaticClass()},
                                   WY_TEST_DATA "/published-properties/platform.txt");
 }

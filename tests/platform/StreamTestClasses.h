@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Small component classes for the form writer and reader tests: one property of every kind,
-// a root with published fields and handlers, parented and unparented children, and a count
-// of live instances to catch what a failed read leaves behind.
+// a root with published fields and handlers, parented and unparented children, a frame built
+// from a description of its own, and a count of live instances to catch what a failed read
+// leaves behind.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "wyntra/vcl/classes/Collection.h"
 #include "wyntra/vcl/classes/Component.h"
+#include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/graphics/Colors.h"
 #include "wyntra/vcl/graphics/Font.h"
@@ -69,6 +72,33 @@ inline const TClassInfo& TStreamLines::StaticClass() {
     return info;
 }
 
+class TStreamProbe;
+
+// An item of a probe's collection, streamed as "item ... end" in "Rows = < ... >".
+class TStreamRow : public TCollectionItem {
+    VCL_CLASS(TStreamRow, TCollectionItem)
+public:
+    explicit TStreamRow(TCollection* collection) : TCollectionItem(collection) {}
+    String Caption;
+    int Size = 10;                  // default 10
+    TStreamProbe* Buddy = nullptr;  // a reference from inside an item
+};
+
+class TStreamRows : public TCollection {
+    VCL_CLASS(TStreamRows, TCollection)
+public:
+    TStreamRows()
+        : TCollection(TStreamRow::StaticClass(),
+                      [](TCollection* c) -> TCollectionItem* { return new TStreamRow(c); }) {}
+    TStreamRow* Items(int index) const {
+        return static_cast<TStreamRow*>(TCollection::Items(index));
+    }
+    int Updates = 0;  // how often the owner would have shown a change
+
+protected:
+    void Update(TCollectionItem*) override { ++Updates; }
+};
+
 // A control-like component: placed in a parent, lists the root's components it contains.
 class TStreamProbe : public TComponent {
     VCL_CLASS(TStreamProbe, TComponent)
@@ -94,6 +124,10 @@ public:
     TStreamProbe* Buddy = nullptr;     // another probe only
     TComponent* Link = nullptr;        // any component
     int Version() const { return 3; }  // read-only
+    TStreamRows Rows;                  // a collection
+    std::vector<std::int16_t> Widths;  // a list of numbers
+    String Blob;                       // binary data
+    TStreamRows* GetRows() const { return const_cast<TStreamRows*>(&Rows); }
 
     // Loading state seen by a setter: properties must arrive between BeginLoading and Loaded.
     bool LoadingWhenCaptionSet = false;
@@ -153,9 +187,55 @@ inline const TClassInfo& TStreamProbe::StaticClass() {
             .Component("Link", TComponent::StaticClass(), &P::Link, &P::Link)
             .Event("OnClick", &P::OnClick)
             .Event("OnValue", &P::OnValue)
+            .Collection("Rows", &P::GetRows)
+            .Stored([](const P& p) { return p.Rows.Count() > 0; })
+            .IntList("Widths", &P::Widths, &P::Widths)
+            .Binary("Blob", &P::Blob, &P::Blob)
             .Build();
     return info;
 }
+
+inline const TClassInfo& TStreamRow::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStreamRow>("TStreamRow")
+                                       .Str("Caption", &TStreamRow::Caption, &TStreamRow::Caption)
+                                       .Int("Size", &TStreamRow::Size, &TStreamRow::Size)
+                                       .Default(10)
+                                       .Component("Buddy", &TStreamRow::Buddy, &TStreamRow::Buddy)
+                                       .Build();
+    return info;
+}
+
+inline const TClassInfo& TStreamRows::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStreamRows>("TStreamRows").Build();
+    return info;
+}
+
+// A frame: a probe built from the description registered for its class, which owns what
+// that description holds; forms hold it inline.
+class TStreamFrame : public TStreamProbe {
+    VCL_CLASS(TStreamFrame, TStreamProbe)
+public:
+    explicit TStreamFrame(TComponent* owner) : TStreamProbe(owner) {
+        InitInheritedComponent(*this);
+    }
+};
+
+inline const TClassInfo& TStreamFrame::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TStreamFrame>("TStreamFrame").Build();
+    return info;
+}
+
+inline const char* const StreamFrameDescription =
+    "object StreamFrame: TStreamFrame\n"
+    "  Caption = 'frame'\n"
+    "  object Inner: TStreamProbe\n"
+    "    Count = 1\n"
+    "    Buddy = Other\n"
+    "  end\n"
+    "  object Other: TStreamProbe\n"
+    "    Count = 2\n"
+    "  end\n"
+    "end\n";
 
 // A component without a parent (like a timer or a dialog): listed by the root only.
 class TStreamTimer : public TComponent {
@@ -255,6 +335,8 @@ inline void RegisterStreamTestClasses() {
     RegisterClass(TStreamProbe::StaticClass());
     RegisterClass(TStreamTimer::StaticClass());
     RegisterClass(TStreamAbstract::StaticClass());
+    RegisterClass(TStreamFrame::StaticClass());
+    RegisterFormDescription("TStreamFrame", StreamFrameDescription);
 }
 
 }  // namespace streamtest

@@ -58,12 +58,13 @@ inline std::string OrdinalText(const TPropInfo& p, std::int64_t value) {
 }
 
 inline std::string PropertyLine(const TPropInfo& p) {
-    static const char* const kinds[] = {"Integer", "Boolean",    "String",   "Enumeration",
-                                        "Set",     "Color",      "Float",    "Class",
-                                        "Method",  "StringList", "Component"};
+    static const char* const kinds[] = {
+        "Integer", "Boolean", "String",     "Enumeration", "Set",        "Color",  "Float",
+        "Class",   "Method",  "StringList", "Component",   "Collection", "Binary", "IntegerList"};
     std::string line = p.Name + ": " + kinds[static_cast<int>(p.Kind)];
     if (p.Enum) line += " " + p.Enum->TypeName;
-    if (p.Kind == TPropKind::Integer && (p.MinValue != INT32_MIN || p.MaxValue != INT32_MAX))
+    if ((p.Kind == TPropKind::Integer || p.Kind == TPropKind::IntegerList) &&
+        (p.MinValue != INT32_MIN || p.MaxValue != INT32_MAX))
         line += " " + std::to_string(p.MinValue) + ".." + std::to_string(p.MaxValue);
     if (p.Kind == TPropKind::Method) line += " " + Demangled(p.EventSignature);
     if (p.Kind == TPropKind::Component) line += " " + p.ComponentClass().Name();

@@ -164,6 +164,16 @@ QImage Grab(TControl* c) {
     return WidgetOf(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage OnScreen(TControl* c) {
+    QWidget* w = WidgetOf(c);
+    QWidget* window = w->window();
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 bool SavePng(TControl* c, const std::string& path) {
     const QString file = QString::fromStdString(path);
     QDir().mkpath(QFileInfo(file).path());

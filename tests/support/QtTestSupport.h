@@ -56,6 +56,9 @@ struct RightToLeftLayout {
 
 // What the control looks like now, rendered through its own painting.
 QImage Grab(TControl* c);
+// What the screen shows of a control in a shown form: the pixels its window last painted,
+// with no new painting (only what was repainted since shows a change).
+QImage OnScreen(TControl* c);
 // Saves what the control looks like as a PNG, for a look at it.
 bool SavePng(TControl* c, const std::string& path);
 // The colour of one pixel of an image as a TColor.

@@ -102,6 +102,7 @@ CalendarWidget::~CalendarWidget() = default;
 
 void CalendarWidget::Connect() {
     m_calendar->OnChange = [this](vcl::TObject*) { emit selectionChanged(); };
+    m_calendar->OnActivate = [this](vcl::TObject*) { emit activated(selectedDate()); };
     m_calendar->OnPageChange = [this](vcl::TObject*) {
         emit currentPageChanged(yearShown(), monthShown());
     };
@@ -429,11 +430,7 @@ void CalendarWidget::ApplyPalette() {
         c->SetColorByIndex(ciSelectedTextColor, role(QPalette::HighlightedText));
         c->SetColorByIndex(ciFlyByColor, role(QPalette::Highlight));
     }
-    const vcl::TColor titleText = m_calendar->Colors()->TitleTextColor();
     m_calendar->TitlePanel()->SetColor(m_calendar->Colors()->TitleBackColor());
-    for (TCalendarButton* b :
-         {m_calendar->PrevButton(), m_calendar->TitleButton(), m_calendar->NextButton()})
-        b->Font()->SetColor(titleText);
 }
 
 void CalendarWidget::ApplyFont() {

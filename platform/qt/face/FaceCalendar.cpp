@@ -11,6 +11,7 @@ FaceCalendar::FaceCalendar(TComponent* owner) : TWyCalendar(owner) {
     SetOptions(GetOptions() -
                TCalendarOptions{TCalOption::coShowFrame, TCalOption::coShowHorzLines});
     SetViewStyle(TCalendarView::cvMonthView);
+    SetKeyboardMode(TKeyboardMode::kmQtCalendar);
     TitlePanel()->SetParentColor(false);
     PrevButton()->OnClick = TNotifyEvent(this, &FaceCalendar::ArrowClick);
     NextButton()->OnClick = TNotifyEvent(this, &FaceCalendar::ArrowClick);

@@ -20,7 +20,10 @@ class TCalendarButton : public vcl::TCustomLabel {
     ~TCalendarButton() override;
 
     vcl::TColor FlyByColor() const { return FFlyByColor; }
+    // Under the mouse the caption shows in it at once.
     virtual void SetFlyByColor(vcl::TColor value);
+    // The colour of the caption away from the mouse: under it, the colour it goes back to.
+    void SetTextColor(vcl::TColor value);
     bool ButtonEnabled() const { return FButtonEnabled; }
     virtual void SetButtonEnabled(bool value);
     // Read at the next press or mouse entry.
@@ -49,6 +52,9 @@ protected:
     void MouseLeave() override;
     // A disabled button neither highlights nor repeats.
     void EnabledChanged() override;
+    // A caption wider than the button (a long title in a large font) shows elided at its end,
+    // centred; the caption itself stays whole.
+    void Paint() override;
     String DefaultAccessibleName() const override;
 
 private:

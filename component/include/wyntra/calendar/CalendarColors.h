@@ -30,7 +30,8 @@ enum TCalendarColorIndex : int {
 };
 
 // The colours a calendar panel paints in, numbered 0 to 12. Every write goes through
-// SetColorByIndex, which lets the panel react, stores the colour and repaints the panel.
+// SetColorByIndex, which lets the panel react, stores the colour and repaints at once what
+// paints in it.
 class TWyCalendarColors : public vcl::TPersistent {
     VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
 
@@ -38,8 +39,9 @@ class TWyCalendarColors : public vcl::TPersistent {
 
     explicit TWyCalendarColors(TWyCalendar* calendar);
 
-    // Copies the thirteen colours of another scheme, and nothing else; any other source
-    // raises EConvertError "<class> kann nicht zu  TWyCalendarColors zugewiesen werden".
+    // Copies the thirteen colours of another scheme, and nothing else; the panel shows the
+    // ones that changed at once. Any other source raises EConvertError "<class> kann nicht
+    // zu  TWyCalendarColors zugewiesen werden".
     void Assign(const vcl::TPersistent* source) override;
 
     void SetColorByIndex(int index, vcl::TColor value);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "wyntra/calendar/CalendarCells.h"
+#include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
 #include "wyntra/vcl/controls/CustomGrid.h"
 #include "wyntra/vcl/controls/DateChange.h"
@@ -136,12 +137,23 @@ class TCalendarGrid : public vcl::TCustomGrid {
     void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
     void SetWeekNumberRule(TWeekNumberRule value);
+    // The keys the grid takes (CalendarKeys.h); not written to form files at kmGrid.
+    TKeyboardMode KeyboardMode() const { return FKeyboardMode; }
+    void SetKeyboardMode(TKeyboardMode value);
+
+    // ---- Keys: the key-down hook looks a key up in the keyboard mode's table (KeyAction) and
+    // carries out its action here, where a program may carry out one too. A key that the date
+    // picker's or Qt's keys use is set to 0, as a handler marks a key it took, so that a host
+    // may pass the others on to the parent; the designed keys leave every key unchanged.
+    void PerformAction(TCalendarAction action);
 
     vcl::TNotifyEvent OnChange;
     vcl::TNotifyEvent OnViewChange;
     // After the page shown changed (ShownYear, ShownMonth), whatever moved it; where a new
     // selected date moved it, before that date's OnChange.
     vcl::TNotifyEvent OnPageChange;
+    // The user chose the selected day: Enter under the Qt keys (kmQtCalendar).
+    vcl::TNotifyEvent OnActivate;
     TDrawCalendarCellEvent OnDrawCalendarCell;
     TGetDateMarkEvent OnGetDateMark;
     TGetHeadingMarkEvent OnGetHeadingMark;
@@ -165,6 +177,11 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // box, under the cell's text. For OnDrawCalendarCell handlers, too; box is the cell inside
     // any frames drawn on it.
     static void DrawMarker(vcl::TCanvas& canvas, const vcl::TRect& box, vcl::TColor color);
+
+    // Repaints the cells shown for which paints(cell, state) holds, state being the fixed and
+    // selected flags that the cell is painted with.
+    void InvalidateCells(
+        const std::function<bool(const TCalendarCell&, vcl::TGridDrawState)>& paints);
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
     void ApplyLayout();
@@ -216,6 +233,12 @@ private:
     void NextDay();
     // A click on a trailing day selects it where the options say so.
     void SelectTrailingDay(int col, int row);
+    // Where a move of the date picker's or Qt's keys goes, from the current day; none past the
+    // encoder's ends.
+    std::optional<TDateTime> ActionTarget(TCalendarAction action) const;
+    // The current day some months away, shortened to that month's length.
+    std::optional<TDateTime> MonthsAway(int months) const;
+    void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
     std::array<int, 5> ShownCells() const;
@@ -237,6 +260,7 @@ private:
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
     TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
+    TKeyboardMode FKeyboardMode = TKeyboardMode::kmGrid;
     int FFirstDayOffset = 0;
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;

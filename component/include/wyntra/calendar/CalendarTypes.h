@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calendar's shared types: weekdays, options, views, the kinds of cell, the week-number
-// rule, date marks and the calendar's events.
+// rule, the keyboard modes, date marks and the calendar's events.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +58,22 @@ enum class TWeekNumberRule : std::uint8_t {
     wrIsoMajority,
 };
 
+// The keys the grid takes, and what each does (CalendarKeys.h lists them).
+enum class TKeyboardMode : std::uint8_t {
+    // The designed keys: Left and Right (and the keypad's minus and plus) a day, in the year
+    // view a month; every other key moves the grid's current cell within the page shown.
+    kmGrid,
+    // A date picker's keys: the arrows a day and a week across the month's edge (in the year
+    // view a month and a row of months), PageUp and PageDown a month (a year in the year
+    // view), with Shift a year, Home and End the first and last day of the week, with Ctrl of
+    // the month, Enter or F4 the other view.
+    kmDatePicker,
+    // QCalendarWidget's keys as Qt 6.4 handles them: the arrows a day and a week, PageUp and
+    // PageDown a month, Home and End the first and last day of the month, whatever modifier is
+    // held; Enter activates the selected day (OnActivate).
+    kmQtCalendar,
+};
+
 // How a date is marked. A colour at clNone, Bold and Marker off and an empty Hint leave the
 // cell as the scheme paints it. Marks lie under the scheme's today and selected colours: on
 // those cells only Bold, Marker and Hint show.
@@ -91,5 +107,6 @@ extern const vcl::TEnumInfo DayOfWeekInfo;
 extern const vcl::TEnumInfo CalOptionInfo;
 extern const vcl::TEnumInfo CalendarViewInfo;
 extern const vcl::TEnumInfo WeekNumberRuleInfo;
+extern const vcl::TEnumInfo KeyboardModeInfo;
 
 }  // namespace wy

@@ -4,14 +4,18 @@
 // includes the others, one class each:
 //
 //   CalendarTypes.h ....... TDayOfWeek, TDatePart, TCalOption/TCalendarOptions, TCalendarView,
-//                           TTypeOfCell, TWeekNumberRule, TDateMark, the calendar's events
+//                           TTypeOfCell, TWeekNumberRule, TKeyboardMode, TDateMark, the
+//                           calendar's events
 //   CalendarCells.h ....... the cell model: TCalendarCell, TCalendarPage
+//   CalendarKeys.h ........ the keyboard modes' keys: TCalendarAction, KeyAction
 //   CalendarGrid.h ........ TCalendarGrid: date, cell map, layout of both views, input, painting
 //   CalendarColors.h ...... TWyCalendarColors: the thirteen-colour scheme
 //   CalendarButton.h ...... TCalendarButton: fly-by colour, own enabled state, repeat
 //   WyCalendar.h .......... TWyCalendar: the calendar panel, title bar over the grid
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -19,6 +23,7 @@
 #include "wyntra/calendar/CalendarCells.h"
 #include "wyntra/calendar/CalendarColors.h"
 #include "wyntra/calendar/CalendarGrid.h"
+#include "wyntra/calendar/CalendarKeys.h"
 #include "wyntra/calendar/CalendarTypes.h"
 #include "wyntra/vcl/controls/Panel.h"
 
@@ -69,6 +74,9 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetHeadingNames(THeadingNames value);
     TWeekNumberRule GetWeekNumberRule() const;
     void SetWeekNumberRule(TWeekNumberRule value);
+    // The grid's keys (TCalendarGrid::KeyboardMode).
+    TKeyboardMode GetKeyboardMode() const;
+    void SetKeyboardMode(TKeyboardMode value);
     // The names the calendar shows and reads out (TCalendarGrid::SetLocaleSettings).
     void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     // The grid's marks have changed (TCalendarGrid::MarksChanged).
@@ -79,9 +87,12 @@ class TWyCalendar : public vcl::TCustomPanel {
     // The grid's source of today's date (TCalendarGrid::SetTodaySource).
     void SetTodaySource(std::function<TDateTime()> source);
 
-    // The scheme's reaction to a colour write: BackColor, TitleBackColor and FlyByColor are
-    // mirrored into the panel's parts.
+    // The scheme's reaction to a colour write: BackColor, TitleBackColor, TitleTextColor and
+    // FlyByColor are mirrored into the panel's parts.
     void ColorChanged(int index, vcl::TColor value);
+    // Repaints, once the scheme holds it, what paints in the colour of that index: every
+    // change shows at once, and only where the colour is used.
+    void RepaintColor(int index);
 
     // The parts, under fixed names: TitlePanel, PrevButton, TitleButton, NextButton, Grid.
     vcl::TPanel* TitlePanel() const { return FTitlePanel; }
@@ -92,6 +103,8 @@ class TWyCalendar : public vcl::TCustomPanel {
 
     vcl::TNotifyEvent OnViewChange;
     vcl::TNotifyEvent OnChange;
+    // The grid's OnActivate, with the panel as the sender.
+    vcl::TNotifyEvent OnActivate;
     // The grid's page has changed (TCalendarGrid::OnPageChange).
     vcl::TNotifyEvent OnPageChange;
     // Asked with the panel as the sender.
@@ -104,6 +117,7 @@ class TWyCalendar : public vcl::TCustomPanel {
     void GridViewChange(vcl::TObject* sender);
     void GridPageChange(vcl::TObject* sender);
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
+    void GridActivate(vcl::TObject* sender);
     void NavButtonClick(vcl::TObject* sender);
 
     // Minimum: every number and heading whole and told apart, in either view, with the title
@@ -134,9 +148,33 @@ protected:
     void LayoutDirectionChanged() override;
 
 private:
+    // The month view's texts as painted in day columns of a width. The heading shows its day
+    // names in one form for all seven: the form HeadingNames asks for (by default the locale's
+    // short names), else the shorter ones down to the narrow names, the first that tells the
+    // days apart and fits (hnNone: no names); where none
+    // fits, the shortest that tells them apart in the largest smaller font that fits. The
+    // numbers of days and weeks share the largest font, up to the panel's, in which every one
+    // of them fits. No font is smaller than MinFittedHeight pixels; what still does not fit is
+    // elided.
+    struct TFitted {
+        int Width = -1;
+        String FontName;
+        int FontHeight = 0;
+        std::uint8_t FontStyle = 0;
+        std::array<String, 7> ShortNames;
+        std::array<String, 10> Digits;
+        std::array<String, 7> HeadingNames;
+        int HeadingHeight = 0;  // font heights, as TFont::Height holds them
+        int NumberHeight = 0;
+        THeadingNames Names = THeadingNames::hnShort;  // the form asked for (HeadingNames)
+    };
+    static constexpr int MinFittedHeight = 6;
+    const TFitted& Fitted(int width) const;
+
     void UpdateTitle();
+    // The names are new: the title, the buttons' names and the size follow.
+    void NamesChanged();
     void StepYear(int step);
-    String HeadingName(TDayOfWeek day, int width) const;
     void SetArrowFont(TCalendarButton* button);
     void PointArrows();
 
@@ -148,6 +186,7 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    mutable TFitted FFitted;
     THeadingNames FHeadingNames = THeadingNames::hnShort;
 };
 

@@ -58,6 +58,9 @@ class TComponent : public TPersistent {
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent* parent);
+    // Moves child, one of those GetChildren lists, to place order among them, as an order
+    // index "[n]" in a form file asks. The base keeps the order it has.
+    virtual void SetChildOrder(TComponent* child, int order);
     // Reading state: set before the first property is read, Loaded() once the form is done.
     void BeginLoading() { FLoading = true; }
     virtual void Loaded() { FLoading = false; }

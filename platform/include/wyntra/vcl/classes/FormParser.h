@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The syntax of form descriptions: text to a tree of objects and property assignments.
-// Raises EReadError (classes/FormReader.h) for anything that is not well formed.
+// The syntax of form descriptions: text to a tree of objects and property assignments, and the
+// tree back to text in the writer's layout. The tree holds every construct of the language,
+// whether or not a class of ours takes it, so that parsing and writing a text keeps it.
+// ParseForm raises EReadError (classes/FormReader.h) for anything that is not well formed.
 #pragma once
 
 #include <cstddef>
@@ -14,18 +16,25 @@
 
 namespace vcl::form {
 
+struct TFormItem;
+
 struct TFormValue {
-    enum class TKind { Integer, Float, Ident, String, Set, List };
+    enum class TKind { Integer, Float, Ident, String, Set, List, Collection, Binary };
     TKind Kind = TKind::Integer;
+    int Line = 0;  // where the value starts
     // Integer: the value, or Overflow when the literal does not fit 64 bits.
     std::int64_t Int = 0;
     bool Overflow = false;
     // Float: the value.
     double Real = 0;
-    // Integer, Float: the literal as written; Ident: the name; String: the decoded text (UTF-8).
+    // Integer, Float: the literal as written; Ident: the name, dotted for a qualified
+    // reference ("Panel1.Edit1"); String: the decoded text (UTF-8); Binary: the bytes.
     String Text;
-    // Set: the element names; List: the strings.
-    std::vector<String> Items;
+    // Set: the elements, names (Ident) or ordinals (Integer); List: the elements, each an
+    // Integer, Float, Ident or String.
+    std::vector<TFormValue> Items;
+    // Collection: the items, "item ... end" each.
+    std::vector<TFormItem> CollectionItems;
 };
 
 struct TFormProperty {
@@ -34,9 +43,19 @@ struct TFormProperty {
     int Line = 0;
 };
 
+struct TFormItem {
+    int Line = 0;
+    std::vector<TFormProperty> Properties;
+};
+
 struct TFormObject {
+    // object: a new component; inherited: one the ancestor's description already built;
+    // inline: a frame, built from its own description, that this one changes.
+    enum class TKind { Object, Inherited, Inline };
+    TKind Kind = TKind::Object;
     String Name;  // empty when the header names only the class
     String ClassName;
+    int Order = -1;  // the order index "[n]" among the parent's children; -1 when none
     int Line = 0;
     std::vector<TFormProperty> Properties;
     std::vector<std::unique_ptr<TFormObject>> Children;
@@ -48,9 +67,16 @@ struct TFormObject {
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& codePoint);
 void AppendUtf8(String& out, char32_t codePoint);
 
-// Parses one top object and nothing after it but white space. Lines end in "\r\n", "\n" or
-// "\r" alone and hold at most MaxFormLineLength bytes; nesting, objects and properties are
-// limited as FormReader.h says.
+// Parses one top object ("object" or "inherited") and nothing after it but white space.
+// Lines end in "\r\n", "\n" or "\r" alone and hold at most MaxFormLineLength bytes; nesting,
+// objects and properties are limited as FormReader.h says, collections and their items
+// counting as levels and objects.
 std::unique_ptr<TFormObject> ParseForm(std::string_view text);
+
+// The text of a tree in the writer's layout: two spaces a level, lines ending in "\n",
+// strings longer than 64 characters in pieces joined by '+' at the end of a line, list
+// elements one a line, collection items as "item ... end" between '<' and '>', binary data
+// in lines of 64 hex digits. Numbers and names stay as they were written.
+String WriteForm(const TFormObject& top);
 
 }  // namespace vcl::form

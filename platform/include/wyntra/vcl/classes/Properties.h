@@ -59,6 +59,7 @@
 namespace vcl {
 
 class TPersistent;
+class TCollection;
 
 struct TIdentMap;
 const TIdentMap& ColorIdents();  // the named colours, from graphics/Colors
@@ -74,7 +75,10 @@ enum class TPropKind {
     Class,
     Method,
     StringList,
-    Component
+    Component,
+    Collection,
+    Binary,
+    IntegerList
 };
 
 // The names of an enumeration's values in ordinal order (also the element type of a set).
@@ -106,7 +110,7 @@ struct TPropInfo {
     TPropKind Kind = TPropKind::Integer;
     const TEnumInfo* Enum = nullptr;    // Enumeration, Set
     const TIdentMap* Idents = nullptr;  // Integer, Color
-    std::int64_t MinValue = INT32_MIN;  // Integer: the range the property's type holds
+    std::int64_t MinValue = INT32_MIN;  // Integer, IntegerList: the range its type holds
     std::int64_t MaxValue = INT32_MAX;
     std::optional<std::int64_t> Default;             // ordinal kinds; none: always written
     std::function<bool(const TObject&)> StoredTest;  // none: stored
@@ -127,12 +131,17 @@ struct TPropInfo {
     std::function<void(TObject&, const std::vector<String>&)> SetList;
     std::function<TComponent*(const TObject&)> GetComponent;
     std::function<void(TObject&, TComponent*)> SetComponent;  // nullptr or one of ComponentClass
+    std::function<TCollection*(const TObject&)> GetCollection;
+    std::function<String(const TObject&)> GetBinary;  // the bytes
+    std::function<void(TObject&, const String&)> SetBinary;
+    std::function<std::vector<std::int64_t>(const TObject&)> GetInts;
+    std::function<void(TObject&, const std::vector<std::int64_t>&)> SetInts;
 
     bool IsOrdinal() const;
     bool IsWritable() const;
     bool IsStored(const TObject& instance) const { return !StoredTest || StoredTest(instance); }
     // True when the writer leaves the property out: equal to its declared default, an empty
-    // string or list, or an unassigned event.
+    // string, list or binary value, or an unassigned event. Collections are always written.
     bool HasDefaultValue(const TObject& instance) const;
 };
 
@@ -287,6 +296,48 @@ public:
             p.SetList = [set](TObject& o, const std::vector<String>& v) {
                 detail::Write(set, Self(o), v);
             };
+        return *this;
+    }
+
+    // A list of integers held in a std::vector of an integer type, streamed as "(64 64 120)".
+    template <class Get, class Put = std::nullptr_t>
+    TClassBuilder& IntList(std::string name, Get get, Put set = nullptr) {
+        using L = std::decay_t<decltype(detail::Read(get, std::declval<const T&>()))>;
+        using V = typename L::value_type;
+        auto& p = Add(std::move(name), TPropKind::IntegerList);
+        p.MinValue = std::numeric_limits<V>::min();
+        p.MaxValue = std::numeric_limits<V>::max();
+        p.GetInts = [get](const TObject& o) {
+            const L& list = detail::Read(get, Self(o));
+            return std::vector<std::int64_t>(list.begin(), list.end());
+        };
+        if constexpr (!std::is_null_pointer_v<Put>)
+            p.SetInts = [set](TObject& o, const std::vector<std::int64_t>& v) {
+                L list;
+                for (std::int64_t i : v) list.push_back(static_cast<V>(i));
+                detail::Write(set, Self(o), list);
+            };
+        return *this;
+    }
+
+    // Binary data, its bytes in a String, streamed as "{ hex digits }".
+    template <class Get, class Put = std::nullptr_t>
+    TClassBuilder& Binary(std::string name, Get get, Put set = nullptr) {
+        auto& p = Add(std::move(name), TPropKind::Binary);
+        p.GetBinary = [get](const TObject& o) { return String(detail::Read(get, Self(o))); };
+        if constexpr (!std::is_null_pointer_v<Put>)
+            p.SetBinary = [set](TObject& o, const String& v) { detail::Write(set, Self(o), v); };
+        return *this;
+    }
+
+    // A collection the object holds (a TCollection), streamed as its items' published
+    // properties: "Panels = < item ... end >". The reader clears it and adds the items read.
+    template <class Get>
+    TClassBuilder& Collection(std::string name, Get get) {
+        auto& p = Add(std::move(name), TPropKind::Collection);
+        p.GetCollection = [get](const TObject& o) -> TCollection* {
+            return detail::Read(get, Self(o));
+        };
         return *this;
     }
 

@@ -18,7 +18,8 @@ class TSpeedButton : public TGraphicControl {
 
     // The picture: NumGlyphs images of equal width side by side, the first shown while the
     // button is enabled, the second while it is disabled (else Qt's greyed first one). The
-    // colour of its bottom-left pixel is see-through.
+    // colour of its bottom-left pixel is see-through. Form files hold it as binary data,
+    // "Glyph.Data = { ... }" (TBitmap::Data).
     TBitmap* Glyph() const { return FGlyph.get(); }
     void SetGlyph(const TBitmap* value) { FGlyph->Assign(value); }
     // 1 to 4; other values are ignored.

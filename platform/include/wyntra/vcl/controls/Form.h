@@ -2,12 +2,10 @@
 // Forms: top-level windows built from their form description.
 #pragma once
 
+#include "wyntra/vcl/classes/FormReader.h"
 #include "wyntra/vcl/controls/WinControl.h"
 
 namespace vcl {
-
-// Registers the form description of a form class, read when such a form is created.
-void RegisterFormDescription(const String& className, const String& text);
 
 class TCustomForm : public TWinControl {
     VCL_CLASS(TCustomForm, TWinControl)
@@ -41,8 +39,9 @@ class TCustomForm : public TWinControl {
     TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arWindow; }
 
 protected:
-    // Reads the registered description of this form's class into the form, then fires
-    // OnCreate. Descendants call it at the end of their constructor.
+    // Reads the descriptions registered for this form's class and its ancestors into the
+    // form (InitInheritedComponent, classes/FormReader.h), then fires OnCreate. Descendants
+    // call it at the end of their constructor.
     void InitializeForm();
     void Notification(TComponent* component, TOperation operation) override;
     void VisibleChanged() override;

@@ -56,6 +56,10 @@ class TWinControl : public TControl {
 
     void GetChildren(const std::function<void(TComponent*)>& proc,
                      const TComponent* root) const override;
+    // Moves a child control to place order among the children GetChildren lists for the
+    // child's owner; the controls of other owners keep their places. Others are left as
+    // they are.
+    void SetChildOrder(TComponent* child, int order) override;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
@@ -74,9 +78,11 @@ protected:
     // A windowed control with a host of its own kind (see TControl).
     TWinControl(TComponent* owner, const THostMaker& makeHost);
 
-    // A key the control uses is set to 0 by its KeyDown (or an OnKeyDown handler); a key left
-    // as it came goes on to the toolkit's parent widgets.
+    // A key the control uses is set to 0 by its KeyDown (or an OnKeyDown handler), or marked
+    // with KeyUsed where the control passes it on to its own handlers as it came; any other
+    // key goes on to the toolkit's parent widgets.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    static void KeyUsed();
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();

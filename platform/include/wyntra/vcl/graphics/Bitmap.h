@@ -12,6 +12,12 @@
 
 namespace vcl {
 
+// Picture data that is not a bitmap the platform can read.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TBitmap : public TPersistent {
     VCL_CLASS(TBitmap, TPersistent)
 
@@ -36,6 +42,18 @@ class TBitmap : public TPersistent {
     void SetTransparentColor(TColor color);
 
     bool operator==(const TBitmap& other) const;
+
+    // The bitmap as form files hold it ("Glyph.Data = { ... }"): a BMP file after its length
+    // in 4 bytes, least significant first; empty for an empty bitmap. The file holds 1, 4 or
+    // 8 bits a pixel with a palette of the colours used, sorted, where at most 256 are used,
+    // else 24; a bitmap holding system colours (or clNone) is written with 32 bits a pixel,
+    // the fourth byte keeping the colour's top byte. SetData also takes the data with the
+    // class name before it, as a picture holds it ("\x07TBitmap" first), reads
+    // uncompressed BMP files of 1 to 32 bits a pixel (bit fields too), bottom-up or top-down,
+    // and raises EInvalidGraphic for anything else. The transparent colour returns to the
+    // bottom-left pixel's.
+    String Data() const;
+    void SetData(const String& data);
 
     TNotifyEvent OnChange;
 

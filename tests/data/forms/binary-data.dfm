@@ -1,0 +1,18 @@
+object Fixture: TPanel
+  Left = 0
+  Top = 0
+  Width = 100
+  Height = 40
+  Ctl3D = True
+  object SpeedButton1: TSpeedButton
+    Left = 8
+    Top = 8
+    Width = 23
+    Height = 22
+    Glyph.Data = {
+      5A000000424D5A000000000000004A0000002800000008000000040000000100
+      04000000000010000000000000000000000005000000000000000000FF008000
+      000080808000FF00FF00FFFFFF0033333333111322231013242311132223}
+    NumGlyphs = 2
+  end
+end
