@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installation, the CMake package and the pkg-config files: find_package(WyntraCalendar 0.3
-# REQUIRED) gives Wyntra::vcl (the platform) and Wyntra::calendar (the calendar);
-# pkg-config gives wyntra-vcl-core, wyntra-vcl and wyntra-calendar. Every rule names its
+# REQUIRED) gives Wyntra::vcl (the platform), Wyntra::calendar (the calendar) and
+# Wyntra::calendar_qt (the calendar as a Qt widget, wyntra::CalendarWidget); pkg-config gives
+# wyntra-vcl-core, wyntra-vcl, wyntra-calendar and wyntra-calendar-qt. Every rule names its
 # component, which is its Debian package (see Package.cmake): Runtime for the shared
 # libraries, Development for the rest.
 include(CMakePackageConfigHelpers)
@@ -11,9 +12,9 @@ set(WY_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # Shared libraries find each other next to themselves, wherever the prefix is; Qt comes
 # from the system's library path.
-set_target_properties(vcl wycalendar PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(vcl wycalendar calendar_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS vcl_core vcl wycalendar
+install(TARGETS vcl_core vcl wycalendar calendar_qt
   EXPORT WyntraCalendarTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
@@ -32,6 +33,7 @@ if(TARGET wyform)
     COMPONENT Development)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
+                  ${PROJECT_SOURCE_DIR}/platform/qt/face/include/
                   ${PROJECT_SOURCE_DIR}/component/include/
                   ${PROJECT_BINARY_DIR}/include/
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
@@ -67,7 +69,7 @@ else()
 endif()
 set(WY_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
 set(WY_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
-foreach(pc wyntra-vcl-core wyntra-vcl wyntra-calendar)
+foreach(pc wyntra-vcl-core wyntra-vcl wyntra-calendar wyntra-calendar-qt)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/pkgconfig/${pc}.pc.in
     ${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc DESTINATION ${WY_PKGCONFIG_DIR}

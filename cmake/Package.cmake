@@ -3,7 +3,7 @@
 #   cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
 #     -DCMAKE_INSTALL_PREFIX=/usr -DWY_TESTS=OFF -DWY_BENCH=OFF -DWY_DEMO=OFF
 #   cmake --build build-pkg && (cd build-pkg && cpack -G DEB)
-# - libwyntra-calendar<major>.<minor> (Runtime): the three shared libraries, named after the
+# - libwyntra-calendar<major>.<minor> (Runtime): the four shared libraries, named after the
 #   soname they share, so that programs built against two minor versions can be installed
 #   side by side.
 # - libwyntra-calendar-dev (Development): headers, the CMake package, the pkg-config files,
@@ -93,8 +93,9 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "calendar control for Qt 6 Widgets applicat
 The Wyntra calendar control, a month and year calendar with marked dates,
 a date range and week numbers, and the component platform it is written
 against (components, published properties, form files and controls over
-Qt 6 Widgets), as the shared libraries libwyntra-vcl-core, libwyntra-vcl
-and libwyntra-calendar.")
+Qt 6 Widgets), as the shared libraries libwyntra-vcl-core, libwyntra-vcl,
+libwyntra-calendar and libwyntra-calendar-qt (the calendar as a Qt widget,
+wyntra::CalendarWidget).")
 # CPack writes maintainer scripts that call ldconfig for a package with shared libraries
 # unless the package brings its own; naming a postinst and a postrm that do not exist keeps
 # it from writing them, and the trigger file has dpkg run ldconfig once per transaction.
@@ -114,7 +115,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
     ${PROJECT_BINARY_DIR}/platform ${PROJECT_BINARY_DIR}/component)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "calendar control for Qt 6 Widgets applications - development files
 The headers, the CMake package (find_package(WyntraCalendar)), the
-pkg-config files (wyntra-calendar, wyntra-vcl, wyntra-vcl-core) and the
+pkg-config files (wyntra-calendar-qt, wyntra-calendar, wyntra-vcl,
+wyntra-vcl-core) and the
 unversioned library links for building programs with the Wyntra calendar
 control and its component platform, and wyform, which checks form files
 and writes them in the form writer's layout.")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that the build, the tests, the demo, the Debian packages
-# (dpkg-dev and file work out their dependencies, lintian checks them) and the API reference
-# need. As root it runs apt-get itself; otherwise it prints the apt-get line to run and fails.
+# Installs the Debian packages that the build, the tests (a headless Weston with Qt's Wayland
+# plugin for one run of the Qt example), the demo, the Debian packages (dpkg-dev and file work
+# out their dependencies, lintian checks them) and the API reference need. As root it runs
+# apt-get itself; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
+  weston qt6-wayland
   at-spi2-core dbus python3-pyatspi
   orca
   fonts-dejavu-core fonts-dejavu-extra

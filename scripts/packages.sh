@@ -34,9 +34,12 @@ holds() {  # package, then path patterns it must hold (a leading ! for one it mu
 }
 holds "$runtime" '/libwyntra-vcl-core\.so\.0\.3$' '/libwyntra-vcl\.so\.0\.3$' \
   '/libwyntra-calendar\.so\.0\.3$' '/libwyntra-calendar\.so\.0\.3\.0$' \
+  '/libwyntra-calendar-qt\.so\.0\.3$' \
   "/usr/share/doc/$runtime_name/copyright\$" "/usr/share/doc/$runtime_name/changelog.Debian.gz\$" \
   '!/include/' '!\.so$' '!/cmake/' '!/pkgconfig/' '!/bin/'
 holds "$dev" '/include/wyntra/calendar/WyCalendar\.h$' '/include/wyntra/qt/ControlWidget\.h$' \
+  '/include/wyntra/qt/CalendarWidget\.h$' '/include/wyntra/qt/Conversions\.h$' \
+  '/pkgconfig/wyntra-calendar-qt\.pc$' '/libwyntra-calendar-qt\.so$' \
   '/cmake/WyntraCalendar/WyntraCalendarConfig\.cmake$' '/pkgconfig/wyntra-calendar\.pc$' \
   '/pkgconfig/wyntra-vcl\.pc$' '/pkgconfig/wyntra-vcl-core\.pc$' '/libwyntra-calendar\.so$' \
   '/bin/wyform$' "/usr/share/doc/$dev_name/copyright\$" \
@@ -59,9 +62,9 @@ echo "lintian: no error or warning"
 echo "-- Exported symbols"
 # The Qt backend's internals (vcl::qt::) stay inside the library, but for what an installed
 # header declares.
-headers=(platform/include platform/qt/include component/include)
+headers=(platform/include platform/qt/include platform/qt/face/include component/include)
 for lib in "$build"/platform/libwyntra-vcl-core.so "$build"/platform/libwyntra-vcl.so \
-           "$build"/component/libwyntra-calendar.so; do
+           "$build"/component/libwyntra-calendar.so "$build"/platform/qt/face/libwyntra-calendar-qt.so; do
   symbols=$(nm -DC --defined-only "$lib" | cut -d' ' -f3-)
   total=$(grep -c . <<<"$symbols" || true)
   std=$(grep -cE "^(typeinfo (name )?for |vtable for |guard variable for |[^ (]+ )?(std|__gnu_cxx)::" \

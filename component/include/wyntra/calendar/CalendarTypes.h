@@ -46,6 +46,11 @@ using TCalendarOptions = vcl::TSet<TCalOption, std::uint16_t>;
 // The month view (six weeks of days) or the year view (twelve months).
 enum class TCalendarView : std::uint8_t { cvMonthView, cvYearView };
 
+// The day names a panel's heading shows where they fit its cells: short, long or narrow (one
+// letter, or two where one does not tell the days apart), or none. Where the names do not
+// fit, the next shorter form that tells the days apart stands in (TWyCalendar::HeadingNames).
+enum class THeadingNames : std::uint8_t { hnShort, hnLong, hnNarrow, hnNone };
+
 // What a cell of the grid shows: the heading's day names, a week number, a day of the month before
 // or after, a day of the shown month, or a month of the year view.
 enum class TTypeOfCell : std::uint8_t { tcHeader, tcWeekNumber, tcTrailingDay, tcDay, tcMonth };
@@ -89,6 +94,16 @@ struct TDateMark {
 // whose marks change calls MarksChanged.
 using TGetDateMarkEvent =
     vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate, TDateMark& AMark)>;
+
+// A click that left a day selected, with that day.
+using TDayClickEvent = vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate)>;
+
+struct TCalendarCell;
+// Asked, as for a date, for each cell of the month view's heading (ACell.Weekday) and
+// week-number column (ACell.Week) as it is painted or described. A mark's colours lie over the
+// scheme's colours of those cells.
+using TGetHeadingMarkEvent =
+    vcl::TEvent<void(vcl::TObject* Sender, const TCalendarCell& ACell, TDateMark& AMark)>;
 
 // Paints one cell in place of the grid: its text, column and row, rectangle, state and kind.
 using TDrawCalendarCellEvent =

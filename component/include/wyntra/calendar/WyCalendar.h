@@ -52,6 +52,10 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // The selected date's year, 1 to 9999.
     int Year() const { return GetDatePart(dpYear); }
     void SetYear(int value) { SetDatePart(dpYear, value); }
+    // The selected date as a whole (TCalendarGrid::SetDate): moved into the range, never
+    // raising.
+    TDateTime Date() const { return FGrid->SelectedDate(); }
+    void SetDate(TDateTime value) { FGrid->SetDate(value); }
     // One month back, as the left arrow does (the right one right to left).
     void StepBackMonth();
     // One month forward.
@@ -83,12 +87,17 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // The text before the year in the year view's caption row.
     const String& GetCaption4Year() const;
     void SetCaption4Year(const String& value);
+    // The day names the heading shows where they fit (hnShort by default).
+    THeadingNames HeadingNames() const { return FHeadingNames; }
+    void SetHeadingNames(THeadingNames value);
     // How the week-number column numbers a row (TCalendarGrid::WeekNumberRule).
     TWeekNumberRule GetWeekNumberRule() const;
     void SetWeekNumberRule(TWeekNumberRule value);
     // The grid's keys (TCalendarGrid::KeyboardMode).
     TKeyboardMode GetKeyboardMode() const;
     void SetKeyboardMode(TKeyboardMode value);
+    // The names the calendar shows and reads out (TCalendarGrid::SetLocaleSettings).
+    void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     // The grid's marks have changed (TCalendarGrid::MarksChanged).
     void MarksChanged();
     // The panel's colour scheme, owned by the panel; every change shows at once.
@@ -122,6 +131,8 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     vcl::TNotifyEvent OnChange;
     // The grid's OnActivate, with the panel as the sender.
     vcl::TNotifyEvent OnActivate;
+    // The grid's page has changed (TCalendarGrid::OnPageChange).
+    vcl::TNotifyEvent OnPageChange;
     // Asked with the panel as the sender.
     TGetDateMarkEvent OnGetDateMark;
 
@@ -132,12 +143,19 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     void GridChange(vcl::TObject* sender);
     // The grid's view changed: new title and arrows, then OnViewChange.
     void GridViewChange(vcl::TObject* sender);
+    void GridPageChange(vcl::TObject* sender);
     // Passes the grid's question on to OnGetDateMark.
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     // Passes the grid's OnActivate on.
     void GridActivate(vcl::TObject* sender);
     // An arrow or the title was clicked.
     void NavButtonClick(vcl::TObject* sender);
+
+    // Minimum: every number and heading whole and told apart, in either view, with the title
+    // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
+    // the font needs more.
+    bool GetPreferredSize(int& width, int& height) const override;
+    bool GetMinimumSize(int& width, int& height) const override;
 
     // A grouping named by the title.
     vcl::TAccessibleRole GetAccessibleRole() const override {
@@ -146,6 +164,11 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
 
 protected:
     using vcl::TCustomPanel::ColorChanged;
+    // Enables each arrow as the range allows its step from the page shown.
+    virtual void UpdateArrows();
+    // The size the calendar needs in its font: tight, every number and heading whole and told
+    // apart; comfortable, the heading's full form with room around every text.
+    void NeededSize(bool comfortable, int& width, int& height) const;
     // Applies the range read from a form.
     void Loaded() override;
     void Paint() override;
@@ -158,8 +181,9 @@ protected:
 
 private:
     // The month view's texts as painted in day columns of a width. The heading shows its day
-    // names in one form for all seven: the locale's short names, else their first two
-    // letters, else the narrow names, the first that tells the days apart and fits; where none
+    // names in one form for all seven: the form HeadingNames asks for (by default the locale's
+    // short names), else the shorter ones down to the narrow names, the first that tells the
+    // days apart and fits (hnNone: no names); where none
     // fits, the shortest that tells them apart in the largest smaller font that fits. The
     // numbers of days and weeks share the largest font, up to the panel's, in which every one
     // of them fits. No font is smaller than MinFittedHeight pixels; what still does not fit is
@@ -174,12 +198,14 @@ private:
         std::array<String, 7> HeadingNames;
         int HeadingHeight = 0;  // font heights, as TFont::Height holds them
         int NumberHeight = 0;
+        THeadingNames Names = THeadingNames::hnShort;  // the form asked for (HeadingNames)
     };
     static constexpr int MinFittedHeight = 6;
     const TFitted& Fitted(int width) const;
 
     void UpdateTitle();
-    void UpdateArrows();
+    // The names are new: the title, the buttons' names and the size follow.
+    void NamesChanged();
     void StepYear(int step);
     void SetArrowFont(TCalendarButton* button);
     void PointArrows();
@@ -193,6 +219,7 @@ private:
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
     mutable TFitted FFitted;
+    THeadingNames FHeadingNames = THeadingNames::hnShort;
 };
 
 // Registers the calendar's classes with the form reader.

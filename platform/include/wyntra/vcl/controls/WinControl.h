@@ -9,6 +9,13 @@
 
 namespace vcl {
 
+// What became of a key that a windowed control was given.
+enum class TKeyFate {
+    kfLeft,         // nobody used it: the toolkit passes it on to the parent widgets
+    kfUsed,         // the control used it (its KeyDown set it to 0)
+    kfAccelerator,  // an accelerator of the form took it: the backend drops it
+};
+
 // A control with a window of its own in the platform's sense: it holds child controls, lays out the
 // aligned ones, takes the keyboard focus and hides what lies beneath it.
 class VCL_EXPORT TWinControl : public TControl {
@@ -81,8 +88,8 @@ class VCL_EXPORT TWinControl : public TControl {
     bool DialogChar(std::uint16_t key) override;
 
     // Backend entry points for keys and focus; exceptions go to the application's handler.
-    // HandleKeyDown is true when an accelerator took the key: the backend drops it then.
-    bool HandleKeyDown(std::uint16_t key, TShiftState shift);
+    // HandleKeyDown tells what became of the key (TKeyFate).
+    TKeyFate HandleKeyDown(std::uint16_t key, TShiftState shift);
     // A key was released.
     void HandleKeyUp(std::uint16_t key, TShiftState shift);
     // The control's window took (true) or lost the focus.
@@ -92,8 +99,12 @@ protected:
     // A windowed control with a host of its own kind (see TControl).
     TWinControl(TComponent* owner, const THostMaker& makeHost);
 
-    // A key went down; the base fires OnKeyDown.
+    // A key went down; the base fires OnKeyDown. A key the control uses is set to 0 by its
+    // KeyDown (or an OnKeyDown handler), or marked with KeyUsed where the control passes it on
+    // to its own handlers as it came; any other key goes on to the toolkit's parent widgets.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    // Marks the key being handled as used (see KeyDown).
+    static void KeyUsed();
     // A key went up; the base fires OnKeyUp.
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     // The control took the focus; the base fires OnEnter.
@@ -115,6 +126,8 @@ protected:
     // The border outside the client area has changed: the children move with the client
     // area, the size message tells the new client size, and everything is painted again.
     void ClientOffsetChanged();
+    // A child's preferred or minimum size has changed (TControl::PreferredSizeChanged).
+    virtual void ChildPreferredSizeChanged(TControl*) {}
 
 private:
     friend class TControl;
