@@ -92,7 +92,9 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // page its month, until ShowPage shows another month without selecting anything; a date
     // selected after that brings both back to it.
     int ShownYear() const { return FShownYear; }
+    // The month of the page shown (1-12).
     int ShownMonth() const { return FShownMonth; }
+    // The current day: where the grid's current cell stands.
     TDateTime CurrentDate() const { return FCurrentDate; }
     // Shows the month of a year, the current day moving to the same day of it (or its last).
     // Months past December or before January count on into the next or previous year. The
@@ -192,6 +194,7 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     TDrawCalendarCellEvent OnDrawCalendarCell;
     // Asked how to mark a date (TDateMark) each time its cell is painted or described.
     TGetDateMarkEvent OnGetDateMark;
+    // Asked how to mark a heading or week-number cell of the month view (TGetHeadingMarkEvent).
     TGetHeadingMarkEvent OnGetHeadingMark;
     // After a left click on a day of the month view (a trailing day too) has left that day
     // selected, with its date: also when it was selected before, never for the release that

@@ -143,6 +143,7 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     void GridChange(vcl::TObject* sender);
     // The grid's view changed: new title and arrows, then OnViewChange.
     void GridViewChange(vcl::TObject* sender);
+    // The grid's page changed: new title and arrows, then OnPageChange.
     void GridPageChange(vcl::TObject* sender);
     // Passes the grid's question on to OnGetDateMark.
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
@@ -155,6 +156,7 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
     // the font needs more.
     bool GetPreferredSize(int& width, int& height) const override;
+    // The minimum size (see GetPreferredSize).
     bool GetMinimumSize(int& width, int& height) const override;
 
     // A grouping named by the title.

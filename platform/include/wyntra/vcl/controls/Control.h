@@ -158,6 +158,7 @@ class VCL_EXPORT TControl : public TComponent {
     // shows all it must. A control that works them out from its font and content answers true
     // and calls PreferredSizeChanged when they change; the others answer false.
     virtual bool GetPreferredSize(int& width, int& height) const;
+    // The smallest size in which the control still shows all it must (see GetPreferredSize).
     virtual bool GetMinimumSize(int& width, int& height) const;
 
     // Whether the control is shown while its parent is.
