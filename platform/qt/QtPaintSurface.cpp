@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qt/QtConvert.h"
 #include "qt/QtTextShaping.h"
@@ -153,7 +154,22 @@ void QtPaintSurface::DrawLine(TPoint from, TPoint to, const TPen& pen) {
 void QtPaintSurface::InvertPixels(const std::vector<TPoint>& pixels) {
     FPainter.save();
     FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (const TPoint& p : pixels) Fill(Rect(p.X, p.Y, p.X + 1, p.Y + 1), Qt::white);
+    // All pixels in one call with the brush: a fill of its own for each cost far more than
+    // the pixel.
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(Qt::white);
+    if (FSnap.Exact()) {
+        std::vector<QRect> rects;
+        rects.reserve(pixels.size());
+        for (const TPoint& p : pixels) rects.emplace_back(p.X, p.Y, 1, 1);
+        FPainter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    } else {
+        std::vector<QRectF> rects;
+        rects.reserve(pixels.size());
+        for (const TPoint& p : pixels)
+            rects.push_back(FSnap.Snapped(Rect(p.X, p.Y, p.X + 1, p.Y + 1)));
+        FPainter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
     FPainter.restore();
 }
 
