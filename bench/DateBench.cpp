@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Week numbers of all 3,652,059 dates of the range: the calendar's WeekOfDate beside a tight
-// direct ISO 8601 computation on the day count and beside QDate::weekNumber, and the cell map
-// of the calendar grid. Run with repetitions and random interleaving, then bench/ratios.py.
+// Week numbers of all 3,652,059 dates of the range: the calendar's WeekOfDate (a date serial)
+// and WeekOfDay (its day count) beside the tightest direct ISO 8601 computation we know on the
+// day count and beside QDate::weekNumber, and the cell map of the calendar grid. Run with
+// repetitions and random interleaving, then bench/ratios.py.
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <string>
 
 #include <QDate>
 
@@ -20,10 +22,25 @@ constexpr long Dates = LastSerial - FirstSerial + 1;
 constexpr std::int64_t JulianDayOfSerial0 = 2415019;
 
 // The fastest direct computation we know, on an integer serial with no range check: the
-// Thursday of the date's week, its year by Neri and Schneider's Euclidean affine functions,
-// and its day of that year divided by 7. Kept out of line so that callgrind counts its calls.
+// Thursday of the date's week, its year estimated by the mean Gregorian year (never too low,
+// at most one too high) and corrected by one comparison, and its day of that year divided by
+// 7, every division by 7 a multiplication. Kept out of line so that callgrind counts its calls.
 [[gnu::noinline]] int DirectIsoWeek(int serial) {
     const auto days = static_cast<std::uint32_t>(serial - FirstSerial);  // 0 = a Monday
+    const std::uint32_t thursday =
+        7 * static_cast<std::uint32_t>((std::uint64_t{days} * 613566757) >> 32) + 3;
+    std::uint32_t years = (400 * thursday + 700) / 146097;
+    auto daysBefore = [](std::uint32_t y) { return 365 * y + y / 4 - y / 100 + y / 400; };
+    std::uint32_t yearStart = daysBefore(years);
+    if (thursday < yearStart) yearStart = daysBefore(--years);
+    return static_cast<int>(((thursday - yearStart) * 293) >> 11) + 1;
+}
+
+// The tight method before it, which the reference must agree with on every date: the
+// Thursday's year and day by Neri and Schneider's Euclidean affine functions in a year that
+// starts in March, moved to a year that starts in January.
+[[gnu::noinline]] int NeriSchneiderIsoWeek(int serial) {
+    const auto days = static_cast<std::uint32_t>(serial - FirstSerial);
     const std::uint32_t thursday = days - days % 7 + 3;
     // Days since 1 March of year 0 of a computational calendar that starts its years in March.
     const std::uint32_t n = thursday + 306;
@@ -56,6 +73,17 @@ void BM_WeekOfDate(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekOfDate)->Unit(benchmark::kMillisecond);
 
+// The integer entry point, on the same day counts as the reference.
+void BM_WeekOfDay(benchmark::State& state) {
+    for (auto _ : state) {
+        long sum = 0;
+        for (int d = FirstSerial; d <= LastSerial; ++d) sum += wy::TCalendarGrid::WeekOfDay(d);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Dates);
+}
+BENCHMARK(BM_WeekOfDay)->Unit(benchmark::kMillisecond);
+
 void BM_DirectIsoWeek(benchmark::State& state) {
     for (auto _ : state) {
         long sum = 0;
@@ -65,6 +93,20 @@ void BM_DirectIsoWeek(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Dates);
 }
 BENCHMARK(BM_DirectIsoWeek)->Unit(benchmark::kMillisecond);
+
+// Not a timing: the reference, the slower method and the integer entry point agree on all
+// 3,652,059 dates, or the run reports an error.
+void BM_ReferenceAgreesOnEveryDate(benchmark::State& state) {
+    for (auto _ : state)
+        for (int d = FirstSerial; d <= LastSerial; ++d) {
+            const int week = DirectIsoWeek(d);
+            if (week != NeriSchneiderIsoWeek(d) || week != wy::TCalendarGrid::WeekOfDay(d)) {
+                state.SkipWithError(("the methods differ at serial " + std::to_string(d)).c_str());
+                return;
+            }
+        }
+}
+BENCHMARK(BM_ReferenceAgreesOnEveryDate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_QDateWeekNumber(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The calendar panel, and the Qt face wyntra::CalendarWidget, beside Qt's QCalendarWidget, the
 // same work on each side:
-//   Repaint         a full repaint of one month view at three sizes, each rendered into an
-//                   image by QWidget::render, which paints the widget and all its children;
+//   Repaint         a full repaint of one month view at four sizes (the panel also in the year
+//                   view), each rendered into an image by QWidget::render, which paints the
+//                   widget and all its children;
 //   Create/Destroy  n calendars made on one hidden form (and the events that leaves
 //                   processed), then freed one by one in the order they were made;
 //   Heap            the heap that each of n more calendars (panels, faces, QCalendarWidgets)
 //                   holds once shown and painted,
 //                   counted with mallinfo2 (Qt allocates with malloc, so a counting
 //                   operator new would miss most of it);
-//   RightKey        one Right key in the month view with the repaint it causes, inside a
-//                   month and into the next, for callgrind (bench/callgrind-daystep.sh).
+//   Key             one key in the month view with the repaint it causes: a day step inside
+//                   a month and into the next (Right), and a month step (PageDown), with the
+//                   same keys on both sides, for callgrind (bench/callgrind-daystep.sh).
 // Run with repetitions and random interleaving, then bench/ratios.py (docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -42,18 +45,18 @@ constexpr int CalendarWidth = 158, CalendarHeight = 170;
 }
 
 void RepaintSizes(benchmark::internal::Benchmark* b) {
-    b->Args({160, 150})->Args({320, 240})->Args({640, 480})->ArgNames({"w", "h"});
-    b->Unit(benchmark::kMicrosecond);
+    b->Args({160, 150})->Args({320, 240})->Args({640, 480})->Args({1920, 1080});
+    b->ArgNames({"w", "h"})->Unit(benchmark::kMicrosecond);
 }
 
-void BM_RepaintWyCalendar(benchmark::State& state) {
+void RepaintWyCalendar(benchmark::State& state, wy::TCalendarView view) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     vcl::TForm form(nullptr);
     form.SetBounds(0, 0, w, h);
     auto* calendar = new wy::TWyCalendar(&form);
     calendar->SetParent(&form);
     calendar->SetBounds(0, 0, w, h);
-    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
+    calendar->SetViewStyle(view);
     form.Show();
     vcl::Application()->ProcessMessages();
     QImage image(w, h, QImage::Format_RGB32);
@@ -61,7 +64,17 @@ void BM_RepaintWyCalendar(benchmark::State& state) {
     widget->render(&image);  // what only the first paint does (loading fonts, caching texts)
     for (auto _ : state) Render(widget, image);
 }
+
+void BM_RepaintWyCalendar(benchmark::State& state) {
+    RepaintWyCalendar(state, wy::TCalendarView::cvMonthView);
+}
 BENCHMARK(BM_RepaintWyCalendar)->Apply(RepaintSizes);
+
+// The year view, beside the only view QCalendarWidget has.
+void BM_RepaintWyCalendarYear(benchmark::State& state) {
+    RepaintWyCalendar(state, wy::TCalendarView::cvYearView);
+}
+BENCHMARK(BM_RepaintWyCalendarYear)->Apply(RepaintSizes);
 
 void BM_RepaintQCalendarWidget(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -89,44 +102,81 @@ void BM_RepaintCalendarWidget(benchmark::State& state) {
 BENCHMARK(BM_RepaintCalendarWidget)->Apply(RepaintSizes);
 
 // ==== Right key ============================================================================
+// ==== Keys ================================================================================
 
 // Out of line, so that callgrind can count one key alone: the key as Qt delivers it, then the
 // repaint it left pending.
-[[gnu::noinline]] void PressRight(QWidget* grid) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(grid, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(grid, &release);
-    vcl::Application()->ProcessMessages();
+[[gnu::noinline]] void PressKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
-// From 14 June 2001 to the 15th, or from 30 June into July; a fixed number of keys, so that
-// the script divides by it.
-void BM_RightKeyWyCalendar(benchmark::State& state) {
+// The steps measured, each from a fixed date, so that every key does the same work: a day
+// inside a month (14 to 15 June 2001), a day into the next month (30 June to 1 July), and a
+// month (PageDown, from 14 June to 14 July). A fixed number of keys, so that the callgrind
+// script divides by it.
+enum TStep { stDay, stDayIntoNextMonth, stMonth };
+
+void Steps(benchmark::internal::Benchmark* b) {
+    b->Arg(stDay)->Arg(stDayIntoNextMonth)->Arg(stMonth)->ArgName("step");
+    b->Iterations(100)->Unit(benchmark::kMicrosecond);
+}
+
+QDate StepFrom(benchmark::State& state) {
+    return QDate(2001, 6, state.range(0) == stDayIntoNextMonth ? 30 : 14);
+}
+
+Qt::Key StepKey(benchmark::State& state) {
+    return state.range(0) == stMonth ? Qt::Key_PageDown : Qt::Key_Right;
+}
+
+// The calendar in the keyboard mode of Qt's calendar, whose keys are QCalendarWidget's.
+void BM_KeyWyCalendar(benchmark::State& state) {
     vcl::TForm form(nullptr);
     form.SetBounds(0, 0, 320, 240);
     auto* calendar = new wy::TWyCalendar(&form);
     calendar->SetParent(&form);
     calendar->SetBounds(0, 0, 320, 240);
     calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
+    calendar->Grid()->SetKeyboardMode(wy::TKeyboardMode::kmQtCalendar);
     form.Show();
     vcl::Application()->ProcessMessages();
-    const vcl::TDateTime from = vcl::EncodeDate(2001, 6, state.range(0) != 0 ? 30 : 14);
+    const QDate from = StepFrom(state);
+    const vcl::TDateTime date = vcl::EncodeDate(static_cast<std::uint16_t>(from.year()),
+                                                static_cast<std::uint16_t>(from.month()),
+                                                static_cast<std::uint16_t>(from.day()));
     QWidget* grid = vcl::qt::WidgetOf(calendar->Grid());
     for (auto _ : state) {
         state.PauseTiming();
-        calendar->Grid()->SetSelectedDate(from);
+        calendar->Grid()->SetSelectedDate(date);
         vcl::Application()->ProcessMessages();
         state.ResumeTiming();
-        PressRight(grid);
+        PressKey(grid, StepKey(state));
     }
 }
-BENCHMARK(BM_RightKeyWyCalendar)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("intoNextMonth")
-    ->Iterations(100)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyWyCalendar)->Apply(Steps);
+
+void BM_KeyQCalendarWidget(benchmark::State& state) {
+    QCalendarWidget widget;
+    widget.resize(320, 240);
+    widget.show();
+    QApplication::processEvents();
+    // The keys go to the view of days, as the widget's focus proxy passes them on.
+    QWidget* view = widget.focusProxy() ? widget.focusProxy() : &widget;
+    const QDate from = StepFrom(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        widget.setSelectedDate(from);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        PressKey(view, StepKey(state));
+    }
+}
+BENCHMARK(BM_KeyQCalendarWidget)->Apply(Steps);
 
 // ==== Create and destroy ===================================================================
 

@@ -1,9 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# What one Right key in the month view costs, with the repaint it causes: the date decodings
-# (calls of vcl::DecodeDate) and the instructions, inside a month (14 to 15 June 2001) and into
-# the next (30 June to 1 July), counted by callgrind inside PressRight only over the 100 keys
-# of each benchmark.
+# What one key in the month view costs, key to painted, the calendar beside QCalendarWidget
+# with the same keys (the calendar in the keyboard mode of Qt's calendar), 320 x 240: a day
+# step inside a month (Right, 14 to 15 June 2001), a day step into the next month (Right,
+# 30 June to 1 July) and a month step (PageDown, 14 June to 14 July). Counted by callgrind
+# inside PressKey only over the 100 keys of each benchmark; for the calendar also how often
+# the date is decoded (calls of vcl::DecodeDate).
 #   bash bench/callgrind-daystep.sh build-rel
 set -euo pipefail
 build=${1:-build-rel}
@@ -50,13 +52,19 @@ print(counts[min(counts)] if counts else 0)
 PY
 }
 
-for step in 0 1; do
-    valgrind --tool=callgrind --dump-instr=yes --toggle-collect='*PressRight(*' \
-        --callgrind-out-file="$out/cg" "$build/bench/PanelBench" \
-        --benchmark_filter="BM_RightKeyWyCalendar/intoNextMonth:$step/" >/dev/null 2>&1
+count() {
+    valgrind --tool=callgrind --dump-instr=yes --toggle-collect='*PressKey(*' \
+        --callgrind-out-file="$out/cg" "$build/bench/PanelBench" --benchmark_filter="$1" \
+        >/dev/null 2>&1
+    callgrind_annotate "$out/cg" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+}
+
+names=("day inside the month" "day into the next month" "month")
+for step in 0 1 2; do
+    wy=$(count "BM_KeyWyCalendar/step:$step/")
     decodes=$(entries "$out/cg" "vcl::DecodeDate(")
-    instructions=$(callgrind_annotate "$out/cg" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
-    awk -v s="$step" -v d="$decodes" -v i="$instructions" -v n="$keys" 'BEGIN {
-        printf "%s: %.2f date decodings, %d instructions a key\n",
-            s ? "into the next month" : "inside the month", d / n, i / n }'
+    qt=$(count "BM_KeyQCalendarWidget/step:$step/")
+    awk -v s="${names[$step]}" -v a="$wy" -v b="$qt" -v d="$decodes" -v n="$keys" 'BEGIN {
+        printf "%s: WyCalendar %d, QCalendarWidget %d instructions a key, ratio %.3f; %.2f date decodings\n",
+            s, a / n, b / n, a / b, d / n }'
 done

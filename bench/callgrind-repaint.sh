@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Instructions of one full repaint, the calendar panel and the Qt face beside QCalendarWidget,
-# at the three sizes of PanelBench, counted by callgrind inside Render() only. Each benchmark runs one
-# iteration under callgrind (its first paint happens before, outside Render).
+# at the four sizes of PanelBench, the panel in the month and in the year view, counted by
+# callgrind inside Render() only. Each benchmark runs one iteration under callgrind (its first
+# paint happens before, outside Render).
 #   bash bench/callgrind-repaint.sh build-rel
 set -euo pipefail
 build=${1:-build-rel}
@@ -17,11 +18,12 @@ count() {
     callgrind_annotate "$out/cg" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
-for size in w:160/h:150 w:320/h:240 w:640/h:480; do
-    wy=$(count "BM_RepaintWyCalendar/$size\$")
+for size in w:160/h:150 w:320/h:240 w:640/h:480 w:1920/h:1080; do
+    month=$(count "BM_RepaintWyCalendar/$size\$")
+    year=$(count "BM_RepaintWyCalendarYear/$size\$")
     face=$(count "BM_RepaintCalendarWidget/$size\$")
     qt=$(count "BM_RepaintQCalendarWidget/$size\$")
-    awk -v s="$size" -v a="$wy" -v f="$face" -v b="$qt" 'BEGIN {
-        printf "%s: WyCalendar %d, CalendarWidget %d, QCalendarWidget %d instructions, ratios %.3f and %.3f\n",
-            s, a, f, b, a / b, f / b }'
+    awk -v s="$size" -v m="$month" -v y="$year" -v f="$face" -v q="$qt" 'BEGIN {
+        printf "%s: QCalendarWidget %d; WyCalendar month view %d (%.3f), year view %d (%.3f); CalendarWidget %d (%.3f)\n",
+            s, q, m, m / q, y, y / q, f, f / q }'
 done

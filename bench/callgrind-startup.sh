@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Instructions from start to first paint (offscreen), counted by callgrind over the whole
 # process: pwyDemo beside the same form written with Qt widgets, and pwyDemo with its
-# calendar shown from the start beside a Qt window showing one QCalendarWidget. Then the
-# instructions of that first calendar's constructor alone.
+# calendar shown from the start beside that Qt form showing a QCalendarWidget in its place.
+# Then the instructions of that first calendar's constructor alone.
 #   bash bench/callgrind-startup.sh build-rel
 set -euo pipefail
 build=${1:-build-rel}

@@ -113,7 +113,7 @@ void PaintIn(TCanvas& canvas, const String& text, TRect rect, TGridDrawState sta
     if (mark && mark->Bold)
         canvas.Font().SetStyle(canvas.Font().Style() + TFontStyles{TFontStyle::fsBold});
     canvas.Brush().Color = c.Back;
-    DrawCentredText(canvas, rect, text);
+    const TRect textBox = DrawCentredText(canvas, rect, text);
 
     // The frames begin below the line that the grid draws on the top pixel row.
     if (look.Frames && look.Options.Contains(TCalOption::coShowHorzLines)) rect.Top += 1;
@@ -126,17 +126,22 @@ void PaintIn(TCanvas& canvas, const String& text, TRect rect, TGridDrawState sta
     }
     if (!look.Frames) return;
     canvas.Brush().Style = TBrushStyle::bsSolid;
-    if (!state.Contains(TGridDrawFlag::gdFixed)) {
-        canvas.Brush().Color = look.Normal.Back;
-        canvas.FrameRect(rect);
-    }
+    // A frame in the background's own colour changes no pixel where the text keeps clear of
+    // it (and of the two-pixel lines it has at fractional scales); most cells have two such.
+    TRect clear = rect;
+    InflateRect(clear, -4, -4);
+    const bool textClear = text.empty() || IntersectRect(textBox, clear) == textBox;
+    auto frame = [&](const TRect& r, TColor color) {
+        canvas.Brush().Color = color;
+        if (color != c.Back || !textClear) canvas.FrameRect(r);
+    };
+    if (!state.Contains(TGridDrawFlag::gdFixed)) frame(rect, look.Normal.Back);
     if (state.Contains(TGridDrawFlag::gdFocused) &&
         look.Options.Contains(TCalOption::coShowFocusRect))
         canvas.DrawFocusRect(rect);
     if (look.Options.Contains(TCalOption::coShowCellFrames)) {
         InflateRect(rect, -1, -1);
-        canvas.Brush().Color = c.Inner;
-        canvas.FrameRect(rect);
+        frame(rect, c.Inner);
     }
 }
 
@@ -189,13 +194,15 @@ void PaintCalendarCell(TCanvas& canvas, const TCalendarCell& cell, const String&
     canvas.Font().Assign(&font);
 }
 
-void DrawCentredText(TCanvas& canvas, const TRect& rect, const String& text) {
+TRect DrawCentredText(TCanvas& canvas, const TRect& rect, const String& text) {
     const int width = canvas.TextWidth(text);
     const String shown = width > rect.Width() ? ElidedText(canvas, text, rect.Width()) : text;
     const int shownWidth = shown.size() == text.size() ? width : canvas.TextWidth(shown);
+    const int height = canvas.TextHeight(text);
     const int x = rect.Left + (rect.Width() - shownWidth) / 2;
-    const int y = rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2;
+    const int y = rect.Top + (rect.Height() - height) / 2;
     canvas.TextRect(rect, x, y, shown);
+    return Rect(x, y, x + shownWidth, y + height);
 }
 
 String ElidedText(const TCanvas& canvas, const String& text, int width) {

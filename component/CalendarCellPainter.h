@@ -79,8 +79,8 @@ void PaintCalendarCell(vcl::TCanvas& canvas, const TCalendarCell& cell, const St
                        const TCellLook& look);
 
 // Fills rect with the brush, unless it is clear, and writes text centred in it; a text wider
-// than rect is elided at its end (ElidedText).
-void DrawCentredText(vcl::TCanvas& canvas, const vcl::TRect& rect, const String& text);
+// than rect is elided at its end (ElidedText). Gives the box of the text as written.
+vcl::TRect DrawCentredText(vcl::TCanvas& canvas, const vcl::TRect& rect, const String& text);
 // The text, or as many of its first letters as fit width followed by "…"; "…" alone, or
 // nothing, where no letter fits.
 String ElidedText(const vcl::TCanvas& canvas, const String& text, int width);

@@ -143,6 +143,10 @@ int TCalendarGrid::WeekOfDate(TDateTime date) {
     return IsoWeekOfDate(date);
 }
 
+int TCalendarGrid::WeekOfDay(int day) {
+    return day >= FirstDateSerial && day <= LastDateSerial ? IsoWeekOfSerial(day) : 0;
+}
+
 // ==== Cell map ============================================================================
 
 int TCalendarGrid::WeekColumns() const {

@@ -2,8 +2,10 @@
 // The demo's form written directly with Qt widgets: the same 29 widgets as demo/uWydemo.dfm,
 // with the same texts and geometry, the same font and the same disabled page control. It
 // ends once its window has been painted, as the platform's programs do under
-// VCL_QUIT_AFTER_FIRST_PAINT. With --calendar it shows one QCalendarWidget instead, where
-// the demo's create button places its calendar. DemoStartBench starts it beside pwyDemo.
+// VCL_QUIT_AFTER_FIRST_PAINT. With --calendar the form also shows one QCalendarWidget where
+// the demo's create button places its calendar, with the controls as that button leaves them:
+// the page control enabled, every option checked, the create button disabled and the destroy
+// button enabled. DemoStartBench starts it beside pwyDemo and the demo with its calendar.
 #include <cstdlib>
 #include <cstring>
 
@@ -42,14 +44,14 @@ QToolButton* SpeedButton(QWidget* parent, int left, int top, int width, const ch
     return b;
 }
 
-void BuildDemoForm(QWidget& form) {
-    SpeedButton(&form, 24, 264, 25, "Create Calendar");
-    SpeedButton(&form, 56, 264, 25, "Destroy Calendar")->setEnabled(false);
+void BuildDemoForm(QWidget& form, bool withCalendar) {
+    SpeedButton(&form, 24, 264, 25, "Create Calendar")->setEnabled(!withCalendar);
+    SpeedButton(&form, 56, 264, 25, "Destroy Calendar")->setEnabled(withCalendar);
     auto* bevel = Place(new QFrame(&form), 28, 20, 209, 213);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     auto* pages = Place(new QTabWidget(&form), 264, 24, 385, 269);
-    pages->setEnabled(false);
+    pages->setEnabled(withCalendar);
 
     auto* colors = new QWidget;
     pages->addTab(colors, "Color settings");
@@ -85,7 +87,9 @@ void BuildDemoForm(QWidget& form) {
         {"Show &navigator buttons", 16, 104, 141},    {"Show &frame", 192, 20, 97},
         {"&Handle Trailing day click", 192, 40, 141}, {"&Allow change of viewstyle", 192, 60, 145},
         {"show whole &titleline", 192, 80, 117},      {"Show &Focusrect", 192, 100, 97}};
-    for (const auto& c : checks) Place(new QCheckBox(c.text, group3), c.left, c.top, c.width, 17);
+    for (const auto& c : checks)
+        Place(new QCheckBox(c.text, group3), c.left, c.top, c.width, 17)->setChecked(withCalendar);
+    if (withCalendar) Place(new QCalendarWidget(&form), 50, 50, 160, 150);
 }
 
 }  // namespace
@@ -103,10 +107,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle("Wyntra Calendar demo");
     window.move(227, 229);
     window.resize(696, 354);
-    if (argc > 1 && std::strcmp(argv[1], "--calendar") == 0)
-        Place(new QCalendarWidget(&window), 50, 50, 160, 150);
-    else
-        BuildDemoForm(window);
+    BuildDemoForm(window, argc > 1 && std::strcmp(argv[1], "--calendar") == 0);
     window.show();
     while (!window.Painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::_Exit(0);

@@ -2,6 +2,7 @@
 #include "wyntra/vcl/controls/Panel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "wyntra/vcl/classes/Properties.h"
 
@@ -181,6 +182,38 @@ void TCustomPanel::AdjustClientRect(TRect& rect) const {
     InflateRect(rect, -FrameWidth(), -FrameWidth());
 }
 
+namespace {
+
+// The parts of r that no shown windowed child covers: such a child paints every pixel of its
+// own, so that a background beneath it would be painted twice.
+std::vector<TRect> Uncovered(const TWinControl& panel, const TRect& r) {
+    std::vector<TRect> parts{r};
+    for (int i = 0; i < panel.ControlCount(); ++i) {
+        const TControl* child = panel.Controls(i);
+        if (!child->Windowed() || !child->Visible()) continue;
+        std::vector<TRect> rest;
+        for (const TRect& part : parts) {
+            const TRect cut = IntersectRect(part, child->BoundsRect());
+            if (cut.IsEmpty()) {
+                rest.push_back(part);
+                continue;
+            }
+            // What lies above and below the child, then beside it.
+            if (part.Top < cut.Top) rest.push_back(Rect(part.Left, part.Top, part.Right, cut.Top));
+            if (cut.Bottom < part.Bottom)
+                rest.push_back(Rect(part.Left, cut.Bottom, part.Right, part.Bottom));
+            if (part.Left < cut.Left)
+                rest.push_back(Rect(part.Left, cut.Top, cut.Left, cut.Bottom));
+            if (cut.Right < part.Right)
+                rest.push_back(Rect(cut.Right, cut.Top, part.Right, cut.Bottom));
+        }
+        parts = std::move(rest);
+    }
+    return parts;
+}
+
+}  // namespace
+
 void TCustomPanel::Paint() {
     TCanvas& canvas = *Canvas();
     TRect r = ClientRect();
@@ -196,7 +229,7 @@ void TCustomPanel::Paint() {
     }
     canvas.Brush().Style = TBrushStyle::bsSolid;
     canvas.Brush().Color = Color();
-    canvas.FillRect(r);
+    for (const TRect& part : Uncovered(*this, r)) canvas.FillRect(part);
 
     DrawBevel(canvas, r, FBevelOuter, Color(), FBevelWidth);
     InflateRect(r, -BorderWidth(), -BorderWidth());

@@ -65,7 +65,8 @@ void QtControlWidget::paintEvent(QPaintEvent* event) {
     const QPoint o = ClientOrigin(this);
     painter.translate(o);
     TRegion region = FromQRegion(event->region().translated(-o));
-    QtPaintSurface surface(painter, region.Bounds(), FControl->ClientRect());
+    QtPaintSurface surface(painter, region.Bounds(), FControl->ClientRect(),
+                           event->region().rectCount() > 1);
     FControl->HandlePaint(region, &surface);
 }
 

@@ -22,7 +22,10 @@ bool QtFontLookup::Installed(const String& family) {
 }
 
 int QtFontLookup::TextWidth(const String& family, int pixelSize, const String& text) {
+    // Asked for as ToQFont asks for a plain font, so that the face chosen is loaded once
+    // for measuring and drawing.
     QFont probe(ToQString(family));
+    probe.setStyleHint(QFont::SansSerif);
     probe.setPixelSize(pixelSize);
     return QFontMetrics(probe).horizontalAdvance(ToQString(text));
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qt/QtConvert.h"
 #include "qt/QtTextShaping.h"
@@ -107,11 +108,30 @@ void QtPaintSurface::SetFillColor(const QColor& color) {
     FBrushKnown = true;
 }
 
+namespace {
+
+// Rows from which a fill under a region clip is clipped to itself first (a saved state and a
+// clip cost about as much as 20 rows filled through the region).
+constexpr int ClipToItselfRows = 32;
+
+}  // namespace
+
 void QtPaintSurface::Fill(const TRect& r, const QColor& color) {
-    if (FSnap.Exact())
-        FPainter.fillRect(ToQRect(r), color);
-    else
+    if (!FSnap.Exact()) {
         FPainter.fillRect(FSnap.Snapped(r), color);
+        return;
+    }
+    // Through a clip of several rectangles Qt fills row by row, each row looked up in the
+    // region, at about ten times the cost of a fill in one rectangle; clipped to itself, the
+    // clip is one rectangle again wherever r lies inside the region.
+    if (FRegionClip && r.Height() >= ClipToItselfRows) {
+        FPainter.save();
+        FPainter.setClipRect(ToQRect(r), Qt::IntersectClip);
+        FPainter.fillRect(ToQRect(r), color);
+        FPainter.restore();
+        return;
+    }
+    FPainter.fillRect(ToQRect(r), color);
 }
 
 void QtPaintSurface::FillRect(const TRect& r, TColor color) {
@@ -119,6 +139,10 @@ void QtPaintSurface::FillRect(const TRect& r, TColor color) {
 }
 
 void QtPaintSurface::FillFrame(const TRect (&sides)[4], TColor color) {
+    if (FRegionClip && FSnap.Exact()) {
+        for (const TRect& side : sides) Fill(side, ToQColor(color));
+        return;
+    }
     // The four sides in one call with the brush: one fill set-up instead of four.
     SetFillColor(ToQColor(color));
     if (FSnap.Exact()) {
@@ -153,7 +177,22 @@ void QtPaintSurface::DrawLine(TPoint from, TPoint to, const TPen& pen) {
 void QtPaintSurface::InvertPixels(const std::vector<TPoint>& pixels) {
     FPainter.save();
     FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (const TPoint& p : pixels) Fill(Rect(p.X, p.Y, p.X + 1, p.Y + 1), Qt::white);
+    // All pixels in one call with the brush: a fill of its own for each cost far more than
+    // the pixel.
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(Qt::white);
+    if (FSnap.Exact()) {
+        std::vector<QRect> rects;
+        rects.reserve(pixels.size());
+        for (const TPoint& p : pixels) rects.emplace_back(p.X, p.Y, 1, 1);
+        FPainter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    } else {
+        std::vector<QRectF> rects;
+        rects.reserve(pixels.size());
+        for (const TPoint& p : pixels)
+            rects.push_back(FSnap.Snapped(Rect(p.X, p.Y, p.X + 1, p.Y + 1)));
+        FPainter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
     FPainter.restore();
 }
 

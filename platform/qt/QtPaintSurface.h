@@ -41,9 +41,15 @@ private:
 
 class QtPaintSurface final : public TPaintSurface {
 public:
-    // client: the control's client area, the line box outside grid cells.
-    QtPaintSurface(QPainter& painter, const TRect& clip, const TRect& client)
-        : FPainter(painter), FClip(clip), FClient(client), FSnap(painter.deviceTransform()) {
+    // client: the control's client area, the line box outside grid cells. regionClip: the
+    // paint's region is more than one rectangle (the part that windowed children leave).
+    QtPaintSurface(QPainter& painter, const TRect& clip, const TRect& client,
+                   bool regionClip = false)
+        : FPainter(painter),
+          FClip(clip),
+          FClient(client),
+          FSnap(painter.deviceTransform()),
+          FRegionClip(regionClip) {
         FSnap.SetBox(client);
     }
 
@@ -69,6 +75,7 @@ private:
     TRect FClip;
     TRect FClient;
     QtPixelSnap FSnap;
+    bool FRegionClip;
     QColor FPen;  // invalid: no pen
     QColor FBrush;
     bool FPenKnown = false;

@@ -35,6 +35,8 @@ protected:
 
 private:
     std::map<std::pair<String, int>, TFontChoice> FChosen;
+    // Whether a face of the table of known faces measured otherwise than its advances say.
+    bool FKnownFacesFailed = false;
 };
 
 }  // namespace vcl

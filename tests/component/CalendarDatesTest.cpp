@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Date arithmetic, week numbers and the cell map of the calendar grid.
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -49,9 +50,20 @@ TEST(CalendarDates, WeekOfDateGivesTheWorkedResults) {
     EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(9999, 12, 31) + 0.99), 52);
 }
 
+// The integer entry point answers as the serial does, and has no week outside the range.
+TEST(CalendarDates, WeekOfDayTakesTheSerialsDayCount) {
+    for (const WeekCase& c : WeekTable)
+        EXPECT_EQ(TCalendarGrid::WeekOfDay(static_cast<int>(Ymd(c.y, c.m, c.d))), c.week)
+            << c.y << "-" << c.m << "-" << c.d;
+    for (int outside : {vcl::FirstDateSerial - 1, vcl::LastDateSerial + 1, INT_MIN, INT_MAX})
+        EXPECT_EQ(TCalendarGrid::WeekOfDay(outside), 0) << outside;
+}
+
 TEST(CalendarDates, WeekOfDateIsIsoForEveryDayOfTheRange) {
-    for (TDateTime date = Ymd(1, 1, 4); date <= Ymd(9999, 12, 31); date += 1)
+    for (TDateTime date = Ymd(1, 1, 4); date <= Ymd(9999, 12, 31); date += 1) {
         ASSERT_EQ(TCalendarGrid::WeekOfDate(date), IsoWeek(date)) << date;
+        ASSERT_EQ(TCalendarGrid::WeekOfDay(static_cast<int>(date)), IsoWeek(date)) << date;
+    }
     // The first three days of year 1 belong to its week 1 (1 January 0001 is a Monday).
     for (int d = 1; d <= 3; ++d) EXPECT_EQ(TCalendarGrid::WeekOfDate(Ymd(1, 1, d)), 1);
 }

@@ -37,6 +37,9 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     virtual int DaysInMonth(int year, int month) const;
     // The ISO 8601 week number of a date; 0 outside 0001-01-01 .. 9999-12-31.
     static int WeekOfDate(TDateTime date);
+    // The same for a whole day given as the serial's day count, without a conversion from
+    // TDateTime: for callers that count days in integers.
+    static int WeekOfDay(int day);
 
     // ---- Cell map: what each cell of the shown view stands for, read from the grid's cell
     // model (CalendarCells.h), worked out anew where anything the cells stand for has changed.

@@ -72,28 +72,25 @@ constexpr int DaysInMonth(int year, int month) {
 
 // The ISO 8601 week (1 to 53) of a day from FirstDateSerial to LastDateSerial, straight on the
 // day count: the Thursday of the day's Monday-to-Sunday week lies in the week's year, and its
-// day of that year divided by 7 gives the week. Its year and day of the year come from Neri and
-// Schneider's Euclidean affine functions, as in std::chrono's own calendar.
+// day of that year divided by 7 gives the week. The year is estimated from the Thursday by the
+// mean Gregorian year and is at most one too high, which one comparison with the estimated
+// year's first day corrects. The divisions by 7 are multiplications by reciprocals, exact for
+// the numbers they meet here.
 constexpr int IsoWeekOfSerial(int serial) {
+    // Days of the years before the year that starts `years` after 1 January 0001.
+    constexpr auto daysBefore = [](std::uint32_t years) {
+        const std::uint32_t centuries = years / 100;
+        return 365 * years + years / 4 - centuries + centuries / 4;
+    };
     const auto days = static_cast<std::uint32_t>(serial - FirstDateSerial);  // 0 is a Monday
     // 3 .. 3652061: the Thursday of the last week is 30 December 9999.
-    const std::uint32_t thursday = days - days % 7 + 3;
-    // In a calendar whose years begin on 1 March (so that the leap day comes last): 306 days
-    // from 1 March of year 0 to 1 January of year 1. Every product fits its type.
-    const std::uint32_t n1 = 4 * (thursday + 306) + 3;  // < 2^24
-    const std::uint32_t century = n1 / 146097;          // 0 .. 99
-    const std::uint64_t p2 = std::uint64_t{2939745} * ((n1 % 146097) | 3);
-    const auto year = 100 * century + static_cast<std::uint32_t>(p2 >> 32);
-    const std::uint32_t fromMarch = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // 0 .. 365
-    // January and February belong to the next civil year; the others follow its leap day.
-    std::uint32_t dayOfYear;
-    if (fromMarch >= 306) {
-        dayOfYear = fromMarch - 306;
-    } else {
-        const bool leap = year % 100 != 0 ? year % 4 == 0 : year % 400 == 0;
-        dayOfYear = fromMarch + 59 + leap;
-    }
-    return static_cast<int>(dayOfYear / 7 + 1);
+    const auto weeks = static_cast<std::uint32_t>((std::uint64_t{days} * 613566757) >> 32);
+    const std::uint32_t thursday = 7 * weeks + 3;
+    // 146097 days make 400 years; the 700 makes the estimate never too low (< 2^31 throughout).
+    std::uint32_t years = (400 * thursday + 700) / 146097;
+    std::uint32_t yearStart = daysBefore(years);
+    if (thursday < yearStart) yearStart = daysBefore(--years);
+    return static_cast<int>(((thursday - yearStart) * 293) >> 11) + 1;  // day of the year / 7
 }
 
 // The ISO 8601 week of a date's whole part (truncated toward zero, as the decoder does); 0
