@@ -591,11 +591,17 @@ void TCalendarGrid::DblClick() {
     // another month under the pointer: the release that ends the double-click never jumps.
     FReleaseEndsDblClick = true;
     TCustomGrid::DblClick();
+    // A month outside the range took no first click, and takes no double-click either.
     if (FCalendarView != TCalendarView::cvYearView ||
-        !FCalOptions.Contains(TCalOption::coAllowViewChange))
+        !FCalOptions.Contains(TCalOption::coAllowViewChange) || !DblClickOnCurrentCell())
         return;
     SetDatePart(dpMonth, Cells().At(Col(), Row()).Month);
     SetCalendarView(TCalendarView::cvMonthView);
+}
+
+void TCalendarGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (shift.Contains(TShiftFlag::ssDouble)) FDblClickCell = MouseCoord(x, y);
+    TCustomGrid::MouseDown(button, shift, x, y);
 }
 
 void TCalendarGrid::PreviousDay() {
