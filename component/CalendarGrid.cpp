@@ -591,9 +591,8 @@ void TCalendarGrid::DblClick() {
     // another month under the pointer: the release that ends the double-click never jumps.
     FReleaseEndsDblClick = true;
     TCustomGrid::DblClick();
-    // A month outside the range took no first click, and takes no double-click either.
     if (FCalendarView != TCalendarView::cvYearView ||
-        !FCalOptions.Contains(TCalOption::coAllowViewChange) || !DblClickOnCurrentCell())
+        !FCalOptions.Contains(TCalOption::coAllowViewChange))
         return;
     SetDatePart(dpMonth, Cells().At(Col(), Row()).Month);
     SetCalendarView(TCalendarView::cvMonthView);
