@@ -602,6 +602,11 @@ void TCalendarGrid::DblClick() {
     SetCalendarView(TCalendarView::cvMonthView);
 }
 
+void TCalendarGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (shift.Contains(TShiftFlag::ssDouble)) FDblClickCell = MouseCoord(x, y);
+    TCustomGrid::MouseDown(button, shift, x, y);
+}
+
 void TCalendarGrid::PreviousDay() {
     if (FDay >= 2)
         SetDatePart(dpDay, FDay - 1);

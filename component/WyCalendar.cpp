@@ -724,13 +724,13 @@ void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
     std::array<String, 12> months;
     for (std::size_t m = 0; m < 12; ++m)
         months[m] = CharLength(names.LongMonthNames[m]) > 4 ? names.ShortMonthNames[m] + "."
-                                                             : names.LongMonthNames[m];
+                                                            : names.LongMonthNames[m];
     width = std::max(columns * cellWidth, 4 * (widest(months) + (comfortable ? 8 : 4)));
     height = 7 * cellHeight;
     if (GetOptions().Contains(TCalOption::coShowTitle)) {
         canvas.Font().Assign(FTitleButton->Font());
-        int title = widest(names.LongMonthNames) +
-                    canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
+        int title =
+            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
         if (GetOptions().Contains(TCalOption::coShowNavButtons))
             title += FPrevButton->Width() + FNextButton->Width();
         width = std::max(width, title);

@@ -106,6 +106,9 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     void ShowPage(int year, int month);
     // Whether the page shows the selected date: its month, in the year view its year.
     bool ShowsSelectedDate() const;
+    // Whether the last double-click pressed on the current cell, the day or month its first
+    // click selected: not on a heading, an empty cell or one outside the range.
+    bool DblClickOnCurrentCell() const { return FDblClickCell == vcl::TGridCoord{Col(), Row()}; }
 
     // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
     // default every day the date encoder knows. Days outside it paint as trailing days and
@@ -259,6 +262,7 @@ protected:
     bool SelectCell(int col, int row) override;
     void Click() override;
     void DblClick() override;
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
@@ -315,6 +319,8 @@ private:
     int FFirstDayOffset = 0;
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
+    // The cell under the press of the last double-click.
+    vcl::TGridCoord FDblClickCell{-1, -1};
     int FDayColWidth = 0;
     int FDayRowHeight = 0;
     int FWeekColWidth = 0;
