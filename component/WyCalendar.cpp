@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "wyntra/calendar/WyDateEdit.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 #include "CalendarCellPainter.h"
@@ -91,6 +92,7 @@ void RegisterCalendarClasses() {
     RegisterClass(TCalendarGrid::StaticClass());
     RegisterClass(TCalendarButton::StaticClass());
     RegisterClass(TWyCalendar::StaticClass());
+    RegisterClass(TWyDateEdit::StaticClass());
 }
 
 // ==== Construction and destruction ========================================================

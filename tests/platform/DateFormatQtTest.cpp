@@ -107,7 +107,9 @@ TEST(DateFormatQtTest, EveryLocaleWritesAsQtAndReadsBack) {
     int checked = 0;
     for (const QLocale& locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry)) {
-        if (locale.language() == QLocale::C) continue;
+        // A locale whose name stands for another script of its language (ff_BF in Adlam
+        // beside Latin) cannot be asked for by name.
+        if (locale.language() == QLocale::C || QLocale(locale.name()) != locale) continue;
         const TFormatSettings settings = FormatSettingsForLocale(locale.name().toStdString());
         const QString qtFormat = locale.dateFormat(QLocale::ShortFormat);
         const QString backFormat = qt::ToQtDateFormat(qt::FromQtDateFormat(qtFormat));

@@ -50,6 +50,9 @@ class TWyCalendarColors : public vcl::TPersistent {
     }
     // Writes every colour again, so that the panel's reactions run once each.
     void ApplyColors();
+    // Sets every colour to the default form files declare (the system's window, text and
+    // caption colours), which a new scheme does not hold.
+    void SetDeclaredDefaults();
 
     vcl::TColor BackColor() const { return FColors[ciBackColor]; }
     vcl::TColor TextColor() const { return FColors[ciTextColor]; }

@@ -22,7 +22,8 @@ enum class TAccessibleRole : std::uint8_t {
     arTable,         // rows and columns of cells
     arCell,          // a cell of a table
     arColumnHeader,  // a cell that heads its column
-    arRowHeader      // a cell that heads its row
+    arRowHeader,     // a cell that heads its row
+    arComboBox       // a field with a list or a pop-up to choose from
 };
 
 enum class TAccessibleState : std::uint8_t {
@@ -30,7 +31,10 @@ enum class TAccessibleState : std::uint8_t {
     asSelectable,
     asSelected,
     asFocusable,
-    asFocused
+    asFocused,
+    asExpanded,   // its pop-up is open
+    asCollapsed,  // it has a pop-up, which is closed
+    asInvalid     // what it holds is not a valid entry
 };
 using TAccessibleStates = TSet<TAccessibleState, std::uint8_t>;
 
@@ -46,7 +50,9 @@ enum class TAccessibleEvent : std::uint8_t {
     aeFocus,            // the cell took the keyboard focus
     aeSelectionAdd,     // the cell became selected
     aeSelectionRemove,  // the cell is no longer selected
-    aeCellsChanged      // any cell of the grid may stand for something else now
+    aeCellsChanged,     // any cell of the grid may stand for something else now
+    aeStateChanged,     // one of GetAccessibleStates changed
+    aeValueChanged      // GetAccessibleValue changed
 };
 
 // One cell of a grid as assistive technology sees it.

@@ -24,6 +24,9 @@ class TCustomEdit : public TWinControl {
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
     void SelectAll();
+    // The text cursor's place: a byte offset into Text().
+    int SelStart() const;
+    void SetSelStart(int value);
 
     TNotifyEvent OnChange;
 
