@@ -16,8 +16,8 @@ using namespace vcl;
 
 std::array<int, 5> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    return {static_cast<int>(FCalendarView), FYear, monthView ? FMonth : 0, FCalOptions.Bits(),
-            static_cast<int>(FStartOfWeek)};
+    return {static_cast<int>(FCalendarView), FShownYear, monthView ? FShownMonth : 0,
+            FCalOptions.Bits(), static_cast<int>(FStartOfWeek)};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
@@ -38,7 +38,7 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
                     : page.AccessibleName(col, row);
     TDateMark mark;
     cell.Description =
-        TCalendarPage::AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
+        page.AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
     const TCalendarCell& now = Cells().At(col, row);
@@ -56,11 +56,13 @@ String TCalendarButton::DefaultAccessibleName() const {
     if (!panel) return TCustomLabel::DefaultAccessibleName();
     const bool monthView = panel->GetViewStyle() == TCalendarView::cvMonthView;
     using W = TCalendarWords;
+    const TFormatSettings& names = panel->Grid()->LocaleSettings();
     if (this == panel->PrevButton())
-        return CalendarWord(monthView ? &W::PreviousMonth : &W::PreviousYear);
-    if (this == panel->NextButton()) return CalendarWord(monthView ? &W::NextMonth : &W::NextYear);
+        return CalendarWord(names, monthView ? &W::PreviousMonth : &W::PreviousYear);
+    if (this == panel->NextButton())
+        return CalendarWord(names, monthView ? &W::NextMonth : &W::NextYear);
     if (this == panel->TitleButton())
-        return CalendarWord(monthView ? &W::ShowYearView : &W::ShowMonthView);
+        return CalendarWord(names, monthView ? &W::ShowYearView : &W::ShowMonthView);
     return TCustomLabel::DefaultAccessibleName();
 }
 

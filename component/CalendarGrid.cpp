@@ -136,7 +136,7 @@ int TCalendarGrid::DaysInMonth(int year, int month) const {
 }
 
 int TCalendarGrid::DaysInShownMonth() const {
-    return DaysInMonth(FYear, FMonth);
+    return DaysInMonth(FShownYear, FShownMonth);
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
@@ -152,8 +152,8 @@ int TCalendarGrid::WeekColumns() const {
 const TCalendarPage& TCalendarGrid::Cells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
     const TCalendarPageSource source{FCalendarView,
-                                     FYear,
-                                     monthView ? FMonth : 0,
+                                     FShownYear,
+                                     monthView ? FShownMonth : 0,
                                      FFirstDayOffset,
                                      monthView ? DaysInShownMonth() : 0,
                                      FCalOptions,
@@ -161,9 +161,11 @@ const TCalendarPage& TCalendarGrid::Cells() const {
                                      FWeekNumberRule,
                                      FMinDate,
                                      FMaxDate};
-    if (!FPage.Shows(source))
-        FPage.Build(source, [this](int year, int month) { return DaysInMonth(year, month); });
-    FPage.Select(monthView ? FDay : FMonth);
+    const TFormatSettings& names = LocaleSettings();
+    if (!FPage.Shows(source, names))
+        FPage.Build(source, names,
+                    [this](int year, int month) { return DaysInMonth(year, month); });
+    FPage.Select(!ShowsSelectedDate() ? 0 : monthView ? FDay : FMonth);
     return FPage;
 }
 
@@ -251,6 +253,14 @@ void TCalendarGrid::StoreDate(TDateTime date, int year, int month, int day) {
     FYear = year;
     FMonth = month;
     FDay = day;
+    StoreCurrent(date, year, month, day);
+}
+
+void TCalendarGrid::StoreCurrent(TDateTime date, int year, int month, int day) {
+    FCurrentDate = date;
+    FShownYear = year;
+    FShownMonth = month;
+    FCurrentDay = day;
 }
 
 int TCalendarGrid::GetDatePart(int index) const {
@@ -281,7 +291,7 @@ void TCalendarGrid::SetDatePart(int index, int value) {
             m = value;
             break;
         case dpDay:
-            if (value > DaysInShownMonth() || value == d) return;
+            if (value > DaysInMonth(y, m) || value == d) return;
             d = value;
             break;
         default:
@@ -297,7 +307,14 @@ void TCalendarGrid::SetDatePart(int index, int value) {
 
 void TCalendarGrid::SetSelectedDate(TDateTime date) {
     date = std::trunc(date);
-    if (date == FDate) return;
+    if (date == FDate) {
+        // Selected again: the page that showed another month comes back to it.
+        if (FCurrentDate != FDate) {
+            StoreCurrent(FDate, FYear, FMonth, FDay);
+            PlaceDate(false);
+        }
+        return;
+    }
     std::uint16_t y, m, d;
     DecodeDate(date, y, m, d);
     // The selected date stays inside 0001-01-01 .. 9999-12-31.
@@ -307,6 +324,12 @@ void TCalendarGrid::SetSelectedDate(TDateTime date) {
     StoreDate(date, y, m, d);
     PlaceDate(sameMonth && FCalendarView == TCalendarView::cvMonthView);
     DoChange();
+}
+
+void TCalendarGrid::SetDate(TDateTime date) {
+    // Written so that NaN fails too.
+    if (!(date == date)) return;
+    SetSelectedDate(std::clamp(std::trunc(date), FMinDate, FMaxDate));
 }
 
 void TCalendarGrid::StepMonth(int step) {
@@ -325,20 +348,26 @@ void TCalendarGrid::StepMonth(int step) {
 
 void TCalendarGrid::PlaceDate(bool update) {
     // Where the 1st of the month lies: 1 - its day column, -5 where that is the last.
-    const int t = DayOfWeek(
-        EncodeDate(static_cast<std::uint16_t>(FYear), static_cast<std::uint16_t>(FMonth), 1));
+    const int t = DayOfWeek(EncodeDate(static_cast<std::uint16_t>(FShownYear),
+                                       static_cast<std::uint16_t>(FShownMonth), 1));
     const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
     FFirstDayOffset = k == 0 ? -5 : 2 - k;
 
-    const TGridCoord cell = Cells().SelectedCell();
+    const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    const TGridCoord cell = Cells().PlaceOf(monthView ? FCurrentDay : FShownMonth);
     MoveColRow(cell.X, cell.Y, false, false);
-    if (update)
+    // Cells that stand for other dates than before paint anew, whatever the caller knew.
+    const std::array<int, 5> shown = ShownCells();
+    if (update && shown == FAnnouncedCells)
         Update();
     else
         Invalidate();
-    const std::array<int, 5> shown = ShownCells();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
+    const std::array<int, 2> page{FShownYear, FShownMonth};
+    if (page == FToldPage) return;
+    FToldPage = page;
+    if (OnPageChange) OnPageChange(this);
 }
 
 void TCalendarGrid::RefreshView() {
@@ -351,6 +380,30 @@ void TCalendarGrid::DoChange() {
 
 int TCalendarGrid::GetWeekNumber() const {
     return WeekOfDate(FDate);
+}
+
+// ==== Page shown ==========================================================================
+
+bool TCalendarGrid::ShowsSelectedDate() const {
+    return FShownYear == FYear &&
+           (FShownMonth == FMonth || FCalendarView == TCalendarView::cvYearView);
+}
+
+void TCalendarGrid::ShowPage(int year, int month) {
+    // Counted in months from January of year 0, so that month may run past either end of its
+    // year; then kept inside 0001-01 .. 9999-12.
+    const long months = std::clamp(12L * year + (month - 1), 12L * 1, 12L * 9999 + 11);
+    const int y = static_cast<int>(months / 12), m = static_cast<int>(months % 12) + 1;
+    const int day = std::min(FCurrentDay, DaysInMonth(y, m));
+    const TDateTime wanted =
+        EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+                   static_cast<std::uint16_t>(day));
+    const TDateTime date = std::clamp(wanted, FMinDate, FMaxDate);
+    if (date == FCurrentDate) return;
+    std::uint16_t dy, dm, dd;
+    DecodeDate(date, dy, dm, dd);
+    StoreCurrent(date, dy, dm, dd);
+    PlaceDate(false);
 }
 
 // ==== Date range ==========================================================================
@@ -516,11 +569,16 @@ void TCalendarGrid::Click() {
     // Taken now: each step below places the date, and the current cell with it.
     const TCalendarCell cell = Cells().At(Col(), Row());
     if (FCalendarView == TCalendarView::cvMonthView) {
-        if (!cell.Caption.empty()) SetDatePart(dpDay, cell.Day);
+        if (!cell.Caption.empty() && cell.HasDate) SetSelectedDate(cell.First);
         return;
     }
     if (!cell.HasDate) return;
     const int day = FDay, length = static_cast<int>(cell.Last - cell.First) + 1;
+    // A month of a year the page shows in place of the selected date's: its day, in one change.
+    if (FShownYear != FYear) {
+        SetSelectedDate(std::clamp(cell.First + std::min(day, length) - 1, FMinDate, FMaxDate));
+        return;
+    }
     // The day that the month gives, moved into the range where only part of the month lies
     // in it; then one change instead of the day's and the month's.
     if (SelectInRange(cell.First + std::min(day, length) - 1, day - length)) return;
@@ -548,7 +606,7 @@ void TCalendarGrid::PreviousDay() {
 }
 
 void TCalendarGrid::NextDay() {
-    if (FDay < DaysInShownMonth())
+    if (FDay < DaysInMonth(FYear, FMonth))
         SetDatePart(dpDay, FDay + 1);
     else
         SetSelectedDate(FDate + 1);
@@ -570,8 +628,13 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
         default:
             break;
     }
+    // Used, even where the action then fails: it goes no further. The designed Left and Right
+    // leave the key as it came, as designed.
+    if (action == TCalendarAction::caGridBack || action == TCalendarAction::caGridForward)
+        KeyUsed();
+    else
+        key = 0;
     PerformAction(action);
-    if (action != TCalendarAction::caGridBack && action != TCalendarAction::caGridForward) key = 0;
 }
 
 void TCalendarGrid::PerformAction(TCalendarAction action) {
@@ -612,13 +675,13 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
     using enum TCalendarAction;
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
     auto days = [this](int count) -> std::optional<TDateTime> {
-        const TDateTime date = FDate + count;
+        const TDateTime date = FCurrentDate + count;
         if (date < FirstDay || date > LastDay) return std::nullopt;
         return date;
     };
     // The day's place in its week row, and the month's in its row of the year view.
-    const int weekday = (DayOfWeek(FDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
-    const int monthInRow = (FMonth - 1) % 4;
+    const int weekday = (DayOfWeek(FCurrentDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
+    const int monthInRow = (FShownMonth - 1) % 4;
     switch (action) {
         case caCellBack:
             return monthView ? days(-1) : MonthsAway(-1);
@@ -641,19 +704,20 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
         case caRowEnd:
             return monthView ? days(6 - weekday) : MonthsAway(3 - monthInRow);
         case caPageStart:
-            return monthView ? days(1 - FDay) : MonthsAway(1 - FMonth);
+            return monthView ? days(1 - FCurrentDay) : MonthsAway(1 - FShownMonth);
         case caPageEnd:
-            return monthView ? days(DaysInShownMonth() - FDay) : MonthsAway(12 - FMonth);
+            return monthView ? days(DaysInShownMonth() - FCurrentDay)
+                             : MonthsAway(12 - FShownMonth);
         default:
             return std::nullopt;
     }
 }
 
 std::optional<TDateTime> TCalendarGrid::MonthsAway(int months) const {
-    const int index = FYear * 12 + FMonth - 1 + months;  // months since January of year 0
+    const int index = FShownYear * 12 + FShownMonth - 1 + months;  // months since January of year 0
     const int year = index / 12, month = index % 12 + 1;
     if (year < 1 || year > 9999) return std::nullopt;
-    const int day = std::min(FDay, DaysInMonth(year, month));
+    const int day = std::min(FCurrentDay, DaysInMonth(year, month));
     return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                       static_cast<std::uint16_t>(day));
 }
@@ -670,11 +734,21 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         ~ClearFlag() { flag = false; }
     } clear{FReleaseEndsDblClick};
     TCustomGrid::MouseUp(button, shift, x, y);
-    if (button != TMouseButton::mbLeft || !FCalOptions.Contains(TCalOption::coShowTrailingDays))
-        return;
+    if (button != TMouseButton::mbLeft) return;
     int col, row;
     MouseToCell(x, y, col, row);
-    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FReleaseEndsDblClick ||
+    if (row <= 0 || col < 0 || FReleaseEndsDblClick) return;
+    // Taken first: a trailing day's click shows its month, and other days in the cells.
+    const TCalendarCell cell = Cells().At(col, row);
+    SelectTrailingDay(col, row);
+    // Told of once the click has done its work: the day it leaves selected.
+    if (OnDayClick && FCalendarView == TCalendarView::cvMonthView && cell.HasDate &&
+        !cell.Caption.empty() && cell.First == FDate)
+        OnDayClick(this, FDate);
+}
+
+void TCalendarGrid::SelectTrailingDay(int col, int row) {
+    if (!FCalOptions.Contains(TCalOption::coShowTrailingDays) || !IsTrailingCell(col, row) ||
         !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
@@ -693,10 +767,18 @@ TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
 }
 
 bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
-    if (!OnGetDateMark) return false;
     const TCalendarCell& cell = Cells().At(col, row);
-    if (!cell.ShowsMark()) return false;
-    mark = CellMark(cell, [this](TDateTime date) { return AskDateMark(date); });
+    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && cell.Week != 0)) {
+        if (!OnGetHeadingMark) return false;
+        // A copy: the handler may change the grid, and with it the page.
+        const TCalendarCell heading = cell;
+        mark = TDateMark{};
+        OnGetHeadingMark(const_cast<TCalendarGrid*>(this), heading, mark);
+        return true;
+    }
+    if (!OnGetDateMark || !cell.ShowsMark()) return false;
+    mark = CellMark(
+        cell, [this](TDateTime date) { return AskDateMark(date); }, LocaleSettings());
     return true;
 }
 
@@ -739,6 +821,16 @@ void TCalendarGrid::HintShow(THintInfo& info) {
 
 // ==== Painting ============================================================================
 
+const TFormatSettings& TCalendarGrid::LocaleSettings() const {
+    return FLocaleSettings ? *FLocaleSettings : FormatSettings();
+}
+
+void TCalendarGrid::SetLocaleSettings(std::optional<TFormatSettings> settings) {
+    FLocaleSettings.reset();
+    if (settings) FLocaleSettings = std::make_unique<TFormatSettings>(std::move(*settings));
+    LocaleChanged();
+}
+
 void TCalendarGrid::LocaleChanged() {
     Invalidate();
     NotifyAccessible(TAccessibleEvent::aeCellsChanged);
@@ -746,6 +838,12 @@ void TCalendarGrid::LocaleChanged() {
 
 void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {
     const TCalendarCell& cell = Cells().At(col, row);
+    // The selected date's cell shows the selection. The current cell is that cell until the
+    // page shows another month or another current day (ShowPage): then it only shows the focus.
+    if (cell.Selected)
+        state.Include(TGridDrawFlag::gdSelected);
+    else
+        state.Exclude(TGridDrawFlag::gdSelected);
     // Copied: a handler may change the grid, and with it the page.
     const String text = cell.Caption;
     if (OnDrawCalendarCell) {

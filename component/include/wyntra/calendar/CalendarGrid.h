@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "wyntra/calendar/CalendarCells.h"
@@ -59,10 +60,29 @@ class TCalendarGrid : public vcl::TCustomGrid {
     void SetDatePart(int index, int value);
     void SetSelectedDate(TDateTime date);
     TDateTime SelectedDate() const { return FDate; }
+    // Selects a date moved into the range, never raising: the whole-date setter for programs,
+    // where the part setters would refuse a day its month lacks. A date before 0001-01-01 or
+    // after 9999-12-31 is moved to that end first; NaN is ignored.
+    void SetDate(TDateTime date);
     void StepMonth(int step);
     void PlaceDate(bool update);
     virtual void RefreshView();
     int GetWeekNumber() const;
+
+    // ---- The page shown: the month of the current day (in the year view, its year). The
+    // current day is where the grid's current cell stands. It is the selected date, and the
+    // page its month, until ShowPage shows another month without selecting anything; a date
+    // selected after that brings both back to it.
+    int ShownYear() const { return FShownYear; }
+    int ShownMonth() const { return FShownMonth; }
+    TDateTime CurrentDate() const { return FCurrentDate; }
+    // Shows the month of a year, the current day moving to the same day of it (or its last).
+    // Months past December or before January count on into the next or previous year. The
+    // page stays inside 0001-01 .. 9999-12 and the current day inside the range: it moves to
+    // the nearest allowed day, and the page to that day's month.
+    void ShowPage(int year, int month);
+    // Whether the page shows the selected date: its month, in the year view its year.
+    bool ShowsSelectedDate() const;
 
     // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
     // default every day the date encoder knows. Days outside it paint as trailing days and
@@ -110,6 +130,11 @@ class TCalendarGrid : public vcl::TCustomGrid {
     TCalendarView CalendarView() const { return FCalendarView; }
     void SetCalendarView(TCalendarView value);
     int WeekNumber() const { return GetWeekNumber(); }
+    // The names the grid shows and reads out: its own where a program gave it some (a
+    // toolkit widget's locale), else the platform's (vcl::FormatSettings). An empty value gives
+    // the platform's back.
+    const vcl::TFormatSettings& LocaleSettings() const;
+    void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
     void SetWeekNumberRule(TWeekNumberRule value);
     // The keys the grid takes (CalendarKeys.h); not written to form files at kmGrid.
@@ -124,14 +149,23 @@ class TCalendarGrid : public vcl::TCustomGrid {
 
     vcl::TNotifyEvent OnChange;
     vcl::TNotifyEvent OnViewChange;
+    // After the page shown changed (ShownYear, ShownMonth), whatever moved it; where a new
+    // selected date moved it, before that date's OnChange.
+    vcl::TNotifyEvent OnPageChange;
     // The user chose the selected day: Enter under the Qt keys (kmQtCalendar).
     vcl::TNotifyEvent OnActivate;
     TDrawCalendarCellEvent OnDrawCalendarCell;
     TGetDateMarkEvent OnGetDateMark;
+    TGetHeadingMarkEvent OnGetHeadingMark;
+    // After a left click on a day of the month view (a trailing day too) has left that day
+    // selected, with its date: also when it was selected before, never for the release that
+    // ends a double-click.
+    TDayClickEvent OnDayClick;
 
     // ---- Marked dates
     // The mark of a day cell (a trailing day's only while it shows its number) or of a month
-    // cell of the year view, asked of OnGetDateMark now; false for other cells and without a
+    // cell of the year view, asked of OnGetDateMark now, or of a heading or week-number cell
+    // of the month view, asked of OnGetHeadingMark; false for other cells and without a
     // handler. A month asks for each of its days: it is bold when any day is bold, shows the
     // marker when any day has one, takes a colour only where all its days give the same one,
     // and its hint lists its days' hints, one line each, after their dates.
@@ -193,11 +227,16 @@ private:
     // The selected date and its parts, decoded once for each new date.
     void StoreDate(TDateTime date);
     void StoreDate(TDateTime date, int year, int month, int day);
+    // The current day and the page with it.
+    void StoreCurrent(TDateTime date, int year, int month, int day);
     void PreviousDay();
     void NextDay();
-    // Where a move of the date picker's or Qt's keys goes; none past the encoder's ends.
+    // A click on a trailing day selects it where the options say so.
+    void SelectTrailingDay(int col, int row);
+    // Where a move of the date picker's or Qt's keys goes, from the current day; none past the
+    // encoder's ends.
     std::optional<TDateTime> ActionTarget(TCalendarAction action) const;
-    // The selected day some months away, shortened to that month's length.
+    // The current day some months away, shortened to that month's length.
     std::optional<TDateTime> MonthsAway(int months) const;
     void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
@@ -211,6 +250,12 @@ private:
     int FYear = 0;
     int FMonth = 0;
     int FDay = 0;
+    TDateTime FCurrentDate = 0;
+    int FShownYear = 0;
+    int FShownMonth = 0;
+    int FCurrentDay = 0;
+    // The page that OnPageChange last told of.
+    std::array<int, 2> FToldPage{};
     String FCaption4Year;
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
@@ -232,6 +277,7 @@ private:
     TDateTime FMaxDate = LastDay;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    std::unique_ptr<vcl::TFormatSettings> FLocaleSettings;
     mutable TCalendarPage FPage;
 };
 
