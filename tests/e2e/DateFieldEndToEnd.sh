@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Drives a form with a date field (DateFieldProgram.cpp) in a real X server with real input
+# (xdotool), and reads what the field did from the program's standard output: typing and
+# Enter, text that is no date, Up on the day, the drop-down opened by Alt+Down, F4 and the
+# button, a pick by Enter and by a click on a day, and Escape. Screenshots of the open
+# drop-down are left in the screenshot directory.
+# Usage: DateFieldEndToEnd.sh path/to/date-field-program [screenshot-dir]
+set -euo pipefail
+
+program=$1
+shots=${2:-$(mktemp -d)}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$shots"
+
+source "$here/xvfb.sh"
+cleanup() {
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+  stop_xvfb
+}
+trap cleanup EXIT
+
+start_xvfb "$shots"
+
+unset QT_QPA_PLATFORM
+out="$shots/date-field.out"
+"$program" >"$out" 2>"$shots/date-field.err" &
+program_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Wyntra date field" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: the program's window did not appear"; cat "$shots/date-field.err"; exit 1; }
+# No window manager gives the window the keyboard: the test does, as a click would.
+xdotool windowfocus --sync "$window"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the form's client area
+
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+# Waits up to 3 seconds for the program's next line and checks it.
+lines=0
+expect() {
+  local line=""
+  for _ in $(seq 30); do
+    if [ "$(wc -l <"$out")" -gt "$lines" ]; then
+      lines=$((lines + 1))
+      line=$(sed -n "${lines}p" "$out")
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$line" = "$1" ] || fail "$2: expected '$1', got '$line'"
+}
+# Nothing more comes within a second.
+expect_nothing() {
+  sleep 1
+  local now
+  now=$(wc -l <"$out")
+  [ "$now" -eq "$lines" ] || fail "$1: unexpected '$(sed -n "$((lines + 1))p" "$out")'"
+  lines=$now
+}
+field_text() {
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$1"
+}
+
+# Typing and Enter.
+field_text "24/12/2026"
+xdotool key Return
+expect "change 2026-12-24" "typed date"
+# Text that is no date stays and is told of; the date stays.
+field_text "31/02/2026"
+xdotool key Return
+expect "invalid 31/02/2026" "no date"
+field_text "24/12/2026"
+xdotool key Return
+expect_nothing "the same date again"
+# Up on the day.
+xdotool key Home Up
+expect "change 2026-12-25" "Up on the day"
+
+# Alt+Down opens; Right and Enter pick the next day.
+xdotool key alt+Down
+expect "dropdown" "Alt+Down"
+sleep 0.3
+import -window root "$shots/date-field-open.png"
+xdotool key Right Return
+expect "change 2026-12-26" "Enter in the drop-down"
+expect "closeup" "Enter closes"
+# F4 opens; Escape leaves the date as it was.
+xdotool key F4
+expect "dropdown" "F4"
+xdotool key Left Left Escape
+expect "closeup" "Escape"
+expect_nothing "Escape changes nothing"
+# The button opens; a click on the day a week later picks it: the day's cell lies one row
+# below the selected one, the one block in the selected colour (clGray) under the field.
+xdotool mousemove $((X + 20 + 160 - 8)) $((Y + 20 + 12)) click 1
+expect "dropdown" "the button"
+sleep 0.3
+import -window root "$shots/date-field-button.png"
+below_y=$((Y + 50))
+read -r cw ch cl ct < <(
+  convert "$shots/date-field-button.png" -crop "400x300+$X+$below_y" +repage \
+    -fuzz 3% -fill black +opaque '#808080' -fill white -opaque '#808080' \
+    -morphology Open Square:1 -format '%@\n' info: |
+    sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\1 \2 \3 \4/')
+xdotool mousemove $((X + cl + cw / 2)) $((below_y + ct + ch + ch / 2)) click 1
+expect "change 2027-01-02" "a click on a day"
+expect "closeup" "the click closes"
+
+xdotool key ctrl+w 2>/dev/null || true
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failure(s); output:"
+  cat "$out"
+  exit 1
+fi
+echo "PASS"
