@@ -3,8 +3,13 @@
 # Drives a form with a date field (DateFieldProgram.cpp) in a real X server with real input
 # (xdotool), and reads what the field did from the program's standard output: typing and
 # Enter, text that is no date, Up on the day, the drop-down opened by Alt+Down, F4 and the
-# button, a pick by Enter and by a click on a day, and Escape. Screenshots of the open
-# drop-down are left in the screenshot directory.
+# button, a pick by Enter and by a click on a day, and Escape. Then once under a headless
+# Weston, on Qt's Wayland plugin, where no input can be sent: the program opens its drop-down
+# itself, the pop-up must show in the compositor's screenshot, its selected day painted, and
+# its surface must belong to the field's window. (Without an input event to answer, Qt makes
+# that surface a child window, which the compositor places, instead of an xdg pop-up placed
+# under the field: where it lies is checked under X only.)
+# Screenshots of the open drop-down are left in the screenshot directory.
 # Usage: DateFieldEndToEnd.sh path/to/date-field-program [screenshot-dir]
 set -euo pipefail
 
@@ -113,7 +118,33 @@ xdotool mousemove $((X + cl + cw / 2)) $((below_y + ct + ch + ch / 2)) click 1
 expect "change 2027-01-02" "a click on a day"
 expect "closeup" "the click closes"
 
-xdotool key ctrl+w 2>/dev/null || true
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+stop_xvfb
+
+# Under Weston.
+source "$here/weston.sh"
+trap 'cleanup; stop_weston' EXIT
+wayland=$(mkdir -p "$shots/wayland" && cd "$shots/wayland" && pwd)
+start_weston "$wayland"
+out="$wayland/date-field.out"
+WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$program" --drop-down >"$out" 2>"$wayland/date-field.err" &
+program_pid=$!
+lines=0
+expect "dropdown" "under Weston: the drop-down opens"
+expect "shown" "under Weston: the pop-up's window shows"
+sleep 1
+rm -f "$wayland"/wayland-screenshot-*.png
+(cd "$wayland" && weston-screenshooter) || fail "under Weston: no screenshot"
+shot=$(ls "$wayland"/wayland-screenshot-*.png 2>/dev/null | head -1)
+block=$(convert "$shot" -fuzz 3% -fill black +opaque '#808080' -fill white -opaque '#808080' \
+  -morphology Open Square:1 -format '%@' info: 2>/dev/null || echo none)
+grep -qE 'get_popup|xdg_toplevel@[0-9]+\.set_parent' "$wayland/date-field.err" ||
+  fail "under Weston: the pop-up's surface belongs to the field's window"
+case "$block" in
+  none | 0x0*) fail "under Weston: the pop-up's selected day is painted ($block)" ;;
+esac
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // A form with a date field, for the end-to-end test (DateFieldEndToEnd.sh): it tells on its
 // standard output, a line each, what the field does: "change yyyy-mm-dd", "invalid <text>",
-// "dropdown", "closeup". The field writes and reads dates as en_GB does (dd/mm/yyyy).
+// "dropdown", "closeup". The field writes and reads dates as en_GB does (dd/mm/yyyy). With
+// --drop-down it opens the drop-down itself, for a compositor that takes no input, and says
+// "shown" once the pop-up's window is.
 #include <cstdio>
 #include <string>
 
 #include "wyntra/calendar/WyDateEdit.h"
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/Timer.h"
 #include "wyntra/vcl/rtl/DateFormat.h"
 
 namespace {
@@ -19,7 +22,7 @@ void Say(const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     vcl::Application()->Initialize();
     vcl::SetFormatSettings(vcl::FormatSettingsForLocale("en_GB"));
     auto* form = new vcl::TForm(nullptr);
@@ -38,6 +41,17 @@ int main() {
     form->OnClose = [](vcl::TObject*) { vcl::Application()->Terminate(); };
     form->Show();
     field->SetFocus();
+    vcl::TTimer dropDown(nullptr);
+    dropDown.SetEnabled(false);
+    if (argc > 1 && std::string(argv[1]) == "--drop-down") {
+        dropDown.SetInterval(500);
+        dropDown.OnTimer = [&dropDown, field](vcl::TObject*) {
+            dropDown.SetEnabled(false);
+            field->DropDown();
+            if (field->Popup()->Showing()) Say("shown");
+        };
+        dropDown.SetEnabled(true);
+    }
     vcl::Application()->Run();
     delete form;
     return 0;
