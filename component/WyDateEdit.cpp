@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "wyntra/calendar/WyCalendar.h"
 #include "wyntra/vcl/rtl/DateFormat.h"
@@ -314,8 +313,7 @@ void TWyDateEdit::CreatePopup() {
     FCalendar->SetKeyboardMode(TKeyboardMode::kmQtCalendar);
     FCalendar->OnActivate = TNotifyEvent(this, &TWyDateEdit::CalendarActivate);
     FCalendar->OnGetDateMark = TGetDateMarkEvent(this, &TWyDateEdit::CalendarGetDateMark);
-    FCalendar->Grid()->OnMouseDown = TMouseEvent(this, &TWyDateEdit::GridMouseDown);
-    FCalendar->Grid()->OnClick = TNotifyEvent(this, &TWyDateEdit::GridClick);
+    FCalendar->Grid()->OnDayClick = TDayClickEvent(this, &TWyDateEdit::GridDayClick);
     FCalendar->Grid()->OnKeyDown = TKeyEvent(this, &TWyDateEdit::GridKeyDown);
     FPopup->SetActiveControl(FCalendar->Grid());
     FPopup->OnCloseUp = TNotifyEvent(this, &TWyDateEdit::PopupCloseUp);
@@ -358,22 +356,8 @@ void TWyDateEdit::PopupCloseUp(TObject*) {
     if (OnCloseUp) OnCloseUp(this);
 }
 
-void TWyDateEdit::GridMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
-    FPressedDay.reset();
-    const TCalendarGrid* grid = FCalendar->Grid();
-    const TGridCoord cell = grid->MouseCoord(x, y);
-    const TTypeOfCell type = grid->GetCellType(cell.X, cell.Y);
-    if (button == TMouseButton::mbLeft && grid->CalendarView() == TCalendarView::cvMonthView &&
-        (type == TTypeOfCell::tcDay || type == TTypeOfCell::tcTrailingDay))
-        FPressedDay = grid->CellToDate(cell.X, cell.Y);
-}
-
-void TWyDateEdit::GridClick(TObject*) {
-    // The grid tells of the click before it selects the day: the pressed day is picked,
-    // unless the range leaves it out.
-    const std::optional<TDateTime> day = std::exchange(FPressedDay, std::nullopt);
-    if (!day || !FCalendar->Grid()->DateInRange(*day)) return;
-    Select(*day);
+void TWyDateEdit::GridDayClick(TObject*, TDateTime date) {
+    Select(date);
     FPopup->CloseUp();
 }
 

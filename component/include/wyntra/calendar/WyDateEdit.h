@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "wyntra/calendar/CalendarColors.h"
 #include "wyntra/calendar/CalendarTypes.h"
@@ -121,9 +120,7 @@ private:
     void EditChange(vcl::TObject* sender);
     void EditKeyDown(vcl::TObject* sender, std::uint16_t& key, vcl::TShiftState shift);
     void EditExit(vcl::TObject* sender);
-    void GridMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift,
-                       int x, int y);
-    void GridClick(vcl::TObject* sender);
+    void GridDayClick(vcl::TObject* sender, TDateTime date);
     void GridKeyDown(vcl::TObject* sender, std::uint16_t& key, vcl::TShiftState shift);
     void CalendarActivate(vcl::TObject* sender);
     void CalendarGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
@@ -154,8 +151,7 @@ private:
     String FShownText;     // the text the field last showed for its date
     String FReportedText;  // the invalid text OnInvalidDate last told of
     bool FInvalid = false;
-    bool FShowing = false;                 // the field is putting its own text in the edit
-    std::optional<TDateTime> FPressedDay;  // the day a press on the calendar was on
+    bool FShowing = false;  // the field is putting its own text in the edit
 };
 
 }  // namespace wy
