@@ -320,9 +320,32 @@ void TWyDateEdit::CreatePopup() {
 }
 
 void TWyDateEdit::DropDown() {
-    if (DroppedDown() || !ShowsEnabled()) return;
+    if (DroppedDown() || !FDropDownEnabled || !ShowsEnabled()) return;
     // What was typed counts; the calendar opens on the date it names, or on the last one.
     Commit();
+    if (OnDropDown) OnDropDown(this);
+    OpenDropDown(FEmpty ? NearestInRange(WholeDay(vcl::Date())) : FDate);
+    Invalidate();
+    NotifyAccessible(TAccessibleEvent::aeStateChanged);
+}
+
+void TWyDateEdit::CloseUp(bool accept) {
+    if (!DroppedDown()) return;
+    if (accept)
+        PickDate(DropDownDate());
+    else
+        CloseDropDown();
+}
+
+void TWyDateEdit::SetDropDownEnabled(bool value) {
+    if (value == FDropDownEnabled) return;
+    if (!value) CloseUp(false);
+    FDropDownEnabled = value;
+    LayoutEdit();
+    Invalidate();
+}
+
+void TWyDateEdit::OpenDropDown(TDateTime date) {
     if (!FPopup) CreatePopup();
     FPopup->SetFont(Font());
     FPopup->SetBounds(0, 0, PopupWidth + (FWeekNumbers ? WeekColumnWidth : 0), PopupHeight);
@@ -336,29 +359,40 @@ void TWyDateEdit::DropDown() {
     FCalendar->SetOptions(options);
     FCalendar->SetDateRange(FMinDate, FMaxDate);
     FCalendar->SetViewStyle(TCalendarView::cvMonthView);
-    FCalendar->Grid()->SetSelectedDate(FEmpty ? NearestInRange(FCalendar->Grid()->Today()) : FDate);
-    if (OnDropDown) OnDropDown(this);
+    FCalendar->Grid()->SetSelectedDate(date);
     FPopup->Popup(this);
-    Invalidate();
-    NotifyAccessible(TAccessibleEvent::aeStateChanged);
 }
 
-void TWyDateEdit::CloseUp(bool accept) {
-    if (!DroppedDown()) return;
-    if (accept) Select(FCalendar->Grid()->SelectedDate());
-    FPopup->CloseUp();
+void TWyDateEdit::CloseDropDown() {
+    if (FPopup) FPopup->CloseUp();
 }
 
-void TWyDateEdit::PopupCloseUp(TObject*) {
+bool TWyDateEdit::DropDownOpen() const {
+    return FPopup && FPopup->PoppedUp();
+}
+
+TDateTime TWyDateEdit::DropDownDate() const {
+    return FCalendar->Grid()->SelectedDate();
+}
+
+void TWyDateEdit::PickDate(TDateTime date) {
+    if (InRange(date)) Select(date);
+    CloseDropDown();
+}
+
+void TWyDateEdit::DropDownClosed() {
     Invalidate();
     NotifyAccessible(TAccessibleEvent::aeStateChanged);
     if (FEdit->CanFocus()) FEdit->SetFocus();
     if (OnCloseUp) OnCloseUp(this);
 }
 
+void TWyDateEdit::PopupCloseUp(TObject*) {
+    DropDownClosed();
+}
+
 void TWyDateEdit::GridDayClick(TObject*, TDateTime date) {
-    Select(date);
-    FPopup->CloseUp();
+    PickDate(date);
 }
 
 void TWyDateEdit::GridKeyDown(TObject*, std::uint16_t& key, TShiftState shift) {
@@ -381,7 +415,7 @@ void TWyDateEdit::CalendarGetDateMark(TObject*, TDateTime date, TDateMark& mark)
 
 TRect TWyDateEdit::ButtonRect() const {
     const TRect client = ClientRect();
-    const int width = std::min(ButtonWidth, client.Width());
+    const int width = FDropDownEnabled ? std::min(ButtonWidth, client.Width()) : 0;
     return RightToLeft() ? Rect(client.Left, client.Top, client.Left + width, client.Bottom)
                          : Rect(client.Right - width, client.Top, client.Right, client.Bottom);
 }
@@ -390,8 +424,9 @@ void TWyDateEdit::LayoutEdit() {
     if (!FEdit) return;  // sized in the constructor before the edit is there
     const TRect client = ClientRect();
     const TRect button = ButtonRect();
-    const int left = RightToLeft() ? button.Right + 1 : client.Left + 2;
-    const int right = RightToLeft() ? client.Right - 2 : button.Left - 1;
+    const int gap = FDropDownEnabled ? 1 : 2;
+    const int left = RightToLeft() ? button.Right + gap : client.Left + 2;
+    const int right = RightToLeft() ? client.Right - 2 : button.Left - gap;
     FEdit->SetBounds(left, client.Top + 2, std::max(0, right - left),
                      std::max(0, client.Height() - 4));
 }
@@ -403,6 +438,7 @@ void TWyDateEdit::Paint() {
     canvas->FillRect(client);
     canvas->Brush().Color = clBtnShadow;
     canvas->FrameRect(client);
+    if (!FDropDownEnabled) return;
     TRect button = ButtonRect();
     InflateRect(button, -1, -1);
     canvas->Brush().Color = DroppedDown() ? clBtnShadow : clBtnFace;

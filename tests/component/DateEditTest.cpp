@@ -426,3 +426,15 @@ TEST_F(DateEditTest, TheExampleFormFileReadsAndWritesBack) {
     form.OrderDate->SetDate(Ymd(2026, 12, 16));
     EXPECT_EQ(vcl::WriteComponent(form), text);
 }
+
+// Without its drop-down the field has no button and no key opens one.
+TEST_F(DateEditTest, WithoutTheDropDownNoButtonOpensIt) {
+    Edit->SetDropDownEnabled(false);
+    EXPECT_TRUE(Edit->ButtonRect().IsEmpty());
+    EXPECT_EQ(Edit->Edit()->Left() + Edit->Edit()->Width(), Edit->ClientWidth() - 2);
+    Press(vcl::VK_F1 + 3);
+    Press(vcl::VK_DOWN, vcl::TShiftState{vcl::TShiftFlag::ssAlt});
+    Edit->DropDown();
+    EXPECT_FALSE(Edit->DroppedDown());
+    EXPECT_EQ(Edit->Popup(), nullptr);
+}

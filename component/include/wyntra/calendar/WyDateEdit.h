@@ -69,7 +69,10 @@ class TWyDateEdit : public vcl::TCustomControl {
     void DropDown();
     // Closes it; with accept, the calendar's day becomes the date.
     void CloseUp(bool accept);
-    bool DroppedDown() const { return FPopup && FPopup->PoppedUp(); }
+    bool DroppedDown() const { return DropDownOpen(); }
+    // Whether the field has the button and opens the drop-down at all (on by default).
+    bool DropDownEnabled() const { return FDropDownEnabled; }
+    void SetDropDownEnabled(bool value);
     // The pop-up and its calendar; nullptr until the first drop-down, the same ones after.
     vcl::TPopupWindow* Popup() const { return FPopup; }
     TWyCalendar* Calendar() const { return FCalendar; }
@@ -103,6 +106,19 @@ class TWyDateEdit : public vcl::TCustomControl {
     String GetAccessibleValue() const override { return Text(); }
 
 protected:
+    // The drop-down itself. The field's own is a TPopupWindow with a TWyCalendar, made at the
+    // first opening and kept; a face that shows a calendar of its own overrides these four:
+    // it opens one on date with the field's range and settings, and tells the field of a pick
+    // by PickDate and of every closing by DropDownClosed.
+    virtual void OpenDropDown(TDateTime date);
+    virtual void CloseDropDown();
+    virtual bool DropDownOpen() const;
+    // The day the open drop-down shows selected.
+    virtual TDateTime DropDownDate() const;
+    // Makes date (where the range has it) the field's date, and closes the drop-down.
+    void PickDate(TDateTime date);
+    void DropDownClosed();
+
     void Paint() override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void WMSize(vcl::TWMSize& message) override;
@@ -148,6 +164,7 @@ private:
     String FDateFormat;
     TDayOfWeek FStartOfWeek = TDayOfWeek::Sunday;
     bool FWeekNumbers = false;
+    bool FDropDownEnabled = true;
     String FShownText;     // the text the field last showed for its date
     String FReportedText;  // the invalid text OnInvalidDate last told of
     bool FInvalid = false;
