@@ -13,6 +13,7 @@
 #include "wyntra/calendar/WyCalendar.h"
 #include "wyntra/calendar/WyDateEdit.h"
 #include "wyntra/qt/CalendarWidget.h"
+#include "wyntra/qt/Conversions.h"
 #include "wyntra/qt/DateEdit.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/Locale.h"
@@ -159,4 +160,21 @@ TEST_F(DateEditFaceTest, ThePopupCommitsOnEnterOrAClickAndEscapeCancels) {
     EXPECT_FALSE(Popup()->isVisible());
     EXPECT_EQ(Field->date(), QDate(2026, 12, 3));
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The field greys with the widget and takes its palette's text and base colours.
+TEST_F(DateEditFaceTest, DisabledLookAndPalette) {
+    QPalette palette = Field->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 200));
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    Field->setPalette(palette);
+    EXPECT_EQ(Field->dateEdit()->Color(), wyntra::toTColor(QColor(255, 255, 200)));
+    EXPECT_EQ(Field->dateEdit()->Font()->Color(), wyntra::toTColor(QColor(0, 0, 128)));
+    Field->setEnabled(false);
+    EXPECT_FALSE(Field->dateEdit()->Enabled());
+    EXPECT_FALSE(Line()->isEnabled());
+    Key(Qt::Key_F4);
+    EXPECT_FALSE(Popup()->isVisible());
+    Field->setEnabled(true);
+    EXPECT_TRUE(Line()->isEnabled());
 }

@@ -201,16 +201,31 @@ bool DateEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void DateEdit::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) ApplyFont();
-    if (event->type() == QEvent::LocaleChange) ApplyLocale();
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+            ApplyFont();
+            break;
+        case QEvent::LocaleChange:
+            ApplyLocale();
+            break;
+        case QEvent::EnabledChange:
+            m_field->SetEnabled(isEnabled());
+            break;
+        default:
+            break;
+    }
 }
 
+// The field in the widget's font, its text and base colours from the palette.
 void DateEdit::ApplyFont() {
     const QFontInfo info(font());
     vcl::TFont font;
     font.SetName(info.family().toStdString());
     font.SetHeight(-info.pixelSize());
+    font.SetColor(toTColor(palette().color(QPalette::Active, QPalette::Text)));
     m_field->SetFont(&font);
+    m_field->SetColor(toTColor(palette().color(QPalette::Active, QPalette::Base)));
     m_calendar->setFont(this->font());
 }
 

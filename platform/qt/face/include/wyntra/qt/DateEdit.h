@@ -11,7 +11,9 @@
 // in the locale, keeps text that is no date as typed and shows it invalid, steps the part
 // under the cursor with Up and Down, and opens the pop-up, a wyntra::CalendarWidget
 // (calendarWidget()), on Alt+Down, F4 or its button. Where it differs from QDateEdit it does
-// so on purpose; docs/qt.md sets the two side by side.
+// so on purpose; docs/qt.md sets the two side by side. It takes its font and its text and
+// base colours from the widget, greys with it, and the pop-up's calendar follows the
+// widget's palette and locale.
 #pragma once
 
 #include <QDate>
