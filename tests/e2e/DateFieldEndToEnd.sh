@@ -25,20 +25,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb "$shots"
-
 unset QT_QPA_PLATFORM
 out="$shots/date-field.out"
-"$program" >"$out" 2>"$shots/date-field.err" &
-program_pid=$!
-
+# A display that another test's server takes at the same moment leaves the program without
+# one; then the test starts on a new display.
 window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "Wyntra date field" 2>/dev/null | head -1 || true)
+for _ in 1 2 3; do
+  start_xvfb "$shots"
+  "$program" >"$out" 2>"$shots/date-field.err" &
+  program_pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "Wyntra date field" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  sleep 0.1
+  kill "$program_pid" 2>/dev/null || true
+  program_pid=""
+  stop_xvfb
 done
-[ -n "$window" ] || { echo "FAIL: the program's window did not appear"; cat "$shots/date-field.err"; exit 1; }
+[ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$shots/date-field.err"; exit 1; }
 # No window manager gives the window the keyboard: the test does, as a click would.
 xdotool windowfocus --sync "$window"
 sleep 0.5

@@ -19,19 +19,28 @@ cleanup() {
   stop_xvfb
 }
 trap cleanup EXIT
-start_xvfb "$shots"
 
 unset QT_QPA_PLATFORM
 out="$shots/date-form.out"
-LC_ALL=C "$app" >"$out" 2>"$shots/date-form.err" &
-app_pid=$!
+# A display that another test's server takes at the same moment leaves the program without
+# one; then the test starts on a new display.
 window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "Wyntra date form" 2>/dev/null | head -1 || true)
+for _ in 1 2 3; do
+  start_xvfb "$shots"
+  LC_ALL=C "$app" >"$out" 2>"$shots/date-form.err" &
+  app_pid=$!
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "Wyntra date form" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  sleep 0.1
+  kill "$app_pid" 2>/dev/null || true
+  app_pid=""
+  stop_xvfb
 done
-[ -n "$window" ] || { echo "FAIL: the example's window did not appear"; cat "$shots/date-form.err"; exit 1; }
+[ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$shots/date-form.err"; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
