@@ -124,6 +124,13 @@ read -r cw ch cl ct < <(
 xdotool mousemove $((X + cl + cw / 2)) $((below_y + ct + ch + ch / 2)) click 1
 expect "change 2027-01-02" "a click on a day"
 expect "closeup" "the click closes"
+# A second press on the button closes the drop-down and does not open it again.
+xdotool mousemove $((X + 20 + 160 - 8)) $((Y + 20 + 12)) click 1
+expect "dropdown" "the button again"
+sleep 0.3
+xdotool click 1
+expect "closeup" "the button closes"
+expect_nothing "the closing press opens nothing"
 
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true

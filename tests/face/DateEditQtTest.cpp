@@ -178,3 +178,15 @@ TEST_F(DateEditFaceTest, DisabledLookAndPalette) {
     Field->setEnabled(true);
     EXPECT_TRUE(Line()->isEnabled());
 }
+
+// The button opens the pop-up, and closes it again without opening it anew.
+TEST_F(DateEditFaceTest, TheButtonOpensAndCloses) {
+    wy::TWyDateEdit* edit = Field->dateEdit();
+    const vcl::TRect r = edit->ButtonRect();
+    const QPoint button((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    vcl::test::WindowClick(edit, button);
+    ASSERT_TRUE(Popup()->isVisible());
+    vcl::test::WindowClick(edit, button);
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_EQ(Field->date(), QDate(2026, 12, 16));
+}

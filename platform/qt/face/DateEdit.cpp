@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -183,6 +184,15 @@ void DateEdit::OpenPopup(QDate date) {
 bool DateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_popup && event->type() == QEvent::Hide) {
         m_field->DropDownClosed();
+        return false;
+    }
+    // A press outside closes the pop-up; one on the field goes no further, so that the
+    // field's button does not open it again.
+    if (watched == m_popup && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (!m_popup->rect().contains(press->position().toPoint()) &&
+            rect().contains(mapFromGlobal(press->globalPosition().toPoint())))
+            m_popup->setAttribute(Qt::WA_NoMouseReplay);
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched != m_popup) {
