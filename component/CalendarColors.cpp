@@ -81,6 +81,10 @@ void TWyCalendarColors::SetColorByIndex(int index, TColor value) {
     if (FCalendar) FCalendar->RepaintColor(index);
 }
 
+void TWyCalendarColors::SetDeclaredDefaults() {
+    for (int i = 0; i < Count; ++i) SetColorByIndex(i, Slots[i].Default);
+}
+
 void TWyCalendarColors::ApplyColors() {
     for (int i = 0; i < Count; ++i) SetColorByIndex(i, FColors[static_cast<std::size_t>(i)]);
 }

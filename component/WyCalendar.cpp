@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "wyntra/calendar/WyDateEdit.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
 #include "CalendarCellPainter.h"
@@ -93,6 +94,7 @@ void RegisterCalendarClasses() {
     RegisterClass(TCalendarGrid::StaticClass());
     RegisterClass(TCalendarButton::StaticClass());
     RegisterClass(TWyCalendar::StaticClass());
+    RegisterClass(TWyDateEdit::StaticClass());
 }
 
 // ==== Construction and destruction ========================================================

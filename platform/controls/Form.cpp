@@ -39,7 +39,10 @@ const TClassInfo& TForm::StaticClass() {
     return info;
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+TCustomForm::TCustomForm(TComponent* owner) : TCustomForm(owner, THostMaker()) {}
+
+TCustomForm::TCustomForm(TComponent* owner, const THostMaker& makeHost)
+    : TWinControl(owner, makeHost) {
     // A form is a window of its own: hidden until shown, sized by its client area.
     SetVisible(false);
     SetColor(clBtnFace);

@@ -393,6 +393,14 @@ void TCustomEdit::SelectAll() {
     HostOf<TEditHost>(this)->SelectAll();
 }
 
+int TCustomEdit::SelStart() const {
+    return HostOf<TEditHost>(this)->SelStart();
+}
+
+void TCustomEdit::SetSelStart(int value) {
+    HostOf<TEditHost>(this)->SetSelStart(value);
+}
+
 void TCustomEdit::HandleChange() {
     GuardMessage(this, [&] { Change(); });
 }

@@ -7,6 +7,7 @@
 #include "wyntra/vcl/controls/Buttons.h"
 #include "wyntra/vcl/controls/ComCtrls.h"
 #include "wyntra/vcl/controls/Form.h"
+#include "wyntra/vcl/controls/PopupWindow.h"
 #include "wyntra/vcl/controls/StdCtrls.h"
 #include "wyntra/vcl/controls/Timer.h"
 
@@ -165,6 +166,8 @@ public:
     }
     void SetFrame(bool) override {}
     void SelectAll() override {}
+    int SelStart() const override { return std::min(FSelStart, static_cast<int>(FText.size())); }
+    void SetSelStart(int value) override { FSelStart = std::max(0, value); }
 
 private:
     // The text cut to MaxLength characters.
@@ -182,6 +185,7 @@ private:
     String FText;
     bool FReadOnly = false;
     int FMaxLength = 0;
+    int FSelStart = 0;
 };
 
 class HeadlessButtonControlHost final : public HeadlessHost<TButtonControlHost> {
@@ -275,6 +279,40 @@ std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages) {
 
 std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button) {
     return std::make_unique<HeadlessSpeedButtonHost>(button);
+}
+
+// ==== Pop-up ====================================================================================
+
+TRect& Screen() {
+    static TRect screen = Rect(0, 0, 1280, 800);
+    return screen;
+}
+
+namespace {
+
+class HeadlessPopupHost final : public HeadlessHost<TPopupHost> {
+public:
+    explicit HeadlessPopupHost(TPopupWindow* popup) : HeadlessHost(popup), FPopup(popup) {}
+
+    TRect AvailableScreen(TPoint) const override { return Screen(); }
+    void Popup(TControlHost*, TPoint topLeft, const TRect&) override {
+        SetGeometry(topLeft.X, topLeft.Y, FPopup->Width(), FPopup->Height());
+        SetVisible(true);
+        Activate();
+    }
+    void ClosePopup() override {
+        SetVisible(false);
+        if (Control()) FPopup->HandlePopupClosed();
+    }
+
+private:
+    TPopupWindow* FPopup;
+};
+
+}  // namespace
+
+std::unique_ptr<TPopupHost> MakePopupHost(TPopupWindow* popup) {
+    return std::make_unique<HeadlessPopupHost>(popup);
 }
 
 // ==== Timer ====================================================================================

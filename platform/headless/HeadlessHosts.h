@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless/HeadlessWidgetSet.h"
+#include "widgetset/PopupHost.h"
 #include "widgetset/StdHosts.h"
 #include "widgetset/TimerHost.h"
 
@@ -18,6 +19,7 @@ class HeadlessTimerHost;
 
 namespace vcl {
 class TTimer;
+class TPopupWindow;
 }  // namespace vcl
 
 namespace vcl::headless {
@@ -129,6 +131,7 @@ std::unique_ptr<TButtonControlHost> MakeButtonControlHost(TButtonControl* button
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
 std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
 std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);
+std::unique_ptr<TPopupHost> MakePopupHost(TPopupWindow* popup);
 
 // A timer on the widget set's clock.
 class HeadlessTimerHost final : public TTimerHost {

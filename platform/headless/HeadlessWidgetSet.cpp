@@ -76,6 +76,9 @@ public:
     std::unique_ptr<TTimerHost> CreateTimerHost(TTimer* timer) override {
         return std::make_unique<HeadlessTimerHost>(timer);
     }
+    std::unique_ptr<TPopupHost> CreatePopupHost(TPopupWindow* popup) override {
+        return MakePopupHost(popup);
+    }
 
     // No one is there to choose.
     bool ExecuteColorDialog(TColor&) override { return false; }

@@ -26,6 +26,10 @@ struct TPaintOp {
 // What the control's last paint drew, in order.
 const std::vector<TPaintOp>& LastPaint(const TControl* control);
 
+// The screen that pop-ups are placed on: 1280 x 800 pixels from (0, 0) unless a test sets
+// another.
+TRect& Screen();
+
 // Moves the widget set's clock on by the given milliseconds: each timer that comes due
 // meanwhile ticks, as often as it comes due, in the order of their times.
 void AdvanceClock(unsigned milliseconds);

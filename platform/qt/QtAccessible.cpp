@@ -49,6 +49,8 @@ QAccessible::Role RoleOf(TAccessibleRole role, const QWidget* widget) {
             return QAccessible::ColumnHeader;
         case TAccessibleRole::arRowHeader:
             return QAccessible::RowHeader;
+        case TAccessibleRole::arComboBox:
+            return QAccessible::ComboBox;
         case TAccessibleRole::arClient:
             break;
     }
@@ -61,6 +63,9 @@ void AddStates(QAccessible::State& state, TAccessibleStates states) {
     if (states.Contains(TAccessibleState::asSelected)) state.selected = true;
     if (states.Contains(TAccessibleState::asFocusable)) state.focusable = true;
     if (states.Contains(TAccessibleState::asFocused)) state.focused = true;
+    if (states.Contains(TAccessibleState::asExpanded)) state.expandable = state.expanded = true;
+    if (states.Contains(TAccessibleState::asCollapsed)) state.expandable = state.collapsed = true;
+    // Qt 6.4 has no state for an invalid entry; such a control says so in its description.
 }
 
 // Asks a control a question from Qt's event loop: whatever it raises goes to the application
@@ -531,6 +536,8 @@ QAccessible::Event QtEventOf(TAccessibleEvent event) {
         case TAccessibleEvent::aeSelectionRemove:
             return QAccessible::SelectionRemove;
         case TAccessibleEvent::aeCellsChanged:
+        case TAccessibleEvent::aeStateChanged:
+        case TAccessibleEvent::aeValueChanged:
             break;
     }
     return QAccessible::TableModelChanged;
@@ -554,6 +561,18 @@ void NotifyAccessibleOf(QWidget* widget, TAccessibleEvent event, int col, int ro
     if (event == TAccessibleEvent::aeCellsChanged) {
         QAccessibleTableModelChangeEvent change(widget,
                                                 QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&change);
+        return;
+    }
+    if (event == TAccessibleEvent::aeStateChanged) {
+        QAccessible::State changed;
+        changed.expanded = changed.collapsed = true;
+        QAccessibleStateChangeEvent change(iface, changed);
+        QAccessible::updateAccessibility(&change);
+        return;
+    }
+    if (event == TAccessibleEvent::aeValueChanged) {
+        QAccessibleValueChangeEvent change(iface, iface->text(QAccessible::Value));
         QAccessible::updateAccessibility(&change);
         return;
     }

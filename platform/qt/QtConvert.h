@@ -34,4 +34,9 @@ TColor FromQColor(const QColor& color);
 // The face the font look-up chose for a font, in the font's style.
 QFont ToQFont(const TFont& font);
 
+// A date format in Qt's letters (QLocale::dateFormat, "dd.MM.yy") in the platform's
+// (rtl/DateFormat.h, "dd.mm.yy"), and back. Qt's other letters stand for themselves.
+String FromQtDateFormat(const QString& format);
+QString ToQtDateFormat(const String& format);
+
 }  // namespace vcl::qt

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "qt/QtConvert.h"
+
 namespace vcl::qt {
 
 namespace {
@@ -42,6 +44,7 @@ TFormatSettings QtLocaleData::Names(const String& localeName) {
     }
     // Qt counts Monday as 1 and Sunday as 7, the platform Sunday as 0.
     settings.FirstDayOfWeek = static_cast<TDayOfWeek>(locale.firstDayOfWeek() % 7);
+    settings.ShortDateFormat = FromQtDateFormat(locale.dateFormat(QLocale::ShortFormat));
     // The digits Qt writes numbers in for the locale, as its calendar shows days and years.
     if (locale.zeroDigit() != QLatin1Char('0'))
         for (int digit = 0; digit <= 9; ++digit)

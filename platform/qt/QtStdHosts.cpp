@@ -161,6 +161,14 @@ public:
     void SetMaxLength(int value) override { FEdit->setMaxLength(value <= 0 ? QtNoLimit : value); }
     void SetFrame(bool value) override { FEdit->setFrame(value); }
     void SelectAll() override { FEdit->selectAll(); }
+    int SelStart() const override {
+        return static_cast<int>(FEdit->text().left(FEdit->cursorPosition()).toUtf8().size());
+    }
+    void SetSelStart(int value) override {
+        const QByteArray text = FEdit->text().toUtf8();
+        FEdit->setCursorPosition(static_cast<int>(
+            QString::fromUtf8(text.left(std::clamp<qsizetype>(value, 0, text.size()))).size()));
+    }
 
 private:
     static constexpr int QtNoLimit = 32767;

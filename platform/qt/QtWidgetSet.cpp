@@ -13,6 +13,7 @@
 #include "qt/QtConvert.h"
 #include "qt/QtFontLookup.h"
 #include "qt/QtLocaleData.h"
+#include "qt/QtPopupHost.h"
 #include "qt/QtStdHosts.h"
 #include "qt/QtTextShaping.h"
 #include "qt/QtTimerHost.h"
@@ -101,6 +102,9 @@ public:
     }
     std::unique_ptr<TTimerHost> CreateTimerHost(TTimer* timer) override {
         return std::make_unique<QtTimerHost>(timer);
+    }
+    std::unique_ptr<TPopupHost> CreatePopupHost(TPopupWindow* popup) override {
+        return MakePopupHost(popup);
     }
 
     bool ExecuteColorDialog(TColor& color) override { return RunColorDialog(color); }

@@ -30,57 +30,61 @@ struct TLocaleWords {
     const char* InPreviousMonth;
     const char* InNextMonth;
     const char* OutsideRange;
+    const char* InvalidEntry;
 };
 
 // clang-format off
 constexpr TLocaleWords KnownWords[] = {
     {"cs", "týden %d", "dnes", "předchozí měsíc", "následující měsíc", "předchozí rok",
      "následující rok", "přepnout na zobrazení měsíce", "přepnout na zobrazení roku",
-     "v předchozím měsíci", "v následujícím měsíci", "žádné datum, mimo rozsah kalendáře"},
+     "v předchozím měsíci", "v následujícím měsíci", "žádné datum, mimo rozsah kalendáře",
+     "neplatné zadání"},
     {"da", "uge %d", "i dag", "forrige måned", "næste måned", "forrige år", "næste år",
      "skift til månedsvisning", "skift til årsvisning", "i forrige måned", "i næste måned",
-     "ingen dato, uden for kalenderens interval"},
+     "ingen dato, uden for kalenderens interval", "ugyldig indtastning"},
     {"de", "Woche %d", "heute", "vorheriger Monat", "nächster Monat", "vorheriges Jahr",
      "nächstes Jahr", "zur Monatsansicht wechseln", "zur Jahresansicht wechseln",
-     "im vorherigen Monat", "im nächsten Monat", "kein Datum, außerhalb des Kalenderbereichs"},
+     "im vorherigen Monat", "im nächsten Monat", "kein Datum, außerhalb des Kalenderbereichs",
+     "ungültige Eingabe"},
     {"en", "week %d", "today", "previous month", "next month", "previous year", "next year",
      "switch to the month view", "switch to the year view", "in the previous month",
-     "in the next month", "no date, outside the calendar's range"},
+     "in the next month", "no date, outside the calendar's range", "invalid entry"},
     {"es", "semana %d", "hoy", "mes anterior", "mes siguiente", "año anterior", "año siguiente",
      "cambiar a la vista mensual", "cambiar a la vista anual", "en el mes anterior",
-     "en el mes siguiente", "sin fecha, fuera del intervalo del calendario"},
+     "en el mes siguiente", "sin fecha, fuera del intervalo del calendario", "entrada no válida"},
     {"fi", "viikko %d", "tänään", "edellinen kuukausi", "seuraava kuukausi", "edellinen vuosi",
      "seuraava vuosi", "vaihda kuukausinäkymään", "vaihda vuosinäkymään", "edellisessä kuussa",
-     "seuraavassa kuussa", "ei päivämäärää, kalenterin alueen ulkopuolella"},
+     "seuraavassa kuussa", "ei päivämäärää, kalenterin alueen ulkopuolella", "virheellinen syöte"},
     {"fr", "semaine %d", "aujourd'hui", "mois précédent", "mois suivant", "année précédente",
      "année suivante", "passer à la vue mensuelle", "passer à la vue annuelle",
      "dans le mois précédent", "dans le mois suivant",
-     "aucune date, hors de la plage du calendrier"},
+     "aucune date, hors de la plage du calendrier", "saisie non valide"},
     {"it", "settimana %d", "oggi", "mese precedente", "mese successivo", "anno precedente",
      "anno successivo", "passa alla vista mensile", "passa alla vista annuale",
      "nel mese precedente", "nel mese successivo",
-     "nessuna data, fuori dall'intervallo del calendario"},
+     "nessuna data, fuori dall'intervallo del calendario", "voce non valida"},
     {"nb", "uke %d", "i dag", "forrige måned", "neste måned", "forrige år", "neste år",
      "bytt til månedsvisning", "bytt til årsvisning", "i forrige måned", "i neste måned",
-     "ingen dato, utenfor kalenderens område"},
+     "ingen dato, utenfor kalenderens område", "ugyldig oppføring"},
     {"nl", "week %d", "vandaag", "vorige maand", "volgende maand", "vorig jaar", "volgend jaar",
      "naar de maandweergave", "naar de jaarweergave", "in de vorige maand",
-     "in de volgende maand", "geen datum, buiten het bereik van de kalender"},
+     "in de volgende maand", "geen datum, buiten het bereik van de kalender", "ongeldige invoer"},
     {"no", "uke %d", "i dag", "forrige måned", "neste måned", "forrige år", "neste år",
      "bytt til månedsvisning", "bytt til årsvisning", "i forrige måned", "i neste måned",
-     "ingen dato, utenfor kalenderens område"},
+     "ingen dato, utenfor kalenderens område", "ugyldig oppføring"},
     {"pl", "tydzień %d", "dzisiaj", "poprzedni miesiąc", "następny miesiąc", "poprzedni rok",
      "następny rok", "przełącz na widok miesiąca", "przełącz na widok roku",
-     "w poprzednim miesiącu", "w następnym miesiącu", "brak daty, poza zakresem kalendarza"},
+     "w poprzednim miesiącu", "w następnym miesiącu", "brak daty, poza zakresem kalendarza",
+     "nieprawidłowy wpis"},
     {"pt", "semana %d", "hoje", "mês anterior", "próximo mês", "ano anterior", "próximo ano",
      "mudar para a vista mensal", "mudar para a vista anual", "no mês anterior",
-     "no mês seguinte", "sem data, fora do intervalo do calendário"},
+     "no mês seguinte", "sem data, fora do intervalo do calendário", "entrada inválida"},
     {"ru", "неделя %d", "сегодня", "предыдущий месяц", "следующий месяц", "предыдущий год",
      "следующий год", "перейти к виду месяца", "перейти к виду года", "в предыдущем месяце",
-     "в следующем месяце", "нет даты, вне диапазона календаря"},
+     "в следующем месяце", "нет даты, вне диапазона календаря", "недопустимое значение"},
     {"sv", "vecka %d", "i dag", "föregående månad", "nästa månad", "föregående år", "nästa år",
      "växla till månadsvyn", "växla till årsvyn", "i föregående månad", "i nästa månad",
-     "inget datum, utanför kalenderns intervall"},
+     "inget datum, utanför kalenderns intervall", "ogiltig inmatning"},
 };
 // clang-format on
 constexpr const TLocaleWords& EnglishWords = KnownWords[3];
@@ -99,7 +103,8 @@ void TakeWords(TFormatSettings& settings, const TLocaleWords& words) {
     settings.TodayName = words.TodayName;
     settings.CalendarWords = {words.PreviousMonth,   words.NextMonth,     words.PreviousYear,
                               words.NextYear,        words.ShowMonthView, words.ShowYearView,
-                              words.InPreviousMonth, words.InNextMonth,   words.OutsideRange};
+                              words.InPreviousMonth, words.InNextMonth,   words.OutsideRange,
+                              words.InvalidEntry};
 }
 
 TFormatSettings English() {
@@ -113,6 +118,7 @@ TFormatSettings English() {
     settings.NarrowDayNames = {"S", "M", "T", "W", "T", "F", "S"};
     settings.LongDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                              "Thursday", "Friday", "Saturday"};
+    settings.ShortDateFormat = "d mmm yyyy";
     TakeWords(settings, EnglishWords);
     return settings;
 }

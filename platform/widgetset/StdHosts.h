@@ -29,6 +29,9 @@ public:
     virtual void SetMaxLength(int value) = 0;
     virtual void SetFrame(bool value) = 0;
     virtual void SelectAll() = 0;
+    // The text cursor's place, as a byte offset into Text() (UTF-8).
+    virtual int SelStart() const = 0;
+    virtual void SetSelStart(int value) = 0;
 };
 
 // A check box or radio button. The user's click reaches the control's HandleToggle; the

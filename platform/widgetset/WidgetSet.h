@@ -20,6 +20,7 @@ class TCustomComboBox;
 class TPageControl;
 class TSpeedButton;
 class TTimer;
+class TPopupWindow;
 class TControlHost;
 class TEditHost;
 class TButtonControlHost;
@@ -27,6 +28,7 @@ class TComboBoxHost;
 class TPageControlHost;
 class TSpeedButtonHost;
 class TTimerHost;
+class TPopupHost;
 class TTextShaping;
 class TFontLookup;
 class TLocaleData;
@@ -57,6 +59,8 @@ public:
     virtual std::unique_ptr<TPageControlHost> CreatePageControlHost(TPageControl* pages) = 0;
     virtual std::unique_ptr<TSpeedButtonHost> CreateSpeedButtonHost(TSpeedButton* button) = 0;
     virtual std::unique_ptr<TTimerHost> CreateTimerHost(TTimer* timer) = 0;
+    // The window of a pop-up (widgetset/PopupHost.h).
+    virtual std::unique_ptr<TPopupHost> CreatePopupHost(TPopupWindow* popup) = 0;
 
     // ---- Dialogs
     // Shows the colour chooser preset with color; on confirmation stores the choice and

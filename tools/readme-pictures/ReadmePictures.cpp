@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
 #include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/calendar/WyDateEdit.h"
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
@@ -101,6 +103,32 @@ QImage MarkedDates() {
     return Grab(calendar);
 }
 
+// A date field with its drop-down open, the form and the pop-up as they lie on the screen.
+QImage DateEditOpen() {
+    TForm stage(nullptr);
+    stage.SetBounds(0, 0, 220, 38);
+    auto* field = new TWyDateEdit(&stage);
+    field->SetParent(&stage);
+    field->SetBounds(8, 8, 150, 22);
+    field->SetDate(EncodeDate(2026, 3, 24));
+    stage.Show();
+    Settle();
+    field->DropDown();
+    QWidget* popup = qt::WidgetOf(field->Popup());
+    const QImage form = Grab(&stage);
+    const QPoint formAt = qt::WidgetOf(&stage)->mapToGlobal(QPoint(0, 0));
+    const QRect area = QRect(formAt, form.size()).united(popup->geometry());
+    QImage picture(area.size(), QImage::Format_RGB32);
+    picture.fill(form.pixel(0, 0));
+    QPainter painter(&picture);
+    painter.drawImage(formAt - area.topLeft(), form);
+    painter.drawImage(popup->geometry().topLeft() - area.topLeft(),
+                      popup->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    painter.end();
+    field->CloseUp(false);
+    return picture;
+}
+
 // The demo after its first button has created the calendar.
 QImage DemoForm() {
     TForm1 form(nullptr);
@@ -115,10 +143,9 @@ struct TPicture {
 };
 
 const TPicture Pictures[] = {
-    {"calendar-month-view.png", MonthView},
-    {"calendar-year-view.png", YearView},
-    {"calendar-marked-dates.png", MarkedDates},
-    {"demo-form.png", DemoForm},
+    {"calendar-month-view.png", MonthView},     {"calendar-year-view.png", YearView},
+    {"calendar-marked-dates.png", MarkedDates}, {"demo-form.png", DemoForm},
+    {"date-edit-open.png", DateEditOpen},
 };
 
 // The number of pixels that differ, or -1 when the sizes do.

@@ -56,6 +56,9 @@ class WY_CALENDAR_EXPORT TWyCalendarColors : public vcl::TPersistent {
     }
     // Writes every colour again, so that the panel's reactions run once each.
     void ApplyColors();
+    // Sets every colour to the default form files declare (the system's window, text and
+    // caption colours), which a new scheme does not hold.
+    void SetDeclaredDefaults();
 
     // The calendar's background; it sets the panel's Color.
     vcl::TColor BackColor() const { return FColors[ciBackColor]; }

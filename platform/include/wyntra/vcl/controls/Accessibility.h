@@ -23,16 +23,20 @@ enum class TAccessibleRole : std::uint8_t {
     arTable,         // rows and columns of cells
     arCell,          // a cell of a table
     arColumnHeader,  // a cell that heads its column
-    arRowHeader      // a cell that heads its row
+    arRowHeader,     // a cell that heads its row
+    arComboBox       // a field with a list or a pop-up to choose from
 };
 
 // States a control or cell reports to assistive technology besides its window's own.
 enum class TAccessibleState : std::uint8_t {
     asUnavailable,  // shown but not usable at present
-    asSelectable,   // the user can select it
-    asSelected,     // it is selected
-    asFocusable,    // it can take the keyboard focus
-    asFocused       // it has the keyboard focus
+    asSelectable,  // the user can select it
+    asSelected,    // it is selected
+    asFocusable,   // it can take the keyboard focus
+    asFocused,     // it has the keyboard focus
+    asExpanded,    // its pop-up is open
+    asCollapsed,   // it has a pop-up, which is closed
+    asInvalid      // what it holds is not a valid entry
 };
 // A set of accessible states.
 using TAccessibleStates = TSet<TAccessibleState, std::uint8_t>;
@@ -51,7 +55,9 @@ enum class TAccessibleEvent : std::uint8_t {
     aeFocus,               // the cell took the keyboard focus
     aeSelectionAdd,        // the cell became selected
     aeSelectionRemove,     // the cell is no longer selected
-    aeCellsChanged         // any cell of the grid may stand for something else now
+    aeCellsChanged,        // any cell of the grid may stand for something else now
+    aeStateChanged,        // one of GetAccessibleStates changed
+    aeValueChanged         // GetAccessibleValue changed
 };
 
 // One cell of a grid as assistive technology sees it.

@@ -30,6 +30,9 @@ class VCL_EXPORT TCustomEdit : public TWinControl {
     void SetBorderStyle(TBorderStyle value);
     // Selects the whole text.
     void SelectAll();
+    // The text cursor's place: a byte offset into Text().
+    int SelStart() const;
+    void SetSelStart(int value);
 
     // Fires after every change of the text, by the user or SetText.
     TNotifyEvent OnChange;

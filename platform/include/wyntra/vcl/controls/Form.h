@@ -52,6 +52,8 @@ class VCL_EXPORT TCustomForm : public TWinControl {
     TAccessibleRole GetAccessibleRole() const override { return TAccessibleRole::arWindow; }
 
 protected:
+    // A form on a host of its own kind (see TControl).
+    TCustomForm(TComponent* owner, const THostMaker& makeHost);
     // Reads the descriptions registered for this form's class and its ancestors into the
     // form (InitInheritedComponent, classes/FormReader.h), then fires OnCreate. Descendants
     // call it at the end of their constructor.

@@ -17,6 +17,10 @@ using TColor = std::uint32_t;
 inline constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
 }
+// The platform's error colour: the background of a field that holds what is not a valid
+// entry, light enough for the field's text to stay readable on it.
+inline constexpr TColor clInvalidEntry = 0xD7D7FF;
+
 // Whether the colour is one of the desktop's (clWindow and the others of that block).
 inline constexpr bool IsSystemColor(TColor c) {
     return (c & 0xFF000000u) == 0x80000000u;

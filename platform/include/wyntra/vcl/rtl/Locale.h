@@ -22,6 +22,7 @@ struct TCalendarWords {
     String InPreviousMonth;  // "in the previous month": a day shown from the month before
     String InNextMonth;      // "in the next month"
     String OutsideRange;     // "no date, outside the calendar's range": a cell beyond the dates
+    String InvalidEntry;     // "invalid entry": a field whose text is no valid value
 };
 
 // The names and formats of the user's locale that the platform shows: day and month names, the
@@ -49,6 +50,10 @@ struct TFormatSettings {
     // The locale's digits 0 to 9, in which numbers are shown ("\u0660" to "\u0669" under ar_EG);
     // empty for the ASCII digits.
     std::array<String, 10> Digits;
+    // The locale's short form of a date in the letters of DateFormat.h: "dd.mm.yy" in de_DE,
+    // "m/d/yy" in en_US, "yyyy/mm/dd" in ja_JP; "d mmm yyyy" ("16 Dec 2026") in the built-in
+    // English, as in Qt's C locale.
+    String ShortDateFormat;
 };
 
 // The lists in force. Filled from the user's locale on first use (LC_ALL, else LC_TIME, else
