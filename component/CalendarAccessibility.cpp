@@ -14,10 +14,14 @@ using namespace vcl;
 
 // ==== Grid ===================================================================================
 
-std::array<int, 5> TCalendarGrid::ShownCells() const {
+std::array<int, 7> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    // Of several months, the first shown and how many: the date may move among them.
+    if (monthView && MonthCount() > 1)
+        return {static_cast<int>(FCalendarView), 0, 0, FCalOptions.Bits(),
+                static_cast<int>(FStartOfWeek), FirstShownIndex(), MonthCount()};
     return {static_cast<int>(FCalendarView), FYear, monthView ? FMonth : 0, FCalOptions.Bits(),
-            static_cast<int>(FStartOfWeek)};
+            static_cast<int>(FStartOfWeek), 0, 1};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
@@ -28,24 +32,28 @@ TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
 
 TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
     TAccessibleCell cell = TCustomGrid::GetAccessibleCell(col, row);
-    const TCalendarPage& page = CellsAsOfToday();
+    CellsAsOfToday();
+    TCellPlace place;
+    const TCalendarPage& page = PageAt(col, row, place);
     // A copy: the mark's handler may change the grid.
-    const TCalendarCell shown = page.At(col, row);
+    const TCalendarCell shown = page.At(place.Col, place.Row);
     if (shown.Type == TTypeOfCell::tcHeader) cell.Role = TAccessibleRole::arColumnHeader;
     if (shown.Type == TTypeOfCell::tcWeekNumber) cell.Role = TAccessibleRole::arRowHeader;
     cell.Name = FCalendarView == TCalendarView::cvYearView && shown.Type == TTypeOfCell::tcHeader
                     ? FCaption4Year
-                    : page.AccessibleName(col, row);
+                    : page.AccessibleName(place.Col, place.Row);
     TDateMark mark;
     cell.Description =
         TCalendarPage::AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
-    const TCalendarCell& now = Cells().At(col, row);
+    const TCalendarCell& now = CellAt(col, row);
     if (!now.Selectable())
         cell.States = cell.States - TAccessibleStates{TAccessibleState::asSelectable,
                                                       TAccessibleState::asFocusable};
     if (now.OutOfRange) cell.States.Include(TAccessibleState::asUnavailable);
+    // Every day of a span is selected, not only its moving end.
+    if (now.InSpan) cell.States.Include(TAccessibleState::asSelected);
     return cell;
 }
 

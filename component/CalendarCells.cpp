@@ -125,9 +125,11 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
         cell.Caption = IntToLocaleStr(day);
         cell.Today = cell.HasDate && date == FToday;
         cell.Selected = day == FSelected;
+        cell.InSpan = SpanHolds(cell);
     } else if (cell.HasDate) {
         cell.Day = day;
-        if (FSource.Options.Contains(TCalOption::coShowTrailingDays))
+        if (FSource.Options.Contains(TCalOption::coShowTrailingDays) &&
+            (cell.DayIndex < 1 ? FSource.LeadingDays : FSource.FollowingDays))
             cell.Caption = IntToLocaleStr(day);
     }
     return cell;
@@ -207,6 +209,13 @@ void TCalendarPage::MarkToday(bool on) {
     if (!place || !InPage(place->X, place->Y)) return;
     TCalendarCell& cell = CellAt(*place);
     cell.Today = on && cell.Type == TTypeOfCell::tcDay && cell.HasDate && cell.First == FToday;
+}
+
+void TCalendarPage::SetSpan(TDateTime first, TDateTime last) {
+    if (first == FSpanFirst && last == FSpanLast) return;
+    FSpanFirst = first;
+    FSpanLast = last;
+    for (TCalendarCell& cell : FCells) cell.InSpan = SpanHolds(cell);
 }
 
 std::optional<TGridCoord> TCalendarPage::CellOfDay(TDateTime date) const {

@@ -34,6 +34,7 @@ constexpr ColorSlot Slots[TWyCalendarColors::Count] = {
     {"SelectedColor", clGray, clGray},
     {"SelectedTextColor", clWhite, clWhite},
     {"FlyByColor", clRed, clRed},
+    {"SpanColor", clNone, clNone},
 };
 
 }  // namespace

@@ -80,9 +80,22 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Enum("KeyboardMode", KeyboardModeInfo, &C::GetKeyboardMode, &C::SetKeyboardMode)
             .Default(TKeyboardMode::kmGrid)
+            .Bool("MultiSelect", &C::MultiSelect, &C::SetMultiSelect)
+            .Default(false)
+            .Int("MaxSelectDays", &C::MaxSelectDays, &C::SetMaxSelectDays)
+            .Default(7)
+            .Float("SelStart", &C::SelStart, &C::SetSelStart)
+            .Stored([](const C& c) { return c.MultiSelect(); })
+            .Float("SelEnd", &C::SelEnd, &C::SetSelEnd)
+            .Stored([](const C& c) { return c.MultiSelect(); })
+            .Int("MonthColumns", &C::MonthColumns, &C::SetMonthColumns)
+            .Default(1)
+            .Int("MonthRows", &C::MonthRows, &C::SetMonthRows)
+            .Default(1)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
             .Event("OnGetDateMark", &C::OnGetDateMark)
+            .Event("OnSelectionChange", &C::OnSelectionChange)
             .Build();
     return info;
 }
@@ -125,6 +138,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->SetCaption4Year("Monat auswählen");
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
+    FGrid->OnSelectionChange = TNotifyEvent(this, &TWyCalendar::GridSelectionChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
     FGrid->OnActivate = TNotifyEvent(this, &TWyCalendar::GridActivate);
@@ -267,6 +281,21 @@ void TWyCalendar::SetDateRange(TDateTime minDate, TDateTime maxDate) {
     UpdateArrows();
 }
 
+void TWyCalendar::SetMonthColumns(int value) {
+    FGrid->SetMonthColumns(value);
+    MonthsShownChanged();
+}
+
+void TWyCalendar::SetMonthRows(int value) {
+    FGrid->SetMonthRows(value);
+    MonthsShownChanged();
+}
+
+void TWyCalendar::MonthsShownChanged() {
+    UpdateTitle();
+    UpdateArrows();
+}
+
 void TWyCalendar::Loaded() {
     TCustomPanel::Loaded();
     FGrid->SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
@@ -354,6 +383,10 @@ void TWyCalendar::GridChange(TObject*) {
     if (OnChange) OnChange(this);
 }
 
+void TWyCalendar::GridSelectionChange(TObject*) {
+    if (OnSelectionChange) OnSelectionChange(this);
+}
+
 void TWyCalendar::GridViewChange(TObject*) {
     UpdateTitle();
     UpdateArrows();
@@ -364,10 +397,20 @@ void TWyCalendar::GridViewChange(TObject*) {
 }
 
 void TWyCalendar::UpdateTitle() {
+    auto monthTitle = [](int year, int month) {
+        return FormatSettings().LongMonthNames[static_cast<std::size_t>(month - 1)] + " " +
+               IntToLocaleStr(year);
+    };
     String text = IntToLocaleStr(FGrid->Year());
-    if (FGrid->CalendarView() == TCalendarView::cvMonthView)
-        text = FormatSettings().LongMonthNames[static_cast<std::size_t>(FGrid->Month() - 1)] + " " +
-               text;
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        // Several months: the first and the last shown.
+        text = monthTitle(FGrid->FirstShownYear(), FGrid->FirstShownMonth());
+        if (FGrid->MonthCount() > 1) {
+            int year, month;
+            FGrid->LastShownMonth(year, month);
+            text += " \u2013 " + monthTitle(year, month);
+        }
+    }
     if (text == FTitleButton->Caption()) return;
     FTitleButton->SetCaption(text);
     AccessibleTextChanged();
@@ -378,11 +421,16 @@ void TWyCalendar::UpdateTitle() {
 void TWyCalendar::UpdateArrows() {
     if (!FPrevButton || !FNextButton) return;
     const auto y = static_cast<std::uint16_t>(FGrid->Year());
-    const auto m = static_cast<std::uint16_t>(FGrid->Month());
     TDateTime first, last;
     if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
-        first = EncodeDate(y, m, 1);
-        last = first + FGrid->DaysInMonth(y, m) - 1;
+        // From the first day of the first month shown to the last day of the last.
+        int lastYear, lastMonth;
+        FGrid->LastShownMonth(lastYear, lastMonth);
+        first = EncodeDate(static_cast<std::uint16_t>(FGrid->FirstShownYear()),
+                           static_cast<std::uint16_t>(FGrid->FirstShownMonth()), 1);
+        last = EncodeDate(static_cast<std::uint16_t>(lastYear),
+                          static_cast<std::uint16_t>(lastMonth), 1) +
+               FGrid->DaysInMonth(lastYear, lastMonth) - 1;
     } else {
         first = EncodeDate(y, 1, 1);
         last = EncodeDate(y, 12, 31);
@@ -454,10 +502,11 @@ void TWyCalendar::ColorChanged(int index, TColor value) {
 void TWyCalendar::RepaintColor(int index) {
     if (!FGrid || !FTitlePanel) return;
     // The cells whose colours the scheme's layer gives.
-    auto cellsOf = [this](TCellLayer layer) {
+    auto cellsOf = [this](TCellLayer layer, TCellLayer orLayer) {
         const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
         FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
-            return TopLayer(cell, state, look) == layer;
+            const TCellLayer top = TopLayer(cell, state, look);
+            return top == layer || top == orLayer;
         });
     };
     switch (index) {
@@ -471,23 +520,26 @@ void TWyCalendar::RepaintColor(int index) {
             FGrid->Invalidate();
             break;
         case ciTextColor:
-            cellsOf(TCellLayer::lyNormal);
+            cellsOf(TCellLayer::lyNormal, TCellLayer::lyNormal);
             break;
         case ciTitleTextColor:  // the title bar's captions follow the buttons' fonts
-            cellsOf(TCellLayer::lyFixed);
+            cellsOf(TCellLayer::lyFixed, TCellLayer::lyFixed);
             break;
         case ciTrailingTextColor:
-            cellsOf(TCellLayer::lyTrailing);
+            cellsOf(TCellLayer::lyTrailing, TCellLayer::lyTrailing);
             break;
         case ciTodaysColor:
         case ciTodaysBorderColor:
         case ciTodaysTextColor:
-            cellsOf(TCellLayer::lyToday);
+            cellsOf(TCellLayer::lyToday, TCellLayer::lyToday);
             break;
         case ciSelectedBorderColor:
         case ciSelectedColor:
-        case ciSelectedTextColor:
-            cellsOf(TCellLayer::lySelected);
+        case ciSelectedTextColor:  // the span's days take them too
+            cellsOf(TCellLayer::lySelected, TCellLayer::lySpan);
+            break;
+        case ciSpanColor:
+            cellsOf(TCellLayer::lySpan, TCellLayer::lySpan);
             break;
         case ciMonthBackColor:  // paints nothing
         case ciFlyByColor:      // the buttons show it themselves
@@ -603,7 +655,7 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
                                TGridDrawState state, TTypeOfCell type) {
     TDateMark mark;
     const bool marked = FGrid->GetCellMark(col, row, mark);
-    const TCalendarCell& cell = FGrid->Cells().At(col, row);
+    const TCalendarCell& cell = FGrid->CellAt(col, row);
     TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
     String shown = text;
     TFont font;

@@ -43,11 +43,17 @@ struct TCalendarCell {
     bool Today = false;       // a day of the shown month that is today
     bool Selected = false;    // the selected day, or in the year view the selected month
     bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it
+    bool InSpan = false;      // a day of the shown month inside the selected span of days
 
     bool Trailing() const { return Type == TTypeOfCell::tcTrailingDay; }
+    // A heading or week-number cell: fixed in the first month shown, and painted as fixed in
+    // the others.
+    bool Heading() const {
+        return Type == TTypeOfCell::tcHeader || Type == TTypeOfCell::tcWeekNumber;
+    }
     // What the selection veto lets through to the grid base (which never selects a fixed
-    // cell): a cell with text, no trailing day, inside the range.
-    bool Selectable() const { return !Caption.empty() && !Trailing() && !OutOfRange; }
+    // cell): a day or month with text, no trailing day, inside the range.
+    bool Selectable() const { return !Caption.empty() && !Heading() && !Trailing() && !OutOfRange; }
     // A day that shows its number, or a month: the cells that show the marks of their dates.
     bool ShowsMark() const { return HasDate && (Type == TTypeOfCell::tcMonth || !Caption.empty()); }
 };
@@ -65,6 +71,11 @@ struct TCalendarPageSource {
     TWeekNumberRule WeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
     TDateTime MinDate = 0;
     TDateTime MaxDate = 0;
+    // Whether the trailing days before and after the month show (coShowTrailingDays): of
+    // several months shown, only the first shows those before it and only the last those
+    // after it.
+    bool LeadingDays = true;
+    bool FollowingDays = true;
     bool operator==(const TCalendarPageSource&) const = default;
 };
 
@@ -99,6 +110,9 @@ public:
     // Today's date: its cell, when the month view shows it as a day of its month, becomes
     // today's.
     void SetToday(TDateTime today);
+    // The selected span of days, first to last: the days of the month shown inside it are
+    // InSpan. An empty span (last before first) marks none.
+    void SetSpan(TDateTime first, TDateTime last);
     // The cell of a day of the month shown; none in the year view and for other dates.
     std::optional<vcl::TGridCoord> CellOfDay(TDateTime date) const;
 
@@ -137,6 +151,10 @@ private:
     void MoveSelection(int dayOrMonth);
     void MarkSelected(bool on);
     void MarkToday(bool on);
+    bool SpanHolds(const TCalendarCell& cell) const {
+        return cell.Type == TTypeOfCell::tcDay && cell.HasDate && FSpanFirst <= cell.First &&
+               cell.First <= FSpanLast;
+    }
 
     bool FBuilt = false;
     TCalendarPageSource FSource;
@@ -149,6 +167,8 @@ private:
     std::array<int, 12> FYearMonthLengths{};
     int FSelected = 0;
     TDateTime FToday = std::numeric_limits<TDateTime>::quiet_NaN();
+    TDateTime FSpanFirst = 1;
+    TDateTime FSpanLast = 0;
     std::array<TCalendarCell, Cols * Rows> FCells;
     mutable std::array<std::optional<String>, Cols * Rows> FNames;
     mutable TCalendarCell FBeyond;

@@ -2,6 +2,7 @@
 // TCalendarGrid: a month or the twelve months of a year in a grid, and the selected date.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,8 @@
 namespace wy {
 
 // A grid that shows one month as six weeks of days (with an optional column of ISO week
-// numbers) or the twelve months of a year, and holds the selected date.
+// numbers), or several months side by side, or the twelve months of a year, and holds the
+// selected date and, where MultiSelect allows it, a span of days around it.
 class TCalendarGrid : public vcl::TCustomGrid {
     VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
 
@@ -37,7 +39,12 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // model (CalendarCells.h), worked out anew where anything the cells stand for has changed.
     // Its today's flags follow Today() as the grid last asked it: at the start of each paint,
     // in IsTodayCell and in accessible descriptions.
+    // The page of the first month shown (in the year view, of the year).
     const TCalendarPage& Cells() const;
+    // The page of one of the months shown, numbered from 0 row by row.
+    const TCalendarPage& MonthPage(int index) const;
+    // What the cell at (col, row) of the grid stands for, in any of the months shown.
+    const TCalendarCell& CellAt(int col, int row) const;
     TTypeOfCell GetCellType(int col, int row) const;
     int CellToDayIndex(int col, int row) const;
     // Raises EConvertError for a trailing cell before 0001-01-01 or after 9999-12-31.
@@ -64,6 +71,43 @@ class TCalendarGrid : public vcl::TCustomGrid {
     virtual void RefreshView();
     int GetWeekNumber() const;
 
+    // ---- Several months side by side: MonthColumns by MonthRows months (1 to 4 by 1 to 3),
+    // each with its heading and week numbers, from the first month shown on. Only the first
+    // month shows the trailing days before it and only the last those after it. The first
+    // month shown moves only as far as needed to keep the selected date in view; the month
+    // arrows move it by one month with the date. The year view stays one year.
+    static constexpr int MaxMonthColumns = 4;
+    static constexpr int MaxMonthRows = 3;
+    int MonthColumns() const { return FMonthColumns; }
+    void SetMonthColumns(int value);
+    int MonthRows() const { return FMonthRows; }
+    void SetMonthRows(int value);
+    int MonthCount() const { return FMonthColumns * FMonthRows; }
+    // The first month shown, and the last (month view; the selected date's in the year view).
+    int FirstShownYear() const { return FirstShownIndex() / 12; }
+    int FirstShownMonth() const { return FirstShownIndex() % 12 + 1; }
+    void LastShownMonth(int& year, int& month) const;
+
+    // ---- A span of days. With MultiSelect a click selects one day and anchors the span,
+    // Shift+click and a drag with the left button extend it from the anchor (across the months
+    // shown), Shift+arrows by a day or a week. The span never exceeds MaxSelectDays (0: no
+    // limit) nor leaves MinDate .. MaxDate: its moving end stops. The selected date is the
+    // moving end, so that Date and OnChange keep their meaning; any other change of the date
+    // collapses the span onto it. Without MultiSelect the span is the selected date alone.
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool value);
+    int MaxSelectDays() const { return FMaxSelectDays; }
+    void SetMaxSelectDays(int value);
+    TDateTime SelStart() const { return std::min(FAnchor, FDate); }
+    TDateTime SelEnd() const { return std::max(FAnchor, FDate); }
+    void SetSelStart(TDateTime value);
+    void SetSelEnd(TDateTime value);
+    // Anchors the span at start and moves its end to end, the selected date: both moved into
+    // the range, end stopping at MaxSelectDays; without MultiSelect, selects end alone.
+    void SetSelection(TDateTime start, TDateTime end);
+    // After each change of SelStart or SelEnd, once, after OnChange where the date changed.
+    vcl::TNotifyEvent OnSelectionChange;
+
     // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
     // default every day the date encoder knows. Days outside it paint as trailing days and
     // cannot be selected: clicks, keys and the date setters stop at it without an error (the
@@ -82,6 +126,8 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // The bounds read from a form: both at once where they make a range, else each on its
     // own, MinDate first.
     void SetLoadedRange(std::optional<TDateTime> minDate, std::optional<TDateTime> maxDate);
+    // The span read from a form, once its range applies.
+    void SetLoadedSelection(std::optional<TDateTime> start, std::optional<TDateTime> end);
     bool DateInRange(TDateTime date) const { return FMinDate <= date && date <= FMaxDate; }
     // Whether any day from first to last lies in the range.
     bool RangeMeets(TDateTime first, TDateTime last) const {
@@ -151,12 +197,20 @@ class TCalendarGrid : public vcl::TCustomGrid {
 
     // ---- Layout: cell sizes from the client size, applied to the grid base
     void ApplyLayout();
+    // Where a cell of the grid lies in the months shown: the month's index and the cell's place
+    // in that month's page.
+    struct TCellPlace {
+        int Month = 0;
+        int Col = 0;
+        int Row = 0;
+    };
+    TCellPlace PlaceOfCell(int col, int row) const;
     int DayColWidth() const { return FDayColWidth; }
     int DayRowHeight() const { return FDayRowHeight; }
     int WeekColWidth() const { return FWeekColWidth; }
     int MonthColWidth() const { return FMonthColWidth; }
     int MonthRowHeight() const { return FMonthRowHeight; }
-    int FirstDayOffset() const { return FFirstDayOffset; }
+    int FirstDayOffset() const { return FOffsets[0]; }
 
     // ---- Accessibility: every cell named and described in the user's locale. Days carry
     // their full date, with today, the week and a trailing day's month in the description;
@@ -175,6 +229,7 @@ protected:
     void Click() override;
     void DblClick() override;
     void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
     void Paint() override;
@@ -183,10 +238,37 @@ protected:
     void LocaleChanged() override;
     // Over a marked cell, the mark's hint; else the grid's own, if it shows one.
     void HintShow(vcl::THintInfo& info) override;
+    // With MultiSelect, the span: its first and last day, which a change announces.
+    String DefaultAccessibleDescription() const override;
 
 private:
     // The cells with today's flags for Today() as it is now.
     const TCalendarPage& CellsAsOfToday() const;
+    // The page of a month shown at its place in the grid, and the grid's cell of a date shown
+    // as a day of its month.
+    const TCalendarPage& PageAt(int col, int row, TCellPlace& place) const;
+    std::optional<vcl::TGridCoord> CellOfDate(TDateTime date) const;
+    // Where the 1st of a month lies: 1 - its day column, -5 where that is the last.
+    int FirstDayOffsetOf(int year, int month) const;
+    // Months since January of year 0, of the first month shown and of the selected date.
+    // One month shown is always the selected date's.
+    int FirstShownIndex() const {
+        return MonthCount() == 1 ? DateMonthIndex() : FFirstYear * 12 + FFirstMonth - 1;
+    }
+    int DateMonthIndex() const { return FYear * 12 + FMonth - 1; }
+    // Moves the first month shown so that the selected date's month is in view, as little as
+    // it takes, and never past 9999-12 for the last month.
+    void FollowDate();
+    // Cell sizes for a client size.
+    void MeasureCells(int width, int height);
+    void SetMonthLayout(int columns, int rows);
+    void SetFirstShown(int monthIndex);
+    // Moves the span's end to date, keeping the anchor: the user's extend. The end stops at
+    // MaxSelectDays and inside the range.
+    void ExtendTo(TDateTime date);
+    // The span the cells show now: repaints and tells what changed.
+    void ShowSpan(bool announce);
+    void TellSpan();
     bool TryCellToDate(int col, int row, TDateTime& date) const;
     TDateMark AskDateMark(TDateTime date) const;
     int WeekColumns() const;
@@ -202,7 +284,7 @@ private:
     void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
-    std::array<int, 5> ShownCells() const;
+    std::array<int, 7> ShownCells() const;
     void TodayChanged();
     void InvalidateDayCell(TDateTime date);
 
@@ -216,7 +298,8 @@ private:
     TCalendarOptions FCalOptions;
     TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
     TKeyboardMode FKeyboardMode = TKeyboardMode::kmGrid;
-    int FFirstDayOffset = 0;
+    // Where the 1st lies in each month shown (FirstDayOffset).
+    std::array<int, MaxMonthColumns * MaxMonthRows> FOffsets{};
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
     int FDayColWidth = 0;
@@ -224,7 +307,27 @@ private:
     int FWeekColWidth = 0;
     int FMonthColWidth = 0;
     int FMonthRowHeight = 0;
-    std::array<int, 5> FAnnouncedCells{};
+    int FYearCaptionHeight = 0;
+    std::array<int, 7> FAnnouncedCells{};
+    int FMonthColumns = 1;
+    int FMonthRows = 1;
+    int FFirstYear = 0;
+    int FFirstMonth = 0;
+    bool FMultiSelect = false;
+    int FMaxSelectDays = 7;
+    TDateTime FAnchor = 0;
+    // While a user's extend sets the date, the anchor stays.
+    bool FExtending = false;
+    // From a left press with MultiSelect to its release, which held Shift; FDragging once the
+    // press has reached a day, from which on the drag extends the span.
+    bool FSpanPress = false;
+    bool FSpanPressShift = false;
+    bool FDragging = false;
+    bool FPlacing = false;      // the date's cell is being made current
+    std::array<TDateTime, 2> FShownSpan{1, 0};  // what the cells show
+    std::array<TDateTime, 2> FToldSpan{1, 0};   // what OnSelectionChange last told
+    std::optional<TDateTime> FLoadedSelStart;
+    std::optional<TDateTime> FLoadedSelEnd;
     std::function<TDateTime()> FTodaySource;
     TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
     vcl::TDateChangeLink FTodayLink;
@@ -232,7 +335,7 @@ private:
     TDateTime FMaxDate = LastDay;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
-    mutable TCalendarPage FPage;
+    mutable std::array<TCalendarPage, MaxMonthColumns * MaxMonthRows> FPages;
 };
 
 }  // namespace wy

@@ -9,7 +9,7 @@
 //   CalendarCells.h ....... the cell model: TCalendarCell, TCalendarPage
 //   CalendarKeys.h ........ the keyboard modes' keys: TCalendarAction, KeyAction
 //   CalendarGrid.h ........ TCalendarGrid: date, cell map, layout of both views, input, painting
-//   CalendarColors.h ...... TWyCalendarColors: the thirteen-colour scheme
+//   CalendarColors.h ...... TWyCalendarColors: the colour scheme
 //   CalendarButton.h ...... TCalendarButton: fly-by colour, own enabled state, repeat
 //   WyCalendar.h .......... TWyCalendar: the calendar panel, title bar over the grid
 #pragma once
@@ -56,6 +56,22 @@ class TWyCalendar : public vcl::TCustomPanel {
     TDateTime MaxDate() const { return FGrid->MaxDate(); }
     void SetMaxDate(TDateTime value);
     void SetDateRange(TDateTime minDate, TDateTime maxDate);
+    // A span of days (TCalendarGrid::MultiSelect).
+    bool MultiSelect() const { return FGrid->MultiSelect(); }
+    void SetMultiSelect(bool value) { FGrid->SetMultiSelect(value); }
+    int MaxSelectDays() const { return FGrid->MaxSelectDays(); }
+    void SetMaxSelectDays(int value) { FGrid->SetMaxSelectDays(value); }
+    TDateTime SelStart() const { return FGrid->SelStart(); }
+    void SetSelStart(TDateTime value) { FGrid->SetSelStart(value); }
+    TDateTime SelEnd() const { return FGrid->SelEnd(); }
+    void SetSelEnd(TDateTime value) { FGrid->SetSelEnd(value); }
+    void SetSelection(TDateTime start, TDateTime end) { FGrid->SetSelection(start, end); }
+    // Several months side by side (TCalendarGrid::MonthColumns); the title names the first
+    // and the last of them.
+    int MonthColumns() const { return FGrid->MonthColumns(); }
+    void SetMonthColumns(int value);
+    int MonthRows() const { return FGrid->MonthRows(); }
+    void SetMonthRows(int value);
 
     TCalendarOptions GetOptions() const;
     void SetOptions(TCalendarOptions value);
@@ -94,6 +110,8 @@ class TWyCalendar : public vcl::TCustomPanel {
 
     vcl::TNotifyEvent OnViewChange;
     vcl::TNotifyEvent OnChange;
+    // The grid's OnSelectionChange, with the panel as the sender.
+    vcl::TNotifyEvent OnSelectionChange;
     // The grid's OnActivate, with the panel as the sender.
     vcl::TNotifyEvent OnActivate;
     // Asked with the panel as the sender.
@@ -103,6 +121,7 @@ class TWyCalendar : public vcl::TCustomPanel {
     void GridDrawCell(vcl::TObject* sender, const String& text, int col, int row, vcl::TRect rect,
                       vcl::TGridDrawState state, TTypeOfCell type);
     void GridChange(vcl::TObject* sender);
+    void GridSelectionChange(vcl::TObject* sender);
     void GridViewChange(vcl::TObject* sender);
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     void GridActivate(vcl::TObject* sender);
@@ -147,6 +166,7 @@ private:
     const TFitted& Fitted(int width) const;
 
     void UpdateTitle();
+    void MonthsShownChanged();
     void UpdateArrows();
     void StepYear(int step);
     void SetArrowFont(TCalendarButton* button);
