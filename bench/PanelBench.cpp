@@ -2,6 +2,7 @@
 // The calendar panel beside Qt's QCalendarWidget, the same work on both sides:
 //   Repaint         a full repaint of one month view at three sizes, both rendered into an
 //                   image by QWidget::render, which paints the widget and all its children;
+//                   and of three months side by side against one (RepaintMonths);
 //   Create/Destroy  n calendars made on one hidden form (and the events that leaves
 //                   processed), then freed one by one in the order they were made;
 //   Heap            the heap that each of n more calendars holds once shown and painted,
@@ -59,6 +60,26 @@ void BM_RepaintWyCalendar(benchmark::State& state) {
     for (auto _ : state) Render(widget, image);
 }
 BENCHMARK(BM_RepaintWyCalendar)->Apply(RepaintSizes);
+
+// Several months side by side against one: three months at 640 x 240 and one at 320 x 240
+// (bench/callgrind-months.sh).
+void BM_RepaintMonths(benchmark::State& state) {
+    const int columns = static_cast<int>(state.range(0)), w = columns == 1 ? 320 : 640, h = 240;
+    vcl::TForm form(nullptr);
+    form.SetBounds(0, 0, w, h);
+    auto* calendar = new wy::TWyCalendar(&form);
+    calendar->SetParent(&form);
+    calendar->SetBounds(0, 0, w, h);
+    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
+    calendar->SetMonthColumns(columns);
+    form.Show();
+    vcl::Application()->ProcessMessages();
+    QImage image(w, h, QImage::Format_RGB32);
+    QWidget* widget = vcl::qt::WidgetOf(calendar);
+    widget->render(&image);  // what only the first paint does
+    for (auto _ : state) Render(widget, image);
+}
+BENCHMARK(BM_RepaintMonths)->Arg(1)->Arg(3)->ArgName("months")->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintQCalendarWidget(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

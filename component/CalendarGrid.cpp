@@ -407,7 +407,9 @@ void TCalendarGrid::SetFirstShown(int monthIndex) {
 void TCalendarGrid::FollowDate() {
     const int date = DateMonthIndex();
     int first = FFirstYear * 12 + FFirstMonth - 1;
-    if (date < first)
+    // A date just past the last month shown brings as many months on; one further away comes
+    // first, as a date before the first month does.
+    if (date < first || date >= first + 2 * MonthCount())
         first = date;
     else if (date >= first + MonthCount())
         first = date - MonthCount() + 1;
@@ -510,7 +512,17 @@ void TCalendarGrid::SetSelection(TDateTime start, TDateTime end) {
         return;
     }
     FAnchor = start;
+    // Of several months, the first shown is the start's where the start is not in view.
+    const TDateTime date = FDate;
+    const int page = FirstShownIndex();
+    std::uint16_t y, m, d;
+    DecodeDate(start, y, m, d);
+    const int startMonth = y * 12 + m - 1;
+    if (FCalendarView == TCalendarView::cvMonthView &&
+        (startMonth < page || startMonth >= page + MonthCount()))
+        SetFirstShown(startMonth);
     ExtendTo(end);
+    if (FDate == date && FirstShownIndex() != page) PlaceDate(false);
     // Where the end stayed, only the anchor moved.
     ShowSpan(true);
     TellSpan();

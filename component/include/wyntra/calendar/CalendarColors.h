@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TWyCalendarColors: the thirteen colours a calendar panel paints in.
+// TWyCalendarColors: the colours a calendar panel paints in.
 #pragma once
 
 #include <array>
