@@ -48,7 +48,7 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
     const TCalendarCell& now = CellAt(col, row);
-    if (!now.Selectable())
+    if (!now.Selectable() || now.Heading())
         cell.States = cell.States - TAccessibleStates{TAccessibleState::asSelectable,
                                                       TAccessibleState::asFocusable};
     if (now.OutOfRange) cell.States.Include(TAccessibleState::asUnavailable);

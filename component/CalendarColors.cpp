@@ -34,7 +34,6 @@ constexpr ColorSlot Slots[TWyCalendarColors::Count] = {
     {"SelectedColor", clGray, clGray},
     {"SelectedTextColor", clWhite, clWhite},
     {"FlyByColor", clRed, clRed},
-    {"SpanColor", clNone, clNone},
 };
 
 }  // namespace
@@ -51,6 +50,8 @@ const TClassInfo& TWyCalendarColors::StaticClass() {
                     },
                     [i](TWyCalendarColors& c, TColor v) { c.SetColorByIndex(i, v); })
                 .Default(Slots[i].Default);
+        builder.Color("SpanColor", &TWyCalendarColors::SpanColor, &TWyCalendarColors::SetSpanColor)
+            .Default(clNone);
         return builder.Build();
     }();
     return info;
@@ -63,6 +64,7 @@ TWyCalendarColors::TWyCalendarColors(TWyCalendar* calendar) : FCalendar(calendar
 void TWyCalendarColors::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TWyCalendarColors*>(source)) {
         const std::array<TColor, Count> old = std::exchange(FColors, other->FColors);
+        SetSpanColor(other->FSpanColor);
         // The copied colours show at once, where they differ from the ones they replace.
         if (FCalendar)
             for (int i = 0; i < Count; ++i) {
@@ -80,6 +82,12 @@ void TWyCalendarColors::SetColorByIndex(int index, TColor value) {
     if (FCalendar) FCalendar->ColorChanged(index, value);
     if (index >= 0 && index < Count) FColors[static_cast<std::size_t>(index)] = value;
     if (FCalendar) FCalendar->RepaintColor(index);
+}
+
+void TWyCalendarColors::SetSpanColor(TColor value) {
+    if (value == FSpanColor) return;
+    FSpanColor = value;
+    if (FCalendar) FCalendar->RepaintSpan();
 }
 
 void TWyCalendarColors::ApplyColors() {

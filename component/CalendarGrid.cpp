@@ -455,6 +455,10 @@ void TCalendarGrid::PlaceDate(bool update) {
     const std::array<int, 7> shown = ShownCells();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
+    if (FirstShownIndex() != FToldPage) {
+        FToldPage = FirstShownIndex();
+        if (OnPageChange) OnPageChange(this);
+    }
 }
 
 void TCalendarGrid::RefreshView() {
@@ -769,7 +773,7 @@ void TCalendarGrid::SetCaption4Year(const String& value) {
 
 bool TCalendarGrid::SelectCell(int col, int row) {
     const TCalendarCell& cell = CellAt(col, row);
-    if (!cell.Selectable()) return false;
+    if (!cell.Selectable() || cell.Heading()) return false;
     if (FSpanPress && Selecting() && !FPlacing && cell.Type == TTypeOfCell::tcDay) {
         // The press selects its day and anchors the span there, or with Shift extends it;
         // the drag extends it to each day the pointer reaches. The date's cell is then

@@ -139,6 +139,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
     FGrid->OnSelectionChange = TNotifyEvent(this, &TWyCalendar::GridSelectionChange);
+    FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
     FGrid->OnActivate = TNotifyEvent(this, &TWyCalendar::GridActivate);
@@ -281,6 +282,20 @@ void TWyCalendar::SetDateRange(TDateTime minDate, TDateTime maxDate) {
     UpdateArrows();
 }
 
+void TWyCalendar::SetSelStart(TDateTime value) {
+    if (Loading())
+        FLoadedSelStart = value;
+    else
+        FGrid->SetSelStart(value);
+}
+
+void TWyCalendar::SetSelEnd(TDateTime value) {
+    if (Loading())
+        FLoadedSelEnd = value;
+    else
+        FGrid->SetSelEnd(value);
+}
+
 void TWyCalendar::SetMonthColumns(int value) {
     FGrid->SetMonthColumns(value);
     MonthsShownChanged();
@@ -300,6 +315,8 @@ void TWyCalendar::Loaded() {
     TCustomPanel::Loaded();
     FGrid->SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
                           std::exchange(FLoadedMaxDate, std::nullopt));
+    FGrid->SetLoadedSelection(std::exchange(FLoadedSelStart, std::nullopt),
+                              std::exchange(FLoadedSelEnd, std::nullopt));
     UpdateArrows();
 }
 
@@ -385,6 +402,13 @@ void TWyCalendar::GridChange(TObject*) {
 
 void TWyCalendar::GridSelectionChange(TObject*) {
     if (OnSelectionChange) OnSelectionChange(this);
+}
+
+// The title and the arrows follow the months shown, also where the date stays.
+void TWyCalendar::GridPageChange(TObject*) {
+    if (!FTitleButton) return;  // not yet made
+    UpdateTitle();
+    UpdateArrows();
 }
 
 void TWyCalendar::GridViewChange(TObject*) {
@@ -538,9 +562,7 @@ void TWyCalendar::RepaintColor(int index) {
         case ciSelectedTextColor:  // the span's days take them too
             cellsOf(TCellLayer::lySelected, TCellLayer::lySpan);
             break;
-        case ciSpanColor:
-            cellsOf(TCellLayer::lySpan, TCellLayer::lySpan);
-            break;
+
         case ciMonthBackColor:  // paints nothing
         case ciFlyByColor:      // the buttons show it themselves
             break;
@@ -548,6 +570,14 @@ void TWyCalendar::RepaintColor(int index) {
             Invalidate();
             break;
     }
+}
+
+void TWyCalendar::RepaintSpan() {
+    if (!FGrid) return;
+    const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+    FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
+        return TopLayer(cell, state, look) == TCellLayer::lySpan;
+    });
 }
 
 void TWyCalendar::FontChanged() {

@@ -483,7 +483,7 @@ TEST_F(CalendarPaintingTest, ASpanAcrossTwoOfThreeMonths) {
     c->SetViewStyle(TCalendarView::cvMonthView);
     c->SetMonthColumns(3);
     c->SetMultiSelect(true);
-    c->Colors()->SetColorByIndex(ciSpanColor, vcl::clTeal);
+    c->Colors()->SetSpanColor(vcl::clTeal);
     c->SetSelection(Ymd(2026, 12, 30), Ymd(2027, 1, 2));
     vcl::test::Settle();
     const QImage img = vcl::test::Grab(c);

@@ -52,8 +52,9 @@ struct TCalendarCell {
         return Type == TTypeOfCell::tcHeader || Type == TTypeOfCell::tcWeekNumber;
     }
     // What the selection veto lets through to the grid base (which never selects a fixed
-    // cell): a day or month with text, no trailing day, inside the range.
-    bool Selectable() const { return !Caption.empty() && !Heading() && !Trailing() && !OutOfRange; }
+    // cell): a cell with text, no trailing day, inside the range. Of several months shown, the
+    // grid also refuses the headings of the months after the first, which are not fixed.
+    bool Selectable() const { return !Caption.empty() && !Trailing() && !OutOfRange; }
     // A day that shows its number, or a month: the cells that show the marks of their dates.
     bool ShowsMark() const { return HasDate && (Type == TTypeOfCell::tcMonth || !Caption.empty()); }
 };

@@ -27,22 +27,19 @@ enum TCalendarColorIndex : int {
     ciSelectedColor,
     ciSelectedTextColor,
     ciFlyByColor,
-    // The inner days of a selected span; clNone (the default, not written to form files)
-    // paints them in SelectedColor.
-    ciSpanColor,
 };
 
-// The colours a calendar panel paints in, numbered 0 to 13. Every write goes through
+// The colours a calendar panel paints in, numbered 0 to 12, and the span's colour beside them. Every write goes through
 // SetColorByIndex, which lets the panel react, stores the colour and repaints at once what
 // paints in it.
 class TWyCalendarColors : public vcl::TPersistent {
     VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
 
-    static constexpr int Count = ciSpanColor + 1;
+    static constexpr int Count = ciFlyByColor + 1;
 
     explicit TWyCalendarColors(TWyCalendar* calendar);
 
-    // Copies the colours of another scheme, and nothing else; the panel shows the
+    // Copies the colours, the span's too, of another scheme, and nothing else; the panel shows the
     // ones that changed at once. Any other source raises EConvertError "<class> kann nicht
     // zu  TWyCalendarColors zugewiesen werden".
     void Assign(const vcl::TPersistent* source) override;
@@ -67,11 +64,16 @@ class TWyCalendarColors : public vcl::TPersistent {
     vcl::TColor SelectedColor() const { return FColors[ciSelectedColor]; }
     vcl::TColor SelectedTextColor() const { return FColors[ciSelectedTextColor]; }
     vcl::TColor FlyByColor() const { return FColors[ciFlyByColor]; }
-    vcl::TColor SpanColor() const { return FColors[ciSpanColor]; }
+    // The inner days of a selected span: clNone (the default, not written to form files)
+    // paints them in SelectedColor. Not one of the numbered colours, whose indexes stay 0 to
+    // 12; a change repaints the span at once.
+    vcl::TColor SpanColor() const { return FSpanColor; }
+    void SetSpanColor(vcl::TColor value);
 
 private:
     TWyCalendar* FCalendar;
     std::array<vcl::TColor, Count> FColors;
+    vcl::TColor FSpanColor = vcl::clNone;
 };
 
 }  // namespace wy

@@ -87,6 +87,9 @@ class TCalendarGrid : public vcl::TCustomGrid {
     int FirstShownYear() const { return FirstShownIndex() / 12; }
     int FirstShownMonth() const { return FirstShownIndex() % 12 + 1; }
     void LastShownMonth(int& year, int& month) const;
+    // After the first month shown changed, whatever moved it; where a new selected date moved
+    // it, before that date's OnChange.
+    vcl::TNotifyEvent OnPageChange;
 
     // ---- A span of days. With MultiSelect a click selects one day and anchors the span,
     // Shift+click and a drag with the left button extend it from the anchor (across the months
@@ -313,6 +316,7 @@ private:
     int FMonthRows = 1;
     int FFirstYear = 0;
     int FFirstMonth = 0;
+    int FToldPage = 0;  // the first month shown that OnPageChange last told of
     bool FMultiSelect = false;
     int FMaxSelectDays = 7;
     TDateTime FAnchor = 0;

@@ -61,10 +61,11 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetMultiSelect(bool value) { FGrid->SetMultiSelect(value); }
     int MaxSelectDays() const { return FGrid->MaxSelectDays(); }
     void SetMaxSelectDays(int value) { FGrid->SetMaxSelectDays(value); }
+    // A form's span applies once the form is read, after its range.
     TDateTime SelStart() const { return FGrid->SelStart(); }
-    void SetSelStart(TDateTime value) { FGrid->SetSelStart(value); }
+    void SetSelStart(TDateTime value);
     TDateTime SelEnd() const { return FGrid->SelEnd(); }
-    void SetSelEnd(TDateTime value) { FGrid->SetSelEnd(value); }
+    void SetSelEnd(TDateTime value);
     void SetSelection(TDateTime start, TDateTime end) { FGrid->SetSelection(start, end); }
     // Several months side by side (TCalendarGrid::MonthColumns); the title names the first
     // and the last of them.
@@ -100,6 +101,8 @@ class TWyCalendar : public vcl::TCustomPanel {
     // Repaints, once the scheme holds it, what paints in the colour of that index: every
     // change shows at once, and only where the colour is used.
     void RepaintColor(int index);
+    // Repaints the span's inner days, whose colour changed.
+    void RepaintSpan();
 
     // The parts, under fixed names: TitlePanel, PrevButton, TitleButton, NextButton, Grid.
     vcl::TPanel* TitlePanel() const { return FTitlePanel; }
@@ -122,6 +125,7 @@ class TWyCalendar : public vcl::TCustomPanel {
                       vcl::TGridDrawState state, TTypeOfCell type);
     void GridChange(vcl::TObject* sender);
     void GridSelectionChange(vcl::TObject* sender);
+    void GridPageChange(vcl::TObject* sender);
     void GridViewChange(vcl::TObject* sender);
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     void GridActivate(vcl::TObject* sender);
@@ -180,6 +184,8 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    std::optional<TDateTime> FLoadedSelStart;
+    std::optional<TDateTime> FLoadedSelEnd;
     mutable TFitted FFitted;
 };
 
