@@ -1206,6 +1206,13 @@ struct State {
     bool Multi = true;
     std::pair<int, int> Told{0, 0};
     int Changes = 0, SpanChanges = 0;
+
+    std::string Describe() const {
+        return "date " + SerialText(Date) + ", anchor " + SerialText(Anchor) + ", " +
+               std::to_string(Cols) + " x " + std::to_string(Rows) + " months, MaxSelectDays " +
+               std::to_string(MaxDays) + ", range " + SerialText(Min) + " .. " + SerialText(Max) +
+               (Multi ? "" : ", no MultiSelect");
+    }
 };
 
 int MonthIndex(int serial) {
@@ -1540,6 +1547,7 @@ private:
 class Calendar {
 public:
     explicit Calendar(vcl::TForm* form) : C(new TWyCalendar(form)) {
+        form->SetBounds(0, 0, 700, 450);
         C->SetParent(form);
         C->SetBounds(0, 0, 656, 409);
         C->SetViewStyle(TCalendarView::cvMonthView);
@@ -1568,6 +1576,9 @@ public:
                 vcl::test::WindowClick(g, at(step.A), Qt::ShiftModifier);
                 break;
             case Kind::Drag:
+                // The pointer comes to the press's point first, so that each move after it is
+                // one, wherever an earlier step left the pointer.
+                vcl::test::WindowMove(g, at(step.A));
                 vcl::test::WindowPress(g, at(step.A));
                 vcl::test::WindowMove(g, at(step.B));
                 vcl::test::WindowMove(g, at(step.C));
@@ -1616,6 +1627,9 @@ public:
                 out << "  " << what << " is " << is << ", the model says " << expected << "\n";
         };
         auto day = [](double serial) { return SerialText(int(serial)); };
+        check(g->ClientWidth() == 640 && g->ClientHeight() == 378, "the grid's size",
+              std::to_string(g->ClientWidth()) + " x " + std::to_string(g->ClientHeight()),
+              "640 x 378");
         const auto span = m.Span();
         check(g->SelectedDate() == m.S.Date, "the date", day(g->SelectedDate()), day(m.S.Date));
         check(g->SelStart() == span.first && g->SelEnd() == span.second, "the span",
@@ -1691,7 +1705,7 @@ TEST_F(CalendarModelTest, SpansAndSeveralMonthsAgreeWithTheModel) {
         if (const std::string d = calendar.Differences(model); !d.empty()) {
             std::ostringstream report;
             report << "After step " << i << " (" << span::Describe(steps.back()) << ") of seed "
-                   << seed << ":\n"
+                   << seed << ", from " << before.S.Describe() << ":\n"
                    << d << "The steps before it:\n";
             for (int j = std::max(0, i - 30); j < i; ++j)
                 report << "  " << j << ": " << span::Describe(steps[std::size_t(j)]) << "\n";
