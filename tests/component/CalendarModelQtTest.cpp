@@ -1420,11 +1420,11 @@ private:
     // A press on the first day (with Shift, extending), a drag over the others: each day that
     // may be selected extends the span from the first one reached.
     void Press(const std::vector<int>& days, bool shift) {
-        bool reached = false;
+        bool reached = false, pressed = false;
         for (int d : days) {
+            // After the press, the pointer over the date's own cell moves nothing.
+            if (std::exchange(pressed, true) && d == S.Date) continue;
             if (!Allowed(d)) continue;
-            // The pointer over the date's own cell moves nothing.
-            if (reached && d == S.Date) continue;
             if (std::exchange(reached, true) || shift) {
                 ExtendTo(d);
             } else if (d != S.Date) {
