@@ -18,10 +18,20 @@ std::array<int, 7> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
     // Of several months, the first shown and how many: the date may move among them.
     if (monthView && MonthCount() > 1)
-        return {static_cast<int>(FCalendarView), 0, 0, FCalOptions.Bits(),
-                static_cast<int>(FStartOfWeek), FirstShownIndex(), MonthCount()};
-    return {static_cast<int>(FCalendarView), FYear, monthView ? FMonth : 0, FCalOptions.Bits(),
-            static_cast<int>(FStartOfWeek), 0, 1};
+        return {static_cast<int>(FCalendarView),
+                0,
+                0,
+                FCalOptions.Bits(),
+                static_cast<int>(FStartOfWeek),
+                FirstShownIndex(),
+                MonthCount()};
+    return {static_cast<int>(FCalendarView),
+            FYear,
+            monthView ? FMonth : 0,
+            FCalOptions.Bits(),
+            static_cast<int>(FStartOfWeek),
+            0,
+            1};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {

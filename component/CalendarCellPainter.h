@@ -54,14 +54,7 @@ struct TCellLook {
 };
 
 // The layers of a look, from the bottom: the one on top gives a cell its colours.
-enum class TCellLayer : std::uint8_t {
-    lyNormal,
-    lyTrailing,
-    lyFixed,
-    lyToday,
-    lySpan,
-    lySelected
-};
+enum class TCellLayer : std::uint8_t { lyNormal, lyTrailing, lyFixed, lyToday, lySpan, lySelected };
 TCellLayer TopLayer(const TCalendarCell& cell, vcl::TGridDrawState state, const TCellLook& look);
 
 // The contrast that text keeps against its background: WCAG's 4.5:1 for normal text.

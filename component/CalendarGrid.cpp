@@ -186,8 +186,7 @@ const TCalendarPage& TCalendarGrid::MonthPage(int index) const {
         !monthView || index == 0,
         !monthView || index == MonthCount() - 1};
     TCalendarPage& page = FPages[static_cast<std::size_t>(index)];
-    if (!page.Shows(source))
-        page.Build(source, [this](int y, int m) { return DaysInMonth(y, m); });
+    if (!page.Shows(source)) page.Build(source, [this](int y, int m) { return DaysInMonth(y, m); });
     page.Select(!monthView ? FMonth : dateMonth ? FDay : 0);
     page.SetSpan(FShownSpan[0], FShownSpan[1]);
     return page;
@@ -417,7 +416,8 @@ void TCalendarGrid::FollowDate() {
 }
 
 void TCalendarGrid::LastShownMonth(int& year, int& month) const {
-    const int last = FirstShownIndex() + (FCalendarView == TCalendarView::cvMonthView ? MonthCount() - 1 : 0);
+    const int last =
+        FirstShownIndex() + (FCalendarView == TCalendarView::cvMonthView ? MonthCount() - 1 : 0);
     year = last / 12;
     month = last % 12 + 1;
 }
@@ -426,8 +426,7 @@ void TCalendarGrid::PlaceDate(bool update) {
     const int page = FFirstYear * 12 + FFirstMonth - 1;
     FollowDate();
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    if (monthView && MonthCount() > 1 && FFirstYear * 12 + FFirstMonth - 1 != page)
-        update = false;
+    if (monthView && MonthCount() > 1 && FFirstYear * 12 + FFirstMonth - 1 != page) update = false;
     for (int i = 0; i < (monthView ? MonthCount() : 1); ++i) {
         const int shown = FirstShownIndex() + i;
         FOffsets[static_cast<std::size_t>(i)] = FirstDayOffsetOf(shown / 12, shown % 12 + 1);
@@ -542,9 +541,9 @@ void TCalendarGrid::ExtendTo(TDateTime date) {
 }
 
 void TCalendarGrid::ShowSpan(bool announce) {
-    const std::array<TDateTime, 2> span =
-        FMultiSelect ? std::array<TDateTime, 2>{SelStart(), SelEnd()}
-                     : std::array<TDateTime, 2>{1, 0};
+    const std::array<TDateTime, 2> span = FMultiSelect
+                                              ? std::array<TDateTime, 2>{SelStart(), SelEnd()}
+                                              : std::array<TDateTime, 2>{1, 0};
     if (span == FShownSpan) return;
     const std::array<TDateTime, 2> old = std::exchange(FShownSpan, span);
     // Only the days that enter or leave the span change their look.
@@ -862,9 +861,8 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
     std::uint16_t pointed = key;
     if (RightToLeft() && key == VK_LEFT) pointed = VK_RIGHT;
     if (RightToLeft() && key == VK_RIGHT) pointed = VK_LEFT;
-    const TCalendarAction action =
-        KeyAction(FKeyboardMode, pointed, shift,
-                  FMultiSelect && FCalendarView == TCalendarView::cvMonthView);
+    const TCalendarAction action = KeyAction(
+        FKeyboardMode, pointed, shift, FMultiSelect && FCalendarView == TCalendarView::cvMonthView);
     switch (action) {
         case TCalendarAction::caGridKeys:
             TCustomGrid::KeyDown(key, shift);
@@ -988,8 +986,7 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
     // A drag over the days ends where it is; a trailing day that shows no number (between
     // two months shown) takes no click.
     if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FReleaseEndsDblClick || FDragging ||
-        CellAt(col, row).Caption.empty() ||
-        !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
+        CellAt(col, row).Caption.empty() || !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
     if (!TryCellToDate(col, row, date) || !DateInRange(date)) return;

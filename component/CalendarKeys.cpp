@@ -83,12 +83,10 @@ TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key, TShiftState shi
     const TShiftState held = shift * Modifiers;
     for (const TKeyRow& row : Keys)
         if ((!row.Mode || *row.Mode == mode) && (span || !row.Span) &&
-            (row.Key == AnyKey || row.Key == key) &&
-            (!row.Held || *row.Held == held))
+            (row.Key == AnyKey || row.Key == key) && (!row.Held || *row.Held == held))
             return row.Action;
     return caNone;
 }
-
 
 int SpanStep(TCalendarAction action) {
     switch (action) {

@@ -1221,12 +1221,13 @@ int MonthIndex(int serial) {
 }
 
 int MonthLength(int index) {
-    return int(unsigned((chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / chr::last)
-                            .day()));
+    return int(
+        unsigned((chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / chr::last).day()));
 }
 
 int FirstOfMonth(int index) {
-    return SerialOf(chr::sys_days{chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / 1});
+    return SerialOf(
+        chr::sys_days{chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / 1});
 }
 
 class Model {
@@ -1411,7 +1412,8 @@ private:
         Tell();
     }
     void ExtendTo(int d) {
-        if (S.MaxDays > 0) d = std::clamp(d, S.Anchor - (S.MaxDays - 1), S.Anchor + (S.MaxDays - 1));
+        if (S.MaxDays > 0)
+            d = std::clamp(d, S.Anchor - (S.MaxDays - 1), S.Anchor + (S.MaxDays - 1));
         SetDate(std::clamp(d, S.Min, S.Max), true);
     }
     void PlainSelect(int d) {
@@ -1657,8 +1659,8 @@ public:
             for (int col = 0; col < g->ColCount(); ++col) {
                 const TCalendarCell& c = g->CellAt(col, row);
                 marked += c.InSpan;
-                expected += m.S.Multi && c.Type == TTypeOfCell::tcDay &&
-                            c.First >= span.first && c.First <= span.second;
+                expected += m.S.Multi && c.Type == TTypeOfCell::tcDay && c.First >= span.first &&
+                            c.First <= span.second;
             }
         int shown = 0;
         for (int d = span.first; d <= span.second && m.S.Multi; ++d)

@@ -111,10 +111,14 @@ TEST_F(CalendarSpanTest, ClicksDragsAndKeysMakeTheSpan) {
          },
          Ymd(2021, 1, 10), Ymd(2021, 1, 16), Ymd(2021, 1, 16)},
         {"a drag extends to where it is released",
-         [](TSpyGrid* g) { Drag(g, {Ymd(2021, 1, 5), Ymd(2021, 1, 6), Ymd(2021, 1, 8)}); },
+         [](TSpyGrid* g) {
+             Drag(g, {Ymd(2021, 1, 5), Ymd(2021, 1, 6), Ymd(2021, 1, 8)});
+         },
          Ymd(2021, 1, 5), Ymd(2021, 1, 8), Ymd(2021, 1, 8)},
         {"a drag back over the anchor",
-         [](TSpyGrid* g) { Drag(g, {Ymd(2021, 1, 20), Ymd(2021, 1, 22), Ymd(2021, 1, 18)}); },
+         [](TSpyGrid* g) {
+             Drag(g, {Ymd(2021, 1, 20), Ymd(2021, 1, 22), Ymd(2021, 1, 18)});
+         },
          Ymd(2021, 1, 18), Ymd(2021, 1, 20), Ymd(2021, 1, 18)},
         {"a plain click collapses the span",
          [](TSpyGrid* g) {
@@ -128,9 +132,8 @@ TEST_F(CalendarSpanTest, ClicksDragsAndKeysMakeTheSpan) {
              Key(g, vcl::VK_DOWN);
          },
          Ymd(2021, 1, 15), Ymd(2021, 1, 21), Ymd(2021, 1, 21)},
-        {"Shift+Up goes back a week",
-         [](TSpyGrid* g) { Key(g, vcl::VK_UP); }, Ymd(2021, 1, 9), Ymd(2021, 1, 15),
-         Ymd(2021, 1, 9)},
+        {"Shift+Up goes back a week", [](TSpyGrid* g) { Key(g, vcl::VK_UP); }, Ymd(2021, 1, 9),
+         Ymd(2021, 1, 15), Ymd(2021, 1, 9)},
         {"an arrow without Shift collapses the span",
          [](TSpyGrid* g) {
              Key(g, vcl::VK_RIGHT, Shift, 2);
@@ -145,8 +148,8 @@ TEST_F(CalendarSpanTest, ClicksDragsAndKeysMakeTheSpan) {
          },
          Ymd(2021, 1, 1), Ymd(2021, 1, 31), Ymd(2021, 1, 31)},
         {"SetSelection anchors at its start",
-         [](TSpyGrid* g) { g->SetSelection(Ymd(2021, 1, 20), Ymd(2021, 1, 17)); },
-         Ymd(2021, 1, 17), Ymd(2021, 1, 20), Ymd(2021, 1, 17)},
+         [](TSpyGrid* g) { g->SetSelection(Ymd(2021, 1, 20), Ymd(2021, 1, 17)); }, Ymd(2021, 1, 17),
+         Ymd(2021, 1, 20), Ymd(2021, 1, 17)},
         {"SetSelection stops its end at MaxSelectDays",
          [](TSpyGrid* g) { g->SetSelection(Ymd(2021, 1, 2), Ymd(2021, 3, 1)); }, Ymd(2021, 1, 2),
          Ymd(2021, 1, 8), Ymd(2021, 1, 8)},
@@ -193,12 +196,12 @@ TEST_F(CalendarSpanTest, TheSpanAtMonthYearAndRangeEnds) {
          [](TSpyGrid* g) { Key(g, vcl::VK_LEFT, Shift, 3); }, Ymd(2021, 12, 30), Ymd(2022, 1, 2),
          12},
         {"stops at 9999-12-31", Ymd(9999, 12, 29),
-         [](TSpyGrid* g) { Key(g, vcl::VK_RIGHT, Shift, 5); }, Ymd(9999, 12, 29),
-         Ymd(9999, 12, 31), 12},
+         [](TSpyGrid* g) { Key(g, vcl::VK_RIGHT, Shift, 5); }, Ymd(9999, 12, 29), Ymd(9999, 12, 31),
+         12},
         {"a week past 9999-12-31 stops there", Ymd(9999, 12, 29),
          [](TSpyGrid* g) { Key(g, vcl::VK_DOWN); }, Ymd(9999, 12, 29), Ymd(9999, 12, 31), 12},
-        {"stops at 0001-01-01", Ymd(1, 1, 3),
-         [](TSpyGrid* g) { Key(g, vcl::VK_LEFT, Shift, 5); }, Ymd(1, 1, 1), Ymd(1, 1, 3), 1},
+        {"stops at 0001-01-01", Ymd(1, 1, 3), [](TSpyGrid* g) { Key(g, vcl::VK_LEFT, Shift, 5); },
+         Ymd(1, 1, 1), Ymd(1, 1, 3), 1},
         {"SetSelection past the calendar's dates", Ymd(1, 1, 3),
          [](TSpyGrid* g) { g->SetSelection(Ymd(1, 1, 5), -800000); }, Ymd(1, 1, 1), Ymd(1, 1, 5),
          1},
@@ -232,8 +235,8 @@ TEST_F(CalendarSpanTest, TheSpanAtMonthYearAndRangeEnds) {
         for (int row = 1; row < g->RowCount(); ++row)
             for (int col = g->FixedCols(); col < g->ColCount(); ++col) {
                 const TCalendarCell& cell = g->CellAt(col, row);
-                EXPECT_EQ(cell.InSpan, cell.Type == TTypeOfCell::tcDay &&
-                                           c.First <= cell.First && cell.First <= c.Last)
+                EXPECT_EQ(cell.InSpan, cell.Type == TTypeOfCell::tcDay && c.First <= cell.First &&
+                                           cell.First <= c.Last)
                     << col << "," << row;
             }
         delete g;
@@ -396,9 +399,8 @@ TEST_F(CalendarSpanTest, EveryDayOfTheSpanIsSelectedToAssistiveTechnology) {
                   inSpan)
             << d;
     }
-    EXPECT_EQ(g->GetAccessibleDescription(),
-              vcl::FormatLongDate(Ymd(2026, 12, 30)) + " \u2013 " +
-                  vcl::FormatLongDate(Ymd(2027, 1, 2)));
+    EXPECT_EQ(g->GetAccessibleDescription(), vcl::FormatLongDate(Ymd(2026, 12, 30)) + " \u2013 " +
+                                                 vcl::FormatLongDate(Ymd(2027, 1, 2)));
     // A heading of another month reads as one.
     EXPECT_EQ(g->GetAccessibleCell(9, 0).Role, vcl::TAccessibleRole::arColumnHeader);
 }

@@ -29,9 +29,9 @@ enum TCalendarColorIndex : int {
     ciFlyByColor,
 };
 
-// The colours a calendar panel paints in, numbered 0 to 12, and the span's colour beside them. Every write goes through
-// SetColorByIndex, which lets the panel react, stores the colour and repaints at once what
-// paints in it.
+// The colours a calendar panel paints in, numbered 0 to 12, and the span's colour beside them.
+// Every write goes through SetColorByIndex, which lets the panel react, stores the colour and
+// repaints at once what paints in it.
 class TWyCalendarColors : public vcl::TPersistent {
     VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
 

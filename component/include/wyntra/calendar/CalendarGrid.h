@@ -327,7 +327,7 @@ private:
     bool FSpanPress = false;
     bool FSpanPressShift = false;
     bool FDragging = false;
-    bool FPlacing = false;      // the date's cell is being made current
+    bool FPlacing = false;                      // the date's cell is being made current
     std::array<TDateTime, 2> FShownSpan{1, 0};  // what the cells show
     std::array<TDateTime, 2> FToldSpan{1, 0};   // what OnSelectionChange last told
     std::optional<TDateTime> FLoadedSelStart;
