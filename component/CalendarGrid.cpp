@@ -377,13 +377,24 @@ void TCalendarGrid::StepMonth(int step) {
     std::uint16_t newY, newM, newD;
     DecodeDate(start + step, newY, newM, newD);
     if (newY < 1 || newY > 9999) DateEncodeError();
-    const int length = DaysInMonth(newY, newM);
-    const TDateTime first = EncodeDate(newY, newM, 1);
+    StepToMonth(newY * 12 + newM - 1);
+}
+
+void TCalendarGrid::StepMonths(int count) {
+    StepToMonth(DateMonthIndex() + count);
+}
+
+void TCalendarGrid::StepToMonth(int monthIndex) {
+    if (monthIndex < 12 || monthIndex > 9999 * 12 + 11) DateEncodeError();
+    const int year = monthIndex / 12, month = monthIndex % 12 + 1;
+    const int length = DaysInMonth(year, month);
+    const TDateTime first =
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
     if (!RangeMeets(first, first + length - 1)) return;
     const int day = std::min(FDay, length);
     // Several months shown move with the date, by as many months.
     const int page = FirstShownIndex();
-    if (MonthCount() > 1) SetFirstShown(page + newY * 12 + newM - 1 - DateMonthIndex());
+    if (MonthCount() > 1) SetFirstShown(page + monthIndex - DateMonthIndex());
     const TDateTime date = FDate;
     SetSelectedDate(std::clamp(first + day - 1, FMinDate, FMaxDate));
     if (FDate == date && FirstShownIndex() != page) PlaceDate(false);

@@ -92,6 +92,8 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Default(1)
             .Int("MonthRows", &C::MonthRows, &C::SetMonthRows)
             .Default(1)
+            .Int("MonthStep", &C::MonthStep, &C::SetMonthStep)
+            .Default(1)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
             .Event("OnGetDateMark", &C::OnGetDateMark)
@@ -228,11 +230,17 @@ void TWyCalendar::SetDatePart(int index, int value) {
 }
 
 void TWyCalendar::StepBackMonth() {
-    FGrid->StepMonth(-1);
+    if (FMonthStep == 1)
+        FGrid->StepMonth(-1);
+    else
+        FGrid->StepMonths(-FMonthStep);
 }
 
 void TWyCalendar::StepForwardMonth() {
-    FGrid->StepMonth(1);
+    if (FMonthStep == 1)
+        FGrid->StepMonth(1);
+    else
+        FGrid->StepMonths(FMonthStep);
 }
 
 void TWyCalendar::StepBackYear() {
@@ -304,6 +312,10 @@ void TWyCalendar::SetMonthColumns(int value) {
 void TWyCalendar::SetMonthRows(int value) {
     FGrid->SetMonthRows(value);
     MonthsShownChanged();
+}
+
+void TWyCalendar::SetMonthStep(int value) {
+    if (value >= 1 && value <= 12) FMonthStep = value;
 }
 
 void TWyCalendar::MonthsShownChanged() {

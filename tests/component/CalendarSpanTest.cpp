@@ -443,3 +443,31 @@ TEST_F(CalendarSpanTest, FormFilesHoldTheSpanOnlyWithMultiSelect) {
 }
 
 }  // namespace
+
+namespace {
+
+// With MonthStep at the count of the months shown, the arrows step a page: the months shown
+// and the date move together, and the range still refuses a page wholly outside it.
+TEST_F(CalendarSpanTest, TheArrowsStepAPage) {
+    auto* c = new TWyCalendar(Form);
+    c->SetParent(Form);
+    c->SetBounds(0, 0, 440, 170);
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    c->SetMonthColumns(3);
+    c->Grid()->SetSelectedDate(Ymd(2026, 11, 30));
+    EXPECT_EQ(c->TitleButton()->Caption(), "November 2026 \u2013 January 2027");
+    c->SetMonthStep(3);
+    c->SetMonthStep(13);  // beyond a year: kept
+    EXPECT_EQ(c->MonthStep(), 3);
+    c->NavButtonClick(c->NextButton());
+    EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2027, 2, 28));
+    EXPECT_EQ(c->TitleButton()->Caption(), "February 2027 \u2013 April 2027");
+    c->NavButtonClick(c->PrevButton());
+    EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2026, 11, 28));
+    EXPECT_EQ(c->TitleButton()->Caption(), "November 2026 \u2013 January 2027");
+    c->SetMaxDate(Ymd(2027, 1, 31));
+    c->NavButtonClick(c->NextButton());
+    EXPECT_EQ(c->Grid()->SelectedDate(), Ymd(2026, 11, 28));
+}
+
+}  // namespace

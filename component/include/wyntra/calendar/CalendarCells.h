@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The calendar's cell model: what each cell of the month or year shown stands for, worked out
 // once for the page shown. The grid keeps one page for each month shown (TCalendarGrid::Cells,
-// MonthPage) and works it out anew when anything the cells stand for changes; painting, the selection veto, hints and
-// accessibility read it, and so do the grid's cell-map operations (GetCellType, CellToDate,
-// GetCellCaption, ...).
+// MonthPage) and works it out anew when anything the cells stand for changes; painting, the
+// selection veto, hints and accessibility read it, and so do the grid's cell-map operations
+// (GetCellType, CellToDate, GetCellCaption, ...).
 #pragma once
 
 #include <array>

@@ -67,6 +67,8 @@ class TCalendarGrid : public vcl::TCustomGrid {
     void SetSelectedDate(TDateTime date);
     TDateTime SelectedDate() const { return FDate; }
     void StepMonth(int step);
+    // The same day count months away, or the month's last: as StepMonth does for one month.
+    void StepMonths(int count);
     void PlaceDate(bool update);
     virtual void RefreshView();
     int GetWeekNumber() const;
@@ -262,6 +264,9 @@ private:
     // Moves the first month shown so that the selected date's month is in view, as little as
     // it takes, and never past 9999-12 for the last month.
     void FollowDate();
+    // Selects the selected day in a month (months since January of year 0), moved into the
+    // range; refused for a month wholly outside it. Several months shown move as far.
+    void StepToMonth(int monthIndex);
     // Cell sizes for a client size.
     void MeasureCells(int width, int height);
     void SetMonthLayout(int columns, int rows);

@@ -73,6 +73,11 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetMonthColumns(int value);
     int MonthRows() const { return FGrid->MonthRows(); }
     void SetMonthRows(int value);
+    // How many months the month view's arrows step: 1 (the default), up to 12, a page of
+    // several months where it is their count. Each arrow shows enabled while the month next
+    // to the months shown lies partly in the range.
+    int MonthStep() const { return FMonthStep; }
+    void SetMonthStep(int value);
 
     TCalendarOptions GetOptions() const;
     void SetOptions(TCalendarOptions value);
@@ -184,6 +189,7 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    int FMonthStep = 1;
     std::optional<TDateTime> FLoadedSelStart;
     std::optional<TDateTime> FLoadedSelEnd;
     mutable TFitted FFitted;
