@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The calendar panel beside Qt's QCalendarWidget, the same work on both sides:
-//   Repaint         a full repaint of one month view at three sizes, both rendered into an
+// The calendar panel, and the Qt face wyntra::CalendarWidget, beside Qt's QCalendarWidget, the
+// same work on each side:
+//   Repaint         a full repaint of one month view at three sizes, each rendered into an
 //                   image by QWidget::render, which paints the widget and all its children;
 //                   and of three months side by side against one (RepaintMonths);
 //   Create/Destroy  n calendars made on one hidden form (and the events that leaves
 //                   processed), then freed one by one in the order they were made;
-//   Heap            the heap that each of n more calendars holds once shown and painted,
+//   Heap            the heap that each of n more calendars (panels, faces, QCalendarWidgets)
+//                   holds once shown and painted,
 //                   counted with mallinfo2 (Qt allocates with malloc, so a counting
 //                   operator new would miss most of it);
 //   RightKey        one Right key in the month view with the repaint it causes, inside a
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 
 #include "wyntra/calendar/WyCalendar.h"
+#include "wyntra/qt/CalendarWidget.h"
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
 
@@ -92,6 +95,19 @@ void BM_RepaintQCalendarWidget(benchmark::State& state) {
     for (auto _ : state) Render(&widget, image);
 }
 BENCHMARK(BM_RepaintQCalendarWidget)->Apply(RepaintSizes);
+
+// The face as an application shows it: a top-level widget of its own, in the month view.
+void BM_RepaintCalendarWidget(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    wyntra::CalendarWidget widget;
+    widget.resize(w, h);
+    widget.show();
+    QApplication::processEvents();
+    QImage image(w, h, QImage::Format_RGB32);
+    widget.render(&image);  // what only the first paint does
+    for (auto _ : state) Render(&widget, image);
+}
+BENCHMARK(BM_RepaintCalendarWidget)->Apply(RepaintSizes);
 
 // ==== Right key ============================================================================
 
@@ -193,6 +209,20 @@ struct TQtCalendars {
     }
 };
 
+struct TFaces {
+    QWidget& Window;
+    std::vector<wyntra::CalendarWidget*> operator()(int n) const {
+        std::vector<wyntra::CalendarWidget*> made;
+        for (int i = 0; i < n; ++i) {
+            auto* c = new wyntra::CalendarWidget(&Window);
+            c->resize(CalendarWidth, CalendarHeight);
+            c->show();
+            made.push_back(c);
+        }
+        return made;
+    }
+};
+
 template <class T>
 void FreeInOrder(std::vector<T*>& made) {
     for (T* c : made) delete c;
@@ -269,5 +299,13 @@ void BM_HeapQCalendarWidget(benchmark::State& state) {
     MeasureHeap(state, TQtCalendars{window});
 }
 BENCHMARK(BM_HeapQCalendarWidget)->Arg(100)->Arg(1000)->ArgName("n")->Iterations(1);
+
+void BM_HeapCalendarWidget(benchmark::State& state) {
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    MeasureHeap(state, TFaces{window});
+}
+BENCHMARK(BM_HeapCalendarWidget)->Arg(100)->Arg(1000)->ArgName("n")->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Instructions of one full repaint, the calendar panel beside QCalendarWidget, at the three
-# sizes of PanelBench, counted by callgrind inside Render() only. Each benchmark runs one
+# Instructions of one full repaint, the calendar panel and the Qt face beside QCalendarWidget,
+# at the three sizes of PanelBench, counted by callgrind inside Render() only. Each benchmark runs one
 # iteration under callgrind (its first paint happens before, outside Render).
 #   bash bench/callgrind-repaint.sh build-rel
 set -euo pipefail
@@ -19,7 +19,9 @@ count() {
 
 for size in w:160/h:150 w:320/h:240 w:640/h:480; do
     wy=$(count "BM_RepaintWyCalendar/$size\$")
+    face=$(count "BM_RepaintCalendarWidget/$size\$")
     qt=$(count "BM_RepaintQCalendarWidget/$size\$")
-    awk -v s="$size" -v a="$wy" -v b="$qt" 'BEGIN {
-        printf "%s: WyCalendar %d, QCalendarWidget %d instructions, ratio %.3f\n", s, a, b, a / b }'
+    awk -v s="$size" -v a="$wy" -v f="$face" -v b="$qt" 'BEGIN {
+        printf "%s: WyCalendar %d, CalendarWidget %d, QCalendarWidget %d instructions, ratios %.3f and %.3f\n",
+            s, a, f, b, a / b, f / b }'
 done

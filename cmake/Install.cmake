@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Installation and the CMake package: find_package(WyntraCalendar 0.3 REQUIRED) gives
-# Wyntra::vcl (the platform) and Wyntra::calendar (the calendar). cpack -G DEB packs the
-# same files (see Package.cmake).
+# Wyntra::vcl (the platform), Wyntra::calendar (the calendar) and Wyntra::calendar_qt (the
+# calendar as a Qt widget, wyntra::CalendarWidget). cpack -G DEB packs the same files (see
+# Package.cmake).
 include(CMakePackageConfigHelpers)
 
 set(WY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WyntraCalendar)
 
 # Shared libraries find each other next to themselves, wherever the prefix is; Qt comes
 # from the system's library path.
-set_target_properties(vcl wycalendar PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(vcl wycalendar calendar_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS vcl_core vcl wycalendar
+install(TARGETS vcl_core vcl wycalendar calendar_qt
   EXPORT WyntraCalendarTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -20,6 +21,7 @@ if(TARGET wyform)
   install(TARGETS wyform RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/ ${PROJECT_SOURCE_DIR}/platform/qt/include/
+                  ${PROJECT_SOURCE_DIR}/platform/qt/face/include/
                   ${PROJECT_SOURCE_DIR}/component/include/
                   ${PROJECT_BINARY_DIR}/include/
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}

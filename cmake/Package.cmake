@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "The Wyntra calendar control and the component platform it is written against, as\n\
 shared libraries with their C++ headers and a CMake package:\n\
-find_package(WyntraCalendar) gives Wyntra::vcl and Wyntra::calendar.")
+find_package(WyntraCalendar) gives Wyntra::vcl, Wyntra::calendar and\n\
+Wyntra::calendar_qt, the calendar as a Qt widget (wyntra::CalendarWidget).")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 

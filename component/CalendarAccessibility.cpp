@@ -14,24 +14,12 @@ using namespace vcl;
 
 // ==== Grid ===================================================================================
 
-std::array<int, 7> TCalendarGrid::ShownCells() const {
+std::array<int, 6> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    // Of several months, the first shown and how many: the date may move among them.
-    if (monthView && MonthCount() > 1)
-        return {static_cast<int>(FCalendarView),
-                0,
-                0,
-                FCalOptions.Bits(),
-                static_cast<int>(FStartOfWeek),
-                FirstShownIndex(),
-                MonthCount()};
-    return {static_cast<int>(FCalendarView),
-            FYear,
-            monthView ? FMonth : 0,
-            FCalOptions.Bits(),
-            static_cast<int>(FStartOfWeek),
-            0,
-            1};
+    // The page, and how many months from it.
+    return {static_cast<int>(FCalendarView), ShownYear(),
+            monthView ? ShownMonth() : 0,    FCalOptions.Bits(),
+            static_cast<int>(FStartOfWeek),  monthView ? MonthCount() : 1};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
@@ -54,7 +42,7 @@ TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
                     : page.AccessibleName(place.Col, place.Row);
     TDateMark mark;
     cell.Description =
-        TCalendarPage::AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
+        page.AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
     const TCalendarCell& now = CellAt(col, row);
@@ -74,11 +62,13 @@ String TCalendarButton::DefaultAccessibleName() const {
     if (!panel) return TCustomLabel::DefaultAccessibleName();
     const bool monthView = panel->GetViewStyle() == TCalendarView::cvMonthView;
     using W = TCalendarWords;
+    const TFormatSettings& names = panel->Grid()->LocaleSettings();
     if (this == panel->PrevButton())
-        return CalendarWord(monthView ? &W::PreviousMonth : &W::PreviousYear);
-    if (this == panel->NextButton()) return CalendarWord(monthView ? &W::NextMonth : &W::NextYear);
+        return CalendarWord(names, monthView ? &W::PreviousMonth : &W::PreviousYear);
+    if (this == panel->NextButton())
+        return CalendarWord(names, monthView ? &W::NextMonth : &W::NextYear);
     if (this == panel->TitleButton())
-        return CalendarWord(monthView ? &W::ShowYearView : &W::ShowMonthView);
+        return CalendarWord(names, monthView ? &W::ShowYearView : &W::ShowMonthView);
     return TCustomLabel::DefaultAccessibleName();
 }
 

@@ -86,8 +86,13 @@ TCellColors ColorsOf(const TCalendarCell& cell, TGridDrawState state, const TDat
             return *look.Span;
         case TCellLayer::lyToday:
             return *look.Today;
-        case TCellLayer::lyFixed:
-            return *look.Fixed;
+        case TCellLayer::lyFixed: {
+            // A heading's mark lies over the fixed colours.
+            TCellColors fixed = *look.Fixed;
+            if (markBack) fixed.Back = mark->Color;
+            if (markText) fixed.Text = mark->TextColor;
+            return fixed;
+        }
         case TCellLayer::lyTrailing:
             c.Text = *look.TrailingText;
             break;

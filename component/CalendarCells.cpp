@@ -29,10 +29,12 @@ String Join(const std::vector<String>& parts) {
 
 // ==== Building the page ======================================================================
 
-void TCalendarPage::Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth) {
+void TCalendarPage::Build(const TCalendarPageSource& source, const TFormatSettings& names,
+                          const TMonthLength& daysInMonth) {
     FBuilt = true;
     FSource = source;
-    FLocaleName = FormatSettings().LocaleName;
+    FNamesIn = &names;
+    FLocaleName = names.LocaleName;
     const int year = source.Year, month = source.Month;
     FFirstOfMonth.reset();
     if (source.View == TCalendarView::cvMonthView) {
@@ -61,7 +63,7 @@ const TCalendarCell& TCalendarPage::Beyond(int col, int row) const {
 // ==== Describing a cell ======================================================================
 
 TCalendarCell TCalendarPage::Describe(int col, int row) const {
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = *FNamesIn;
     const int weekColumns = WeekColumns(), dayColumn = col - weekColumns;
     TCalendarCell cell;
     cell.DayIndex = DayIndex(col, row);
@@ -103,7 +105,7 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
     if (col == 0 && weekColumns == 1) {
         cell.Type = TTypeOfCell::tcWeekNumber;
         cell.Week = RowWeek(row);
-        if (cell.Week != 0) cell.Caption = IntToLocaleStr(cell.Week);
+        if (cell.Week != 0) cell.Caption = IntToLocaleStr(cell.Week, names);
         return cell;
     }
 
@@ -122,7 +124,7 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
     }
     if (!trailing) {
         cell.Day = day;
-        cell.Caption = IntToLocaleStr(day);
+        cell.Caption = IntToLocaleStr(day, names);
         cell.Today = cell.HasDate && date == FToday;
         cell.Selected = day == FSelected;
         cell.InSpan = SpanHolds(cell);
@@ -130,7 +132,7 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
         cell.Day = day;
         if (FSource.Options.Contains(TCalOption::coShowTrailingDays) &&
             (cell.DayIndex < 1 ? FSource.LeadingDays : FSource.FollowingDays))
-            cell.Caption = IntToLocaleStr(day);
+            cell.Caption = IntToLocaleStr(day, names);
     }
     return cell;
 }
@@ -178,8 +180,9 @@ TGridCoord TCalendarPage::MonthPlace(int month) {
     return TGridCoord{(month - 1) % 4, (month - 1) / 4 + 1};
 }
 
-TGridCoord TCalendarPage::SelectedCell() const {
-    return FSource.View == TCalendarView::cvMonthView ? DayPlace(FSelected) : MonthPlace(FSelected);
+TGridCoord TCalendarPage::PlaceOf(int dayOrMonth) const {
+    return FSource.View == TCalendarView::cvMonthView ? DayPlace(dayOrMonth)
+                                                      : MonthPlace(dayOrMonth);
 }
 
 void TCalendarPage::MoveSelection(int dayOrMonth) {
@@ -236,47 +239,49 @@ String TCalendarPage::AccessibleName(int col, int row) const {
 }
 
 String TCalendarPage::NameOf(const TCalendarCell& cell) const {
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = *FNamesIn;
     switch (cell.Type) {
         case TTypeOfCell::tcHeader:
             if (cell.Weekday) return names.LongDayNames[static_cast<std::size_t>(*cell.Weekday)];
             break;
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Week != 0) return WeekName(cell.Week);
+            if (cell.Week != 0) return WeekName(cell.Week, names);
             break;
         case TTypeOfCell::tcDay:
         case TTypeOfCell::tcTrailingDay:
             // Without coShowTrailingDays a trailing day shows nothing, and has no name.
-            if (cell.HasDate && !cell.Caption.empty()) return FormatLongDate(cell.First);
+            if (cell.HasDate && !cell.Caption.empty()) return FormatLongDate(cell.First, names);
             break;
         case TTypeOfCell::tcMonth:
             if (cell.Month != 0)
                 return names.LongMonthNames[static_cast<std::size_t>(cell.Month - 1)] + " " +
-                       IntToLocaleStr(FSource.Year);
+                       IntToLocaleStr(FSource.Year, names);
             break;
     }
     return {};
 }
 
-String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const String& hint) {
+String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const String& hint) const {
+    const TFormatSettings& names = *FNamesIn;
     // The parts in the order they are read out; the mark goes last.
     std::vector<String> notes;
     switch (cell.Type) {
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Caption.empty()) notes.push_back(CalendarWord(&TCalendarWords::OutsideRange));
+            if (cell.Caption.empty())
+                notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
             break;
         case TTypeOfCell::tcDay:
-            if (cell.Today) notes.push_back(TodayName());
-            notes.push_back(WeekName(cell.Week));
+            if (cell.Today) notes.push_back(TodayName(names));
+            notes.push_back(WeekName(cell.Week, names));
             break;
         case TTypeOfCell::tcTrailingDay:
             if (!cell.HasDate) {
-                notes.push_back(CalendarWord(&TCalendarWords::OutsideRange));
+                notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
                 break;
             }
-            notes.push_back(CalendarWord(cell.DayIndex < 1 ? &TCalendarWords::InPreviousMonth
-                                                           : &TCalendarWords::InNextMonth));
-            if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week));
+            notes.push_back(CalendarWord(names, cell.DayIndex < 1 ? &TCalendarWords::InPreviousMonth
+                                                                  : &TCalendarWords::InNextMonth));
+            if (!cell.Caption.empty()) notes.push_back(WeekName(cell.Week, names));
             break;
         default:
             break;
@@ -287,12 +292,13 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
 
 // ==== Marks ==================================================================================
 
-TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask) {
+TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask,
+                   const TFormatSettings& names) {
     const TDateTime first = cell.First, last = cell.Last;
     const bool month = cell.Type == TTypeOfCell::tcMonth;
     TDateMark mark = ask(first);
     if (!month) return mark;
-    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first) + ": " + mark.Hint;
+    if (!mark.Hint.empty()) mark.Hint = FormatLongDate(first, names) + ": " + mark.Hint;
     for (TDateTime date = first + 1; date <= last; ++date) {
         const TDateMark m = ask(date);
         mark.Bold = mark.Bold || m.Bold;
@@ -300,7 +306,8 @@ TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDat
         if (m.TextColor != mark.TextColor) mark.TextColor = clNone;
         if (m.Color != mark.Color) mark.Color = clNone;
         if (!m.Hint.empty())
-            mark.Hint += (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date) + ": " + m.Hint;
+            mark.Hint +=
+                (mark.Hint.empty() ? "" : "\n") + FormatLongDate(date, names) + ": " + m.Hint;
     }
     return mark;
 }

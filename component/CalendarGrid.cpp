@@ -149,7 +149,7 @@ int TCalendarGrid::DaysInMonth(int year, int month) const {
 }
 
 int TCalendarGrid::DaysInShownMonth() const {
-    return DaysInMonth(FYear, FMonth);
+    return DaysInMonth(FCurrentYear, FCurrentMonth);
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
@@ -170,24 +170,28 @@ const TCalendarPage& TCalendarGrid::MonthPage(int index) const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
     if (!monthView || index < 0 || index >= MonthCount()) index = 0;
     const int shown = FirstShownIndex() + index;
-    const int year = monthView ? shown / 12 : FYear, month = monthView ? shown % 12 + 1 : 0;
-    const bool dateMonth = year == FYear && month == FMonth;
-    const TCalendarPageSource source{
-        FCalendarView,
-        year,
-        month,
-        FOffsets[static_cast<std::size_t>(index)],
-        monthView ? (dateMonth ? DaysInShownMonth() : DaysInMonth(year, month)) : 0,
-        FCalOptions,
-        FStartOfWeek,
-        FWeekNumberRule,
-        FMinDate,
-        FMaxDate,
-        !monthView || index == 0,
-        !monthView || index == MonthCount() - 1};
+    const int year = shown / 12, month = monthView ? shown % 12 + 1 : 0;
+    const TCalendarPageSource source{FCalendarView,
+                                     year,
+                                     month,
+                                     FOffsets[static_cast<std::size_t>(index)],
+                                     !monthView ? 0
+                                     : year == FCurrentYear && month == FCurrentMonth
+                                         ? DaysInShownMonth()
+                                         : DaysInMonth(year, month),
+                                     FCalOptions,
+                                     FStartOfWeek,
+                                     FWeekNumberRule,
+                                     FMinDate,
+                                     FMaxDate,
+                                     !monthView || index == 0,
+                                     !monthView || index == MonthCount() - 1};
+    const TFormatSettings& names = LocaleSettings();
     TCalendarPage& page = FPages[static_cast<std::size_t>(index)];
-    if (!page.Shows(source)) page.Build(source, [this](int y, int m) { return DaysInMonth(y, m); });
-    page.Select(!monthView ? FMonth : dateMonth ? FDay : 0);
+    if (!page.Shows(source, names))
+        page.Build(source, names, [this](int y, int m) { return DaysInMonth(y, m); });
+    // The selected date's cell, where this page shows it.
+    page.Select(year != FYear ? 0 : !monthView ? FMonth : month == FMonth ? FDay : 0);
     page.SetSpan(FShownSpan[0], FShownSpan[1]);
     return page;
 }
@@ -311,6 +315,14 @@ void TCalendarGrid::StoreDate(TDateTime date, int year, int month, int day) {
     FYear = year;
     FMonth = month;
     FDay = day;
+    StoreCurrent(date, year, month, day);
+}
+
+void TCalendarGrid::StoreCurrent(TDateTime date, int year, int month, int day) {
+    FCurrentDate = date;
+    FCurrentYear = year;
+    FCurrentMonth = month;
+    FCurrentDay = day;
 }
 
 int TCalendarGrid::GetDatePart(int index) const {
@@ -341,7 +353,7 @@ void TCalendarGrid::SetDatePart(int index, int value) {
             m = value;
             break;
         case dpDay:
-            if (value > DaysInShownMonth() || value == d) return;
+            if (value > DaysInMonth(y, m) || value == d) return;
             d = value;
             break;
         default:
@@ -357,7 +369,14 @@ void TCalendarGrid::SetDatePart(int index, int value) {
 
 void TCalendarGrid::SetSelectedDate(TDateTime date) {
     date = std::trunc(date);
-    if (date == FDate) return;
+    if (date == FDate) {
+        // Selected again: the page that showed another month comes back to it.
+        if (FCurrentDate != FDate) {
+            StoreCurrent(FDate, FYear, FMonth, FDay);
+            PlaceDate(false);
+        }
+        return;
+    }
     std::uint16_t y, m, d;
     DecodeDate(date, y, m, d);
     // The selected date stays inside 0001-01-01 .. 9999-12-31.
@@ -368,6 +387,12 @@ void TCalendarGrid::SetSelectedDate(TDateTime date) {
     StoreDate(date, y, m, d);
     PlaceDate(sameMonth && FCalendarView == TCalendarView::cvMonthView);
     DoChange();
+}
+
+void TCalendarGrid::SetDate(TDateTime date) {
+    // Written so that NaN fails too.
+    if (!(date == date)) return;
+    SetSelectedDate(std::clamp(std::trunc(date), FMinDate, FMaxDate));
 }
 
 void TCalendarGrid::StepMonth(int step) {
@@ -414,11 +439,11 @@ void TCalendarGrid::SetFirstShown(int monthIndex) {
     FFirstMonth = monthIndex % 12 + 1;
 }
 
-void TCalendarGrid::FollowDate() {
-    const int date = DateMonthIndex();
+void TCalendarGrid::FollowCurrentDay() {
+    const int date = CurrentMonthIndex();
     int first = FFirstYear * 12 + FFirstMonth - 1;
-    // A date just past the last month shown brings as many months on; one further away comes
-    // first, as a date before the first month does.
+    // A day just past the last month shown brings as many months on; one further away comes
+    // first, as a day before the first month does.
     if (date < first || date >= first + 2 * MonthCount())
         first = date;
     else if (date >= first + MonthCount())
@@ -434,18 +459,16 @@ void TCalendarGrid::LastShownMonth(int& year, int& month) const {
 }
 
 void TCalendarGrid::PlaceDate(bool update) {
-    const int page = FFirstYear * 12 + FFirstMonth - 1;
-    FollowDate();
+    FollowCurrentDay();
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    if (monthView && MonthCount() > 1 && FFirstYear * 12 + FFirstMonth - 1 != page) update = false;
     for (int i = 0; i < (monthView ? MonthCount() : 1); ++i) {
         const int shown = FirstShownIndex() + i;
         FOffsets[static_cast<std::size_t>(i)] = FirstDayOffsetOf(shown / 12, shown % 12 + 1);
     }
 
-    // The date's cell in its month.
-    const int index = monthView ? DateMonthIndex() - FirstShownIndex() : 0;
-    TGridCoord cell = MonthPage(index).SelectedCell();
+    // The current day's cell in its month.
+    const int index = monthView ? CurrentMonthIndex() - FirstShownIndex() : 0;
+    TGridCoord cell = MonthPage(index).PlaceOf(monthView ? FCurrentDay : FCurrentMonth);
     cell.X += index % FMonthColumns * (TCalendarPage::Cols - 1 + WeekColumns());
     cell.Y += index / FMonthColumns * TCalendarPage::Rows;
     {
@@ -458,11 +481,12 @@ void TCalendarGrid::PlaceDate(bool update) {
         MoveColRow(cell.X, cell.Y, false, false);
     }
     ShowSpan(true);
-    if (update)
+    // Cells that stand for other dates than before paint anew, whatever the caller knew.
+    const std::array<int, 6> shown = ShownCells();
+    if (update && shown == FAnnouncedCells)
         Update();
     else
         Invalidate();
-    const std::array<int, 7> shown = ShownCells();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
     if (FirstShownIndex() != FToldPage) {
@@ -482,6 +506,33 @@ void TCalendarGrid::DoChange() {
 
 int TCalendarGrid::GetWeekNumber() const {
     return WeekOfDate(FDate);
+}
+
+// ==== Page shown ==========================================================================
+
+bool TCalendarGrid::ShowsSelectedDate() const {
+    if (FCalendarView != TCalendarView::cvMonthView) return FCurrentYear == FYear;
+    const int first = FirstShownIndex(), date = DateMonthIndex();
+    return first <= date && date < first + MonthCount();
+}
+
+void TCalendarGrid::ShowPage(int year, int month) {
+    // Counted in months from January of year 0, so that month may run past either end of its
+    // year; then kept inside 0001-01 .. 9999-12.
+    const long months = std::clamp(12L * year + (month - 1), 12L * 1, 12L * 9999 + 11);
+    const int y = static_cast<int>(months / 12), m = static_cast<int>(months % 12) + 1;
+    const int day = std::min(FCurrentDay, DaysInMonth(y, m));
+    const TDateTime wanted =
+        EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+                   static_cast<std::uint16_t>(day));
+    const TDateTime date = std::clamp(wanted, FMinDate, FMaxDate);
+    const int page = FirstShownIndex();
+    SetFirstShown(static_cast<int>(months));
+    if (date == FCurrentDate && FirstShownIndex() == page) return;
+    std::uint16_t dy, dm, dd;
+    DecodeDate(date, dy, dm, dd);
+    StoreCurrent(date, dy, dm, dd);
+    PlaceDate(false);
 }
 
 // ==== Span of days ========================================================================
@@ -582,8 +633,9 @@ void TCalendarGrid::TellSpan() {
 
 String TCalendarGrid::DefaultAccessibleDescription() const {
     if (!FMultiSelect) return {};
-    const String first = FormatLongDate(SelStart());
-    return SelStart() == SelEnd() ? first : first + " \u2013 " + FormatLongDate(SelEnd());
+    const TFormatSettings& names = LocaleSettings();
+    const String first = FormatLongDate(SelStart(), names);
+    return SelStart() == SelEnd() ? first : first + " \u2013 " + FormatLongDate(SelEnd(), names);
 }
 
 // ==== Date range ==========================================================================
@@ -825,15 +877,17 @@ void TCalendarGrid::Click() {
     const TCalendarCell cell = CellAt(Col(), Row());
     if (FCalendarView == TCalendarView::cvMonthView) {
         // A press with MultiSelect has selected already.
-        if (FDragging || cell.Caption.empty()) return;
-        if (PlaceOfCell(Col(), Row()).Month == DateMonthIndex() - FirstShownIndex())
-            SetDatePart(dpDay, cell.Day);
-        else
-            SetSelectedDate(cell.First);
+        if (FDragging || cell.Caption.empty() || !cell.HasDate) return;
+        SetSelectedDate(cell.First);
         return;
     }
     if (!cell.HasDate) return;
     const int day = FDay, length = static_cast<int>(cell.Last - cell.First) + 1;
+    // A month of a year the page shows in place of the selected date's: its day, in one change.
+    if (FCurrentYear != FYear) {
+        SetSelectedDate(std::clamp(cell.First + std::min(day, length) - 1, FMinDate, FMaxDate));
+        return;
+    }
     // The day that the month gives, moved into the range where only part of the month lies
     // in it; then one change instead of the day's and the month's.
     if (SelectInRange(cell.First + std::min(day, length) - 1, day - length)) return;
@@ -861,7 +915,7 @@ void TCalendarGrid::PreviousDay() {
 }
 
 void TCalendarGrid::NextDay() {
-    if (FDay < DaysInShownMonth())
+    if (FDay < DaysInMonth(FYear, FMonth))
         SetDatePart(dpDay, FDay + 1);
     else
         SetSelectedDate(FDate + 1);
@@ -884,8 +938,13 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
         default:
             break;
     }
+    // Used, even where the action then fails: it goes no further. The designed Left and Right
+    // leave the key as it came, as designed.
+    if (action == TCalendarAction::caGridBack || action == TCalendarAction::caGridForward)
+        KeyUsed();
+    else
+        key = 0;
     PerformAction(action);
-    if (action != TCalendarAction::caGridBack && action != TCalendarAction::caGridForward) key = 0;
 }
 
 void TCalendarGrid::PerformAction(TCalendarAction action) {
@@ -932,13 +991,13 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
     using enum TCalendarAction;
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
     auto days = [this](int count) -> std::optional<TDateTime> {
-        const TDateTime date = FDate + count;
+        const TDateTime date = FCurrentDate + count;
         if (date < FirstDay || date > LastDay) return std::nullopt;
         return date;
     };
     // The day's place in its week row, and the month's in its row of the year view.
-    const int weekday = (DayOfWeek(FDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
-    const int monthInRow = (FMonth - 1) % 4;
+    const int weekday = (DayOfWeek(FCurrentDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
+    const int monthInRow = (FCurrentMonth - 1) % 4;
     switch (action) {
         case caCellBack:
             return monthView ? days(-1) : MonthsAway(-1);
@@ -961,19 +1020,21 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
         case caRowEnd:
             return monthView ? days(6 - weekday) : MonthsAway(3 - monthInRow);
         case caPageStart:
-            return monthView ? days(1 - FDay) : MonthsAway(1 - FMonth);
+            return monthView ? days(1 - FCurrentDay) : MonthsAway(1 - FCurrentMonth);
         case caPageEnd:
-            return monthView ? days(DaysInShownMonth() - FDay) : MonthsAway(12 - FMonth);
+            return monthView ? days(DaysInShownMonth() - FCurrentDay)
+                             : MonthsAway(12 - FCurrentMonth);
         default:
             return std::nullopt;
     }
 }
 
 std::optional<TDateTime> TCalendarGrid::MonthsAway(int months) const {
-    const int index = FYear * 12 + FMonth - 1 + months;  // months since January of year 0
+    const int index =
+        FCurrentYear * 12 + FCurrentMonth - 1 + months;  // months since January of year 0
     const int year = index / 12, month = index % 12 + 1;
     if (year < 1 || year > 9999) return std::nullopt;
-    const int day = std::min(FDay, DaysInMonth(year, month));
+    const int day = std::min(FCurrentDay, DaysInMonth(year, month));
     return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                       static_cast<std::uint16_t>(day));
 }
@@ -990,14 +1051,24 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         ~ClearFlags() { grid.FReleaseEndsDblClick = grid.FSpanPress = grid.FDragging = false; }
     } clear{*this};
     TCustomGrid::MouseUp(button, shift, x, y);
-    if (button != TMouseButton::mbLeft || !FCalOptions.Contains(TCalOption::coShowTrailingDays))
-        return;
+    if (button != TMouseButton::mbLeft) return;
     int col, row;
     MouseToCell(x, y, col, row);
-    // A drag over the days ends where it is; a trailing day that shows no number (between
-    // two months shown) takes no click.
-    if (row <= 0 || col < 0 || !IsTrailingCell(col, row) || FReleaseEndsDblClick || FDragging ||
-        CellAt(col, row).Caption.empty() || !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
+    if (row <= 0 || col < 0 || FReleaseEndsDblClick) return;
+    // Taken first: a trailing day's click shows its month, and other days in the cells.
+    const TCalendarCell cell = CellAt(col, row);
+    SelectTrailingDay(col, row);
+    // Told of once the click has done its work: the day it leaves selected.
+    if (OnDayClick && FCalendarView == TCalendarView::cvMonthView && cell.HasDate &&
+        !cell.Caption.empty() && cell.First == FDate)
+        OnDayClick(this, FDate);
+}
+
+// A drag over the days ends where it is; a trailing day that shows no number (between two
+// months shown) takes no click.
+void TCalendarGrid::SelectTrailingDay(int col, int row) {
+    if (FDragging || !IsTrailingCell(col, row) || CellAt(col, row).Caption.empty() ||
+        !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
     if (!TryCellToDate(col, row, date) || !DateInRange(date)) return;
@@ -1015,10 +1086,18 @@ TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
 }
 
 bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
-    if (!OnGetDateMark) return false;
     const TCalendarCell& cell = CellAt(col, row);
-    if (!cell.ShowsMark()) return false;
-    mark = CellMark(cell, [this](TDateTime date) { return AskDateMark(date); });
+    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && cell.Week != 0)) {
+        if (!OnGetHeadingMark) return false;
+        // A copy: the handler may change the grid, and with it the page.
+        const TCalendarCell heading = cell;
+        mark = TDateMark{};
+        OnGetHeadingMark(const_cast<TCalendarGrid*>(this), heading, mark);
+        return true;
+    }
+    if (!OnGetDateMark || !cell.ShowsMark()) return false;
+    mark = CellMark(
+        cell, [this](TDateTime date) { return AskDateMark(date); }, LocaleSettings());
     return true;
 }
 
@@ -1062,6 +1141,16 @@ void TCalendarGrid::HintShow(THintInfo& info) {
 
 // ==== Painting ============================================================================
 
+const TFormatSettings& TCalendarGrid::LocaleSettings() const {
+    return FLocaleSettings ? *FLocaleSettings : FormatSettings();
+}
+
+void TCalendarGrid::SetLocaleSettings(std::optional<TFormatSettings> settings) {
+    FLocaleSettings.reset();
+    if (settings) FLocaleSettings = std::make_unique<TFormatSettings>(std::move(*settings));
+    LocaleChanged();
+}
+
 void TCalendarGrid::LocaleChanged() {
     Invalidate();
     NotifyAccessible(TAccessibleEvent::aeCellsChanged);
@@ -1071,6 +1160,12 @@ void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
     const TCalendarCell& cell = CellAt(col, row);
     // The headings of the months after the first are painted as the first month's.
     if (cell.Heading()) state.Include(TGridDrawFlag::gdFixed);
+    // The selected date's cell shows the selection. The current cell is that cell until the
+    // page shows another month or another current day (ShowPage): then it only shows the focus.
+    if (cell.Selected)
+        state.Include(TGridDrawFlag::gdSelected);
+    else
+        state.Exclude(TGridDrawFlag::gdSelected);
     // Copied: a handler may change the grid, and with it the page.
     const String text = cell.Caption;
     if (OnDrawCalendarCell) {

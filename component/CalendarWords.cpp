@@ -14,27 +14,27 @@ const TFormatSettings& English() {
     return english;
 }
 
-const String& Shown(String TFormatSettings::*word) {
-    const String& shown = FormatSettings().*word;
+const String& Shown(const TFormatSettings& names, String TFormatSettings::*word) {
+    const String& shown = names.*word;
     return shown.empty() ? English().*word : shown;
 }
 
 }  // namespace
 
-const String& CalendarWord(String TCalendarWords::*word) {
-    const String& shown = FormatSettings().CalendarWords.*word;
+const String& CalendarWord(const TFormatSettings& names, String TCalendarWords::*word) {
+    const String& shown = names.CalendarWords.*word;
     return shown.empty() ? English().CalendarWords.*word : shown;
 }
 
-String WeekName(int week) {
-    const String& format = Shown(&TFormatSettings::WeekNameFormat);
+String WeekName(int week, const TFormatSettings& names) {
+    const String& format = Shown(names, &TFormatSettings::WeekNameFormat);
     const std::size_t at = format.find("%d");
     if (at == String::npos) return format;
-    return format.substr(0, at) + IntToLocaleStr(week) + format.substr(at + 2);
+    return format.substr(0, at) + IntToLocaleStr(week, names) + format.substr(at + 2);
 }
 
-String TodayName() {
-    return Shown(&TFormatSettings::TodayName);
+String TodayName(const TFormatSettings& names) {
+    return Shown(names, &TFormatSettings::TodayName);
 }
 
 }  // namespace wy

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The words the calendar says, in the language of the locale's lists (vcl::FormatSettings).
+// The words the calendar says, in the language of the names it shows (the grid's
+// LocaleSettings: the platform's vcl::FormatSettings unless a program gave it its own).
 // Internal to the calendar.
 #pragma once
 
@@ -7,11 +8,12 @@
 
 namespace wy {
 
-// One of the calendar's words in the lists in force; in English where a program's own lists
+// One of the calendar's words in the lists given; in English where a program's own lists
 // leave it empty.
-const vcl::String& CalendarWord(vcl::String vcl::TCalendarWords::*word);
-// A week's name ("week 51", "Woche 51"), its number in the locale's digits.
-vcl::String WeekName(int week);
-vcl::String TodayName();
+const vcl::String& CalendarWord(const vcl::TFormatSettings& names,
+                                vcl::String vcl::TCalendarWords::*word);
+// A week's name ("week 51", "Woche 51"), its number in the lists' digits.
+vcl::String WeekName(int week, const vcl::TFormatSettings& names);
+vcl::String TodayName(const vcl::TFormatSettings& names);
 
 }  // namespace wy

@@ -8,11 +8,13 @@
 //   Title bar
 //   Colours and fonts
 //   Painting
+//   Size
 #include "wyntra/calendar/WyCalendar.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "wyntra/vcl/rtl/Locale.h"
 
@@ -141,8 +143,8 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
     FGrid->OnSelectionChange = TNotifyEvent(this, &TWyCalendar::GridSelectionChange);
-    FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
+    FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
     FGrid->OnActivate = TNotifyEvent(this, &TWyCalendar::GridActivate);
 
@@ -350,6 +352,9 @@ void TWyCalendar::SetOptions(TCalendarOptions value) {
     if (changed(TCalOption::coAllowViewChange))
         FTitleButton->SetButtonEnabled(value.Contains(TCalOption::coAllowViewChange));
     FGrid->SetCalOptions(value);
+    if (changed(TCalOption::coShowWeekNumbers) || changed(TCalOption::coShowTitle) ||
+        changed(TCalOption::coShowNavButtons))
+        PreferredSizeChanged();
 }
 
 TCalendarView TWyCalendar::GetViewStyle() const {
@@ -421,6 +426,7 @@ void TWyCalendar::GridPageChange(TObject*) {
     if (!FTitleButton) return;  // not yet made
     UpdateTitle();
     UpdateArrows();
+    if (OnPageChange) OnPageChange(this);
 }
 
 void TWyCalendar::GridViewChange(TObject*) {
@@ -433,14 +439,15 @@ void TWyCalendar::GridViewChange(TObject*) {
 }
 
 void TWyCalendar::UpdateTitle() {
-    auto monthTitle = [](int year, int month) {
-        return FormatSettings().LongMonthNames[static_cast<std::size_t>(month - 1)] + " " +
-               IntToLocaleStr(year);
+    const TFormatSettings& names = FGrid->LocaleSettings();
+    auto monthTitle = [&names](int year, int month) {
+        return names.LongMonthNames[static_cast<std::size_t>(month - 1)] + " " +
+               IntToLocaleStr(year, names);
     };
-    String text = IntToLocaleStr(FGrid->Year());
+    String text = IntToLocaleStr(FGrid->ShownYear(), names);
     if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
         // Several months: the first and the last shown.
-        text = monthTitle(FGrid->FirstShownYear(), FGrid->FirstShownMonth());
+        text = monthTitle(FGrid->ShownYear(), FGrid->ShownMonth());
         if (FGrid->MonthCount() > 1) {
             int year, month;
             FGrid->LastShownMonth(year, month);
@@ -456,14 +463,14 @@ void TWyCalendar::UpdateTitle() {
 // the encoder's ends there is none to step to: the arrow stays, and its step raises.
 void TWyCalendar::UpdateArrows() {
     if (!FPrevButton || !FNextButton) return;
-    const auto y = static_cast<std::uint16_t>(FGrid->Year());
+    const auto y = static_cast<std::uint16_t>(FGrid->ShownYear());
     TDateTime first, last;
     if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
         // From the first day of the first month shown to the last day of the last.
         int lastYear, lastMonth;
         FGrid->LastShownMonth(lastYear, lastMonth);
-        first = EncodeDate(static_cast<std::uint16_t>(FGrid->FirstShownYear()),
-                           static_cast<std::uint16_t>(FGrid->FirstShownMonth()), 1);
+        first = EncodeDate(static_cast<std::uint16_t>(FGrid->ShownYear()),
+                           static_cast<std::uint16_t>(FGrid->ShownMonth()), 1);
         last = EncodeDate(static_cast<std::uint16_t>(lastYear),
                           static_cast<std::uint16_t>(lastMonth), 1) +
                FGrid->DaysInMonth(lastYear, lastMonth) - 1;
@@ -477,9 +484,19 @@ void TWyCalendar::UpdateArrows() {
 
 void TWyCalendar::LocaleChanged() {
     TCustomPanel::LocaleChanged();
+    NamesChanged();
+}
+
+void TWyCalendar::SetLocaleSettings(std::optional<TFormatSettings> settings) {
+    FGrid->SetLocaleSettings(std::move(settings));
+    NamesChanged();
+}
+
+void TWyCalendar::NamesChanged() {
     UpdateTitle();
     // The buttons are named in the new language.
     for (TCalendarButton* b : {FPrevButton, FTitleButton, FNextButton}) b->AccessibleTextChanged();
+    PreferredSizeChanged();
 }
 
 void TWyCalendar::LayoutDirectionChanged() {
@@ -599,6 +616,7 @@ void TWyCalendar::FontChanged() {
     FTitleButton->SetFont(Font());
     for (TCalendarButton* b : {FTitleButton, FPrevButton, FNextButton})
         b->SetTextColor(FColors->TitleTextColor());
+    PreferredSizeChanged();
 }
 
 // ==== Painting ============================================================================
@@ -624,17 +642,35 @@ String FirstLetters(const String& text, int count) {
     return text.substr(0, end);
 }
 
+// Whether the seven forms of the day names tell the days apart.
+bool Distinct(const std::array<String, 7>& form) {
+    for (std::size_t d = 0; d < 7; ++d)
+        for (std::size_t e = d + 1; e < 7; ++e)
+            if (form[d] == form[e]) return false;
+    return true;
+}
+
+std::array<String, 7> TwoLetters(const TFormatSettings& names) {
+    std::array<String, 7> form;
+    for (std::size_t d = 0; d < 7; ++d) form[d] = FirstLetters(names.ShortDayNames[d], 2);
+    return form;
+}
+
+// The designed size of a new panel, which its preferred size never goes below.
+constexpr int DesignedWidth = 158, DesignedHeight = 170;
+
 }  // namespace
 
 const TWyCalendar::TFitted& TWyCalendar::Fitted(int width) const {
-    const TFormatSettings& names = FormatSettings();
+    const TFormatSettings& names = FGrid->LocaleSettings();
     const TFont& font = *Font();
     if (FFitted.Width == width && FFitted.FontName == font.Name() &&
         FFitted.FontHeight == font.Height() && FFitted.FontStyle == font.Style().Bits() &&
-        FFitted.ShortNames == names.ShortDayNames && FFitted.Digits == names.Digits)
+        FFitted.ShortNames == names.ShortDayNames && FFitted.Digits == names.Digits &&
+        FFitted.Names == FHeadingNames)
         return FFitted;
     FFitted = {width,        font.Name(), font.Height(), font.Style().Bits(), names.ShortDayNames,
-               names.Digits, {},          font.Height(), font.Height()};
+               names.Digits, {},          font.Height(), font.Height(),       FHeadingNames};
 
     // Measured with a pixel to spare on either side; the canvas keeps the font it had.
     TCanvas& canvas = *FGrid->Canvas();
@@ -658,35 +694,40 @@ const TWyCalendar::TFitted& TWyCalendar::Fitted(int width) const {
     };
 
     using TForm = std::array<String, 7>;
-    TForm twoLetters;
-    for (std::size_t d = 0; d < 7; ++d) twoLetters[d] = FirstLetters(names.ShortDayNames[d], 2);
     // Two letters do not always tell the days apart: Arabic names all begin with the same
     // article, and narrow names repeat (T, T).
-    auto distinct = [](const TForm& form) {
-        for (std::size_t d = 0; d < 7; ++d)
-            for (std::size_t e = d + 1; e < 7; ++e)
-                if (form[d] == form[e]) return false;
-        return true;
-    };
+    const TForm twoLetters = TwoLetters(names);
+    // The forms in the order the heading tries them, from the one it asks for.
+    std::vector<const TForm*> forms;
+    switch (FHeadingNames) {
+        case THeadingNames::hnLong:
+            forms = {&names.LongDayNames, &names.ShortDayNames, &twoLetters, &names.NarrowDayNames};
+            break;
+        case THeadingNames::hnNarrow:
+            forms = {&names.NarrowDayNames, &twoLetters, &names.ShortDayNames};
+            break;
+        default:
+            forms = {&names.ShortDayNames, &twoLetters, &names.NarrowDayNames};
+            break;
+    }
     const TForm* heading = nullptr;
-    for (const TForm* form :
-         {&names.ShortDayNames, &std::as_const(twoLetters), &names.NarrowDayNames})
-        if (distinct(*form) && allFit(*form)) {
+    for (const TForm* form : forms)
+        if (Distinct(*form) && allFit(*form)) {
             heading = form;
             break;
         }
     if (!heading) {
-        heading = distinct(names.NarrowDayNames) ? &names.NarrowDayNames
-                  : distinct(twoLetters)         ? &std::as_const(twoLetters)
+        heading = Distinct(names.NarrowDayNames) ? &names.NarrowDayNames
+                  : Distinct(twoLetters)         ? &twoLetters
                                                  : &names.ShortDayNames;
         FFitted.HeadingHeight = fittingHeight(*heading);
     }
-    FFitted.HeadingNames = *heading;
+    if (FHeadingNames != THeadingNames::hnNone) FFitted.HeadingNames = *heading;
 
     // Every day and week number there is, in the locale's digits.
     std::array<String, 53> numbers;
     for (std::size_t n = 0; n < numbers.size(); ++n)
-        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1);
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1, names);
     canvas.Font().Assign(&font);
     if (!allFit(numbers)) FFitted.NumberHeight = fittingHeight(numbers);
     canvas.Font().Assign(&kept);
@@ -718,6 +759,74 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
         }
     }
     PaintCalendarCell(*FGrid->Canvas(), cell, shown, rect, state, marked ? &mark : nullptr, look);
+}
+
+// ==== Size ================================================================================
+
+void TWyCalendar::SetHeadingNames(THeadingNames value) {
+    if (value == FHeadingNames) return;
+    FHeadingNames = value;
+    FGrid->InvalidateRow(0);
+    PreferredSizeChanged();
+}
+
+bool TWyCalendar::GetPreferredSize(int& width, int& height) const {
+    NeededSize(false, width, height);
+    width = std::max(width, DesignedWidth);
+    height = std::max(height, DesignedHeight);
+    return true;
+}
+
+bool TWyCalendar::GetMinimumSize(int& width, int& height) const {
+    NeededSize(false, width, height);
+    return true;
+}
+
+// Measured in the panel's font, as the grid paints. Tight, a day cell holds its number inside
+// the two frames drawn around it, and a heading cell (which has none) its name in the shortest
+// form that still tells the days apart, with the pixel to spare on either side that Fitted
+// asks: nothing is painted in a smaller font. Comfortable, every cell holds its text, the
+// heading's names as HeadingNames asks, with room to spare.
+void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
+    TCanvas canvas;
+    canvas.Font().Assign(Font());
+    const TFormatSettings& names = FGrid->LocaleSettings();
+    auto widest = [&](const auto& texts) {
+        int w = 0;
+        for (const String& text : texts) w = std::max(w, canvas.TextWidth(text));
+        return w;
+    };
+    std::array<String, 53> numbers;
+    for (std::size_t n = 0; n < numbers.size(); ++n)
+        numbers[n] = IntToLocaleStr(static_cast<int>(n) + 1, names);
+    const std::array<String, 7> twoLetters = TwoLetters(names);
+    const int heading = comfortable && FHeadingNames == THeadingNames::hnLong
+                            ? widest(names.LongDayNames)
+                        : comfortable || !Distinct(twoLetters) ? widest(names.ShortDayNames)
+                                                               : widest(twoLetters);
+    const int number = widest(numbers);
+    const int cellWidth =
+        comfortable ? std::max(number, heading) + 8 : std::max(number + 4, heading + 2);
+    const int cellHeight = canvas.TextHeight("0") + (comfortable ? 6 : 4);
+    const int columns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7;
+    // The year view's four columns of month names.
+    std::array<String, 12> months;
+    for (std::size_t m = 0; m < 12; ++m)
+        months[m] = CharLength(names.LongMonthNames[m]) > 4 ? names.ShortMonthNames[m] + "."
+                                                            : names.LongMonthNames[m];
+    width = std::max(columns * cellWidth, 4 * (widest(months) + (comfortable ? 8 : 4)));
+    height = 7 * cellHeight;
+    if (GetOptions().Contains(TCalOption::coShowTitle)) {
+        canvas.Font().Assign(FTitleButton->Font());
+        int title =
+            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
+        if (GetOptions().Contains(TCalOption::coShowNavButtons))
+            title += FPrevButton->Width() + FNextButton->Width();
+        width = std::max(width, title);
+        height += FTitlePanel->Height();
+    }
+    width += 2 * BorderWidth();
+    height += 2 * BorderWidth();
 }
 
 }  // namespace wy

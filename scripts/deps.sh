@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that the build, the tests, the demo, the Debian package
-# (dpkg-dev and file work out its dependencies) and the API reference need. As root it runs
+# Installs the Debian packages that the build, the tests (a headless Weston with Qt's Wayland
+# plugin for one run of the Qt example), the demo, the Debian package (dpkg-dev and file work
+# out its dependencies) and the API reference need. As root it runs
 # apt-get itself; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
+  weston qt6-wayland
   at-spi2-core dbus python3-pyatspi
   orca
   fonts-dejavu-core fonts-dejavu-extra

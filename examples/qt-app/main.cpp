@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A Qt main window with a date field above a Wyntra calendar: the day picked in the calendar
-// goes into the field, which also echoes to standard output. Ctrl+Q quits.
+// A Qt main window with a date field above a Wyntra calendar widget: the day picked in the
+// calendar goes into the field, which also echoes to standard output. Ctrl+Q quits.
 #include <QAction>
 #include <QApplication>
-#include <QDate>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include "wyntra/calendar/WyCalendar.h"
-#include "wyntra/qt/ControlWidget.h"
+#include "wyntra/qt/CalendarWidget.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,20 +19,18 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(central);
     auto* field = new QLineEdit(central);
     field->setPlaceholderText("Pick a day");
-    auto* slot = new wyntra::ControlWidget(central);
+    auto* calendar = new wyntra::CalendarWidget(central);
     layout->addWidget(field);
-    layout->addWidget(slot, 1);
+    layout->addWidget(calendar, 1);
     window.setCentralWidget(central);
 
     QObject::connect(field, &QLineEdit::textChanged,
                      [](const QString& text) { QTextStream(stdout) << text << Qt::endl; });
-    auto* calendar = slot->createControl<wy::TWyCalendar>();
-    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
-    calendar->OnChange = [calendar, field](vcl::TObject*) {
-        QDate date(calendar->Year(), calendar->Month(), calendar->Day());
-        field->setText(date.toString(Qt::ISODate));
+    auto showDate = [calendar, field] {
+        field->setText(calendar->selectedDate().toString(Qt::ISODate));
     };
-    calendar->OnChange(calendar);
+    QObject::connect(calendar, &wyntra::CalendarWidget::selectionChanged, field, showDate);
+    showDate();
 
     auto* quit = new QAction(&window);
     quit->setShortcut(QKeySequence::Quit);

@@ -214,6 +214,18 @@ void TControl::RequestAlign() {
     if (FParent && !FDestroyingControl) FParent->Realign();
 }
 
+bool TControl::GetPreferredSize(int&, int&) const {
+    return false;
+}
+
+bool TControl::GetMinimumSize(int&, int&) const {
+    return false;
+}
+
+void TControl::PreferredSizeChanged() {
+    if (FParent && !FDestroyingControl) FParent->ChildPreferredSizeChanged(this);
+}
+
 void TControl::SyncHostGeometry() {
     if (!FHost) return;
     // A window is placed by its frame and sized by its client area; a child by its place in

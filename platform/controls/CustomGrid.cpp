@@ -647,6 +647,7 @@ void TCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
         default:
             return;
     }
+    KeyUsed();
     topLeft.X = std::clamp(topLeft.X, FFixedCols, HorzAxis().MaxFirst());
     topLeft.Y = std::clamp(topLeft.Y, FFixedRows, VertAxis().MaxFirst());
     if (!(topLeft == FTopLeft)) {

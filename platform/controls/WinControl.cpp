@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "wyntra/vcl/controls/Application.h"
 #include "wyntra/vcl/controls/Form.h"
@@ -340,17 +341,34 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) co
     return nullptr;
 }
 
-bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
-    bool taken = false;
+// Set by KeyUsed during the KeyDown of the key being handled. Kept outside the control, which
+// a handler may free; a handler that hands another key to another control nests.
+namespace {
+bool gKeyUsed = false;
+}  // namespace
+
+void TWinControl::KeyUsed() {
+    gKeyUsed = true;
+}
+
+TKeyFate TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    TKeyFate fate = TKeyFate::kfLeft;
+    const bool outer = std::exchange(gKeyUsed, false);
+    struct Restore {
+        bool value;
+        ~Restore() { gKeyUsed = value; }
+    } restore{outer};
     GuardMessage(this, [&] {
         // Taken first: a handler may free this control.
         TCustomForm* form = ParentForm();
         KeyDown(key, shift);
+        if (!key || gKeyUsed) fate = TKeyFate::kfUsed;
         // Alt+letter belongs to the whole form, whichever control has the focus.
-        if (form && key && shift.Contains(TShiftFlag::ssAlt) && !shift.Contains(TShiftFlag::ssCtrl))
-            taken = form->DialogChar(key);
+        if (form && key && shift.Contains(TShiftFlag::ssAlt) &&
+            !shift.Contains(TShiftFlag::ssCtrl) && form->DialogChar(key))
+            fate = TKeyFate::kfAccelerator;
     });
-    return taken;
+    return fate;
 }
 
 bool TWinControl::DialogChar(std::uint16_t key) {

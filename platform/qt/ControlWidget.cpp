@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QResizeEvent>
 
 #include "wyntra/vcl/controls/Application.h"
@@ -35,6 +36,9 @@ public:
 protected:
     // The Qt window around the widget decides about activation.
     void VisibleChanged() override { TWinControl::VisibleChanged(); }
+    void ChildPreferredSizeChanged(vcl::TControl*) override {
+        if (FWidget) FWidget->updateGeometry();
+    }
 
 private:
     ControlWidget* FWidget;
@@ -43,6 +47,7 @@ private:
 ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent) {
     vcl::Application()->Initialize();
     m_root = new ControlWidgetRoot(this);
+    connect(qApp, &QApplication::focusChanged, this, &ControlWidget::FocusChanged);
 }
 
 ControlWidget::~ControlWidget() {
@@ -91,7 +96,28 @@ vcl::TWinControl* ControlWidget::container() const {
 }
 
 QSize ControlWidget::sizeHint() const {
-    return control() ? m_hint : QWidget::sizeHint();
+    vcl::TControl* hosted = control();
+    if (!hosted) return QWidget::sizeHint();
+    int width, height;
+    return hosted->GetPreferredSize(width, height) ? QSize(width, height) : m_hint;
+}
+
+QSize ControlWidget::minimumSizeHint() const {
+    vcl::TControl* hosted = control();
+    if (!hosted) return QWidget::minimumSizeHint();
+    int width, height;
+    return hosted->GetMinimumSize(width, height) ? QSize(width, height) : sizeHint();
+}
+
+// The hosted form is no window: its active control has the focus only while Qt's focus is
+// in it, so that a grid does not show its focus while another Qt widget (or another window)
+// has the keyboard.
+void ControlWidget::FocusChanged(QWidget*, QWidget* now) {
+    auto* root = static_cast<vcl::TCustomForm*>(m_root);
+    if (!root || !root->ActiveControl()) return;
+    if (now && vcl::qt::WidgetOf(root)->isAncestorOf(now)) return;
+    // The control that lost the focus has asked for its repaint already.
+    vcl::GuardMessage(root, [&] { root->SetActiveControl(nullptr); });
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {

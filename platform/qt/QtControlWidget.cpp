@@ -131,20 +131,29 @@ void QtControlWidget::moveEvent(QMoveEvent*) {
     if (FControl && isWindow()) FControl->HandleMove(x(), y());
 }
 
+// The platform gives a key to the focused control alone. A key it leaves goes on, as Qt passes
+// every key a widget ignores, to the parent widgets: past the widgets of parent controls, which
+// do not hear it again, to the Qt widgets around (a dialog's Escape).
+bool QtControlWidget::KeyIsFor() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused == this || !isAncestorOf(focused);
+}
+
 void QtControlWidget::keyPressEvent(QKeyEvent* e) {
-    if (!FControl) return;
-    if (TWinControl* win = AsWinControl(FControl)) {
-        std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
-        if (key) win->HandleKeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton));
-    }
+    const std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
+    TWinControl* win = KeyIsFor() ? AsWinControl(FControl) : nullptr;
+    if (!key || !win ||
+        win->HandleKeyDown(key, ShiftFrom(e->modifiers(), Qt::NoButton)) == TKeyFate::kfLeft)
+        e->ignore();
 }
 
 void QtControlWidget::keyReleaseEvent(QKeyEvent* e) {
-    if (!FControl) return;
-    if (TWinControl* win = AsWinControl(FControl)) {
-        std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
-        if (key) win->HandleKeyUp(key, ShiftFrom(e->modifiers(), Qt::NoButton));
-    }
+    const std::uint16_t key = VirtualKeyFrom(e->key(), e->modifiers());
+    TWinControl* win = KeyIsFor() ? AsWinControl(FControl) : nullptr;
+    if (key && win)
+        win->HandleKeyUp(key, ShiftFrom(e->modifiers(), Qt::NoButton));
+    else
+        e->ignore();
 }
 
 void QtControlWidget::focusInEvent(QFocusEvent*) {
@@ -189,6 +198,12 @@ QPoint ClientOrigin(const QWidget* widget) {
     if (!host || !host->Control()) return {};
     const TPoint o = host->Control()->ClientOffset();
     return QPoint(o.X, o.Y);
+}
+
+bool InQtWidgetTree(const QWidget* widget) {
+    while (widget && dynamic_cast<const QtControlWidget*>(widget) && !widget->isWindow())
+        widget = widget->parentWidget();
+    return widget && !dynamic_cast<const QtControlWidget*>(widget);
 }
 
 QWidget* WidgetOf(const TControlHost* host) {

@@ -46,6 +46,9 @@ protected:
 
 private:
     QPoint ClientPos(const QMouseEvent* e) const;
+    // Whether a key that reaches the widget is its control's to hear: not when it comes up
+    // from a widget inside that holds the focus.
+    bool KeyIsFor() const;
     // Tells the control when the pointer enters or leaves it, once for each crossing.
     void SetMouseInside(bool inside);
 
@@ -61,6 +64,9 @@ QWidget* WidgetOf(const TControl* control);
 
 // Where the control's client area starts in its widget (past a border it draws outside it).
 QPoint ClientOrigin(const QWidget* widget);
+// Whether the platform's widgets around this one sit in a Qt widget of the application's (a
+// wyntra::ControlWidget) rather than in a window of the platform's own.
+bool InQtWidgetTree(const QWidget* widget);
 
 // The parts of the host interface every kind of host carries out the same way.
 void SetGeometryOf(QWidget* widget, int left, int top, int width, int height);

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "wyntra/qt/Conversions.h"
+
 #include "qt/QtFontLookup.h"
 
 namespace vcl::qt {
@@ -20,82 +22,12 @@ TRegion FromQRegion(const QRegion& region) {
     return r;
 }
 
-namespace {
-
-QPalette::ColorRole SystemRole(unsigned index, QPalette::ColorGroup& group) {
-    group = QPalette::Active;
-    switch (index) {
-        case 0x00:
-            return QPalette::Mid;  // scroll bar
-        case 0x01:
-            return QPalette::Dark;  // desktop background
-        case 0x02:
-            return QPalette::Highlight;  // active caption
-        case 0x03:
-            return QPalette::Mid;  // inactive caption
-        case 0x04:
-            return QPalette::Window;  // menu
-        case 0x05:
-            return QPalette::Base;  // window
-        case 0x06:
-            return QPalette::Shadow;  // window frame
-        case 0x07:
-            return QPalette::WindowText;  // menu text
-        case 0x08:
-            return QPalette::Text;  // window text
-        case 0x09:
-            return QPalette::HighlightedText;  // caption text
-        case 0x0A:
-            return QPalette::Button;  // active border
-        case 0x0B:
-            return QPalette::Button;  // inactive border
-        case 0x0C:
-            return QPalette::Dark;  // application workspace
-        case 0x0D:
-            return QPalette::Highlight;
-        case 0x0E:
-            return QPalette::HighlightedText;
-        case 0x0F:
-            return QPalette::Button;  // button face
-        case 0x10:
-            return QPalette::Dark;  // button shadow
-        case 0x11:
-            group = QPalette::Disabled;
-            return QPalette::Text;  // grey text
-        case 0x12:
-            return QPalette::ButtonText;
-        case 0x13:
-            group = QPalette::Disabled;
-            return QPalette::WindowText;  // inactive caption text
-        case 0x14:
-            return QPalette::Light;  // button highlight
-        case 0x15:
-            return QPalette::Shadow;  // 3-D dark shadow
-        case 0x16:
-            return QPalette::Midlight;  // 3-D light
-        case 0x17:
-            return QPalette::ToolTipText;
-        case 0x18:
-            return QPalette::ToolTipBase;
-        default:
-            return QPalette::Window;
-    }
-}
-
-}  // namespace
-
 QColor ToQColor(TColor color) {
-    if (IsSystemColor(color)) {
-        QPalette::ColorGroup group;
-        QPalette::ColorRole role = SystemRole(color & 0xFF, group);
-        return QGuiApplication::palette().color(group, role);
-    }
-    if (color == clNone || color == clDefault) return QColor(Qt::transparent);
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    return wyntra::toQColor(color, QGuiApplication::palette());
 }
 
 TColor FromQColor(const QColor& c) {
-    return RGB(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+    return wyntra::toTColor(c);
 }
 
 QFont ToQFont(const TFont& font) {

@@ -67,12 +67,16 @@ void QtStdControlWidget::resizeEvent(QResizeEvent* event) {
         FInput->setGeometry(rect());
 }
 
-// Keys the input widget leaves alone come up here; the control has had them already.
+// Keys the input widget leaves alone come up here; the control has had them already. On the
+// platform's forms they end here; in a Qt widget tree they go on to the Qt widgets around, as
+// Qt passes on what a widget ignores.
 void QtStdControlWidget::keyPressEvent(QKeyEvent* event) {
-    if (FInput)
-        event->accept();
-    else
+    if (!FInput)
         QtControlWidget::keyPressEvent(event);
+    else if (InQtWidgetTree(this))
+        event->ignore();
+    else
+        event->accept();
 }
 
 void QtStdControlWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -102,7 +106,7 @@ bool QtStdControlWidget::eventFilter(QObject* watched, QEvent* event) {
             if (!win || !key) break;
             TShiftState shift = ShiftFrom(e->modifiers(), Qt::NoButton);
             if (event->type() == QEvent::KeyPress) {
-                if (win->HandleKeyDown(key, shift)) return true;
+                if (win->HandleKeyDown(key, shift) == TKeyFate::kfAccelerator) return true;
             } else
                 win->HandleKeyUp(key, shift);
             break;

@@ -194,7 +194,11 @@ void LoadFormatSettingsFromEnvironment() {
 }
 
 String IntToLocaleStr(std::int64_t value) {
-    const std::array<String, 10>& digits = FormatSettings().Digits;
+    return IntToLocaleStr(value, FormatSettings());
+}
+
+String IntToLocaleStr(std::int64_t value, const TFormatSettings& settings) {
+    const std::array<String, 10>& digits = settings.Digits;
     const String ascii = IntToStr(value);
     if (digits[0].empty()) return ascii;
     String text;
@@ -207,10 +211,14 @@ String IntToLocaleStr(std::int64_t value) {
 }
 
 String FormatLongDate(TDateTime date) {
+    return FormatLongDate(date, FormatSettings());
+}
+
+String FormatLongDate(TDateTime date, const TFormatSettings& settings) {
     std::uint16_t year, month, day;
     DecodeDate(date, year, month, day);
     if (year < 1 || year > 9999) return {};
-    return Data().LongDate(year, month, day, FormatSettings().LocaleName);
+    return Data().LongDate(year, month, day, settings.LocaleName);
 }
 
 void LoadFormatSettingsFromDefaultLocale() {

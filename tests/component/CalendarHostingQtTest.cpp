@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "wyntra/qt/ControlWidget.h"
+#include "wyntra/vcl/controls/Edit.h"
 
 #include "CalendarTestSupport.h"
 #include "qt/QtControlWidget.h"
@@ -184,4 +186,77 @@ TEST_F(CalendarHostingTest, ARightToLeftQtWindowMirrorsTheCalendarInIt) {
     Window->setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(grid->CellRect(0, 1).Left, 0);
     EXPECT_LT(Calendar->PrevButton()->Left(), Calendar->NextButton()->Left());
+}
+
+TEST_F(CalendarHostingTest, ItIsAQObjectOfItsOwnClass) {
+    EXPECT_STREQ(Slot->metaObject()->className(), "wyntra::ControlWidget");
+    EXPECT_EQ(Window->findChild<wyntra::ControlWidget*>(), Slot);
+}
+
+TEST_F(CalendarHostingTest, ALayoutNeitherSqueezesItNorMissesAChangeOfItsSize) {
+    const QSize minimum = Slot->minimumSizeHint();
+    EXPECT_GT(minimum.width(), 100);
+    EXPECT_GT(minimum.height(), 100);
+    Window->resize(60, 60);
+    vcl::test::Settle();
+    EXPECT_GE(Slot->width(), minimum.width());
+    EXPECT_GE(Slot->height(), minimum.height());
+    // A larger font asks for more room, and the layout gives it.
+    const QSize hint = Slot->sizeHint();
+    vcl::TFont font;
+    font.Assign(Calendar->Font());
+    font.SetSize(20);
+    Calendar->SetFont(&font);
+    vcl::test::Settle();
+    EXPECT_GT(Slot->sizeHint().width(), hint.width());
+    EXPECT_GT(Slot->minimumSizeHint().height(), minimum.height());
+    EXPECT_GE(Slot->height(), Slot->minimumSizeHint().height());
+}
+
+TEST_F(CalendarHostingTest, KeysTheCalendarDoesNotUseGoOnToTheDialog) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* slot = new wyntra::ControlWidget(&dialog);
+    layout->addWidget(slot);
+    auto* calendar = slot->createControl<TWyCalendar>();
+    calendar->SetViewStyle(TCalendarView::cvMonthView);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    vcl::qt::WidgetOf(calendar->Grid())->setFocus();
+    vcl::test::Settle();
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(calendar->Day(), 16) << "the calendar's key";
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    // A standard control's Qt widget passes on what it leaves too.
+    auto* editSlot = new wyntra::ControlWidget(&dialog);
+    layout->addWidget(editSlot);
+    auto* edit = editSlot->createControl<vcl::TEdit>();
+    dialog.setResult(QDialog::Accepted);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    vcl::qt::WidgetOf(edit)->setFocus();
+    vcl::test::Settle();
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(edit->Text(), "a");
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(CalendarHostingTest, TheFocusFrameFollowsQtsFocus) {
+    QWidget* grid = vcl::qt::WidgetOf(Calendar->Grid());
+    const vcl::TRect r =
+        Calendar->Grid()->CellRect(Calendar->Grid()->Col(), Calendar->Grid()->Row());
+    const QRect cell(r.Left, r.Top, r.Width(), r.Height());
+    const QImage unfocused = grid->grab(cell).toImage();
+    grid->setFocus();
+    vcl::test::Settle();
+    EXPECT_NE(grid->grab(cell).toImage(), unfocused);
+    After->setFocus();
+    vcl::test::Settle();
+    EXPECT_EQ(grid->grab(cell).toImage(), unfocused);
 }

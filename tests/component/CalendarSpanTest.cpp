@@ -310,8 +310,8 @@ TEST_F(CalendarSpanTest, ThreeMonthsSideBySide) {
     EXPECT_EQ(g->ColCount(), 24);
     EXPECT_EQ(g->RowCount(), 7);
     EXPECT_EQ(g->FixedCols(), 1);
-    EXPECT_EQ(g->FirstShownYear(), 2026);
-    EXPECT_EQ(g->FirstShownMonth(), 12);
+    EXPECT_EQ(g->ShownYear(), 2026);
+    EXPECT_EQ(g->ShownMonth(), 12);
     int year, month;
     g->LastShownMonth(year, month);
     EXPECT_EQ(year, 2027);
@@ -334,7 +334,7 @@ TEST_F(CalendarSpanTest, ThreeMonthsSideBySide) {
     // A click in another month selects there and leaves the months shown.
     Click(g, Ymd(2027, 2, 10));
     EXPECT_EQ(g->SelectedDate(), Ymd(2027, 2, 10));
-    EXPECT_EQ(g->FirstShownMonth(), 12);
+    EXPECT_EQ(g->ShownMonth(), 12);
     const vcl::TGridCoord cell = CellOf(g, Ymd(2027, 2, 10));
     EXPECT_EQ(g->Col(), cell.X);
     EXPECT_EQ(g->Row(), cell.Y);
@@ -348,15 +348,15 @@ TEST_F(CalendarSpanTest, ThreeMonthsSideBySide) {
     g->SetKeyboardMode(TKeyboardMode::kmDatePicker);
     Key(g, vcl::VK_NEXT, NoShift, 2);
     EXPECT_EQ(g->SelectedDate(), Ymd(2027, 3, 2));
-    EXPECT_EQ(g->FirstShownMonth(), 1);
-    EXPECT_EQ(g->FirstShownYear(), 2027);
+    EXPECT_EQ(g->ShownMonth(), 1);
+    EXPECT_EQ(g->ShownYear(), 2027);
     // Back within the months shown, nothing moves.
     Key(g, vcl::VK_PRIOR, NoShift, 2);
-    EXPECT_EQ(g->FirstShownMonth(), 1);
+    EXPECT_EQ(g->ShownMonth(), 1);
     // The month step moves the months with the date.
     g->StepMonth(1);
     EXPECT_EQ(g->SelectedDate(), Ymd(2027, 2, 2));
-    EXPECT_EQ(g->FirstShownMonth(), 2);
+    EXPECT_EQ(g->ShownMonth(), 2);
 
     // The year view stays one year.
     g->SetCalendarView(TCalendarView::cvYearView);
@@ -372,15 +372,15 @@ TEST_F(CalendarSpanTest, MonthsInRowsAndAtTheCalendarsEnds) {
     EXPECT_EQ(g->ColCount(), 16);
     EXPECT_EQ(g->RowCount(), 14);
     // The last month shown is 9999-12.
-    EXPECT_EQ(g->FirstShownYear(), 9999);
-    EXPECT_EQ(g->FirstShownMonth(), 9);
+    EXPECT_EQ(g->ShownYear(), 9999);
+    EXPECT_EQ(g->ShownMonth(), 9);
     EXPECT_EQ(g->CellAt(8, 8).Type, TTypeOfCell::tcWeekNumber);
     EXPECT_EQ(g->CellAt(9, 7).Type, TTypeOfCell::tcHeader);
     EXPECT_GE(CellOf(g, Ymd(9999, 12, 15)).Y, 8);
     EXPECT_THROW(g->StepMonth(1), vcl::EConvertError);
     g->SetSelectedDate(Ymd(1, 1, 20));
-    EXPECT_EQ(g->FirstShownYear(), 1);
-    EXPECT_EQ(g->FirstShownMonth(), 1);
+    EXPECT_EQ(g->ShownYear(), 1);
+    EXPECT_EQ(g->ShownMonth(), 1);
     // Out of bounds the layout is left as it is.
     g->SetMonthColumns(5);
     g->SetMonthRows(0);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "wyntra/vcl/controls/Form.h"
 
@@ -115,6 +116,14 @@ void WindowClick(TControl* c, QPoint p, Qt::KeyboardModifiers m) {
 void WindowDoubleClick(TControl* c, QPoint p) {
     QTest::mouseDClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
     QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+}
+
+void WheelAt(QWidget* window, QPoint inWindow, int notches) {
+    QWindow* handle = window->windowHandle();
+    QWindowSystemInterface::handleWheelEvent(handle, QPointF(inWindow),
+                                             QPointF(handle->mapToGlobal(inWindow)), QPoint(),
+                                             QPoint(0, 120 * notches));
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 QString ToolTipAt(TControl* c, QPoint p) {

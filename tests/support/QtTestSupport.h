@@ -42,6 +42,9 @@ void WindowDoubleClick(TControl* c, QPoint p);
 QString ToolTipAt(TControl* c, QPoint p);
 // Moves the pointer off every window, so that nothing shows the mouse over it.
 void ParkPointer();
+// Turns the mouse wheel by whole notches (up is positive) at a point of a shown window, as the
+// window system reports it: Qt routes it to the widget under the point and on to its parents.
+void WheelAt(QWidget* window, QPoint inWindow, int notches);
 
 // The application lays out right to left while it lives, as under an Arabic or Hebrew
 // locale; Qt tells every widget, and through them the controls.

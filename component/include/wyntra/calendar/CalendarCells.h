@@ -60,7 +60,8 @@ struct TCalendarCell {
 };
 
 // What a page is worked out from: the part of the grid's state that gives the cells their
-// meaning. The names in force (vcl::FormatSettings) count as well; the page checks them itself.
+// meaning. The names it shows count as well (the grid's LocaleSettings); the page checks them
+// itself.
 struct TCalendarPageSource {
     TCalendarView View = TCalendarView::cvMonthView;
     int Year = 0;
@@ -91,11 +92,13 @@ public:
     // The length of a month of a year, as the grid reckons it.
     using TMonthLength = std::function<int(int year, int month)>;
 
-    // Whether the page was worked out from this source and in the names in force.
-    bool Shows(const TCalendarPageSource& source) const {
-        return FBuilt && FSource == source && FLocaleName == vcl::FormatSettings().LocaleName;
+    // Whether the page was worked out from this source and in these names. The names must
+    // outlive the page's use of them: the page keeps them to name its cells.
+    bool Shows(const TCalendarPageSource& source, const vcl::TFormatSettings& names) const {
+        return FBuilt && FSource == source && FNamesIn == &names && FLocaleName == names.LocaleName;
     }
-    void Build(const TCalendarPageSource& source, const TMonthLength& daysInMonth);
+    void Build(const TCalendarPageSource& source, const vcl::TFormatSettings& names,
+               const TMonthLength& daysInMonth);
 
     // A cell of the page. Beyond the page the answer is worked out on the spot and holds only
     // until the next such question.
@@ -107,7 +110,9 @@ public:
     void Select(int dayOrMonth) {
         if (dayOrMonth != FSelected) MoveSelection(dayOrMonth);
     }
-    vcl::TGridCoord SelectedCell() const;
+    vcl::TGridCoord SelectedCell() const { return PlaceOf(FSelected); }
+    // Where a day of the month shown (month view) or a month (year view) lies.
+    vcl::TGridCoord PlaceOf(int dayOrMonth) const;
     // Today's date: its cell, when the month view shows it as a day of its month, becomes
     // today's.
     void SetToday(TDateTime today);
@@ -121,7 +126,7 @@ public:
     // the page, and its description (today, the week, a trailing day's month, or that it lies
     // beyond the calendar's dates), to which the date's mark adds its hint.
     String AccessibleName(int col, int row) const;
-    static String AccessibleDescription(const TCalendarCell& cell, const String& hint);
+    String AccessibleDescription(const TCalendarCell& cell, const String& hint) const;
 
 private:
     static bool InPage(int col, int row) {
@@ -159,6 +164,7 @@ private:
 
     bool FBuilt = false;
     TCalendarPageSource FSource;
+    const vcl::TFormatSettings* FNamesIn = nullptr;
     String FLocaleName;
     // Month view: the serial of the 1st (when there is one) and the lengths of the shown and
     // of the previous month; year view: the lengths of its twelve months.
@@ -178,7 +184,9 @@ private:
 // The mark a cell shows (for a cell that ShowsMark), of its date or of its month: the month is
 // bold when any of its days is, shows the marker when any day has one, takes a colour only
 // where all its days give the same one, and lists its days' hints, one line each, after their
-// dates. ask is called once for each date and may change the grid: the cell is read first.
-TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask);
+// dates (in the long form of names). ask is called once for each date and may change the grid:
+// the cell is read first.
+TDateMark CellMark(const TCalendarCell& cell, const std::function<TDateMark(TDateTime)>& ask,
+                   const vcl::TFormatSettings& names);
 
 }  // namespace wy

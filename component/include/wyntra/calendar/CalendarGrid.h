@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "wyntra/calendar/CalendarCells.h"
@@ -66,6 +67,10 @@ class TCalendarGrid : public vcl::TCustomGrid {
     void SetDatePart(int index, int value);
     void SetSelectedDate(TDateTime date);
     TDateTime SelectedDate() const { return FDate; }
+    // Selects a date moved into the range, never raising: the whole-date setter for programs,
+    // where the part setters would refuse a day its month lacks. A date before 0001-01-01 or
+    // after 9999-12-31 is moved to that end first; NaN is ignored.
+    void SetDate(TDateTime date);
     void StepMonth(int step);
     // The same day count months away, or the month's last: as StepMonth does for one month.
     void StepMonths(int count);
@@ -73,11 +78,31 @@ class TCalendarGrid : public vcl::TCustomGrid {
     virtual void RefreshView();
     int GetWeekNumber() const;
 
+    // ---- The page shown: the first month shown (in the year view, the year, and the month the
+    // keys start from). It follows the current day, where the grid's current cell stands, as
+    // little as it takes to keep it in view (a day further than a page away comes first). The
+    // current day is the selected date until ShowPage shows another page without selecting
+    // anything; a date selected after that brings both back to it.
+    int ShownYear() const { return FirstShownIndex() / 12; }
+    int ShownMonth() const { return FirstShownIndex() % 12 + 1; }
+    TDateTime CurrentDate() const { return FCurrentDate; }
+    // Shows the month of a year first, the current day moving to the same day of it (or its
+    // last). Months past December or before January count on into the next or previous year.
+    // The page stays inside 0001-01 .. 9999-12 (the last month shown too) and the current day
+    // inside the range: it moves to the nearest allowed day, and the page with it.
+    void ShowPage(int year, int month);
+    // Whether the page shows the selected date: among the months shown, in the year view its
+    // year.
+    bool ShowsSelectedDate() const;
+    // After the page changed, whatever moved it; where a new selected date moved it, before
+    // that date's OnChange.
+    vcl::TNotifyEvent OnPageChange;
+
     // ---- Several months side by side: MonthColumns by MonthRows months (1 to 4 by 1 to 3),
     // each with its heading and week numbers, from the first month shown on. Only the first
     // month shows the trailing days before it and only the last those after it. The first
-    // month shown moves only as far as needed to keep the selected date in view; the month
-    // arrows move it by one month with the date. The year view stays one year.
+    // month shown is the page (ShownYear, ShownMonth); the month arrows move it by one month
+    // with the date. The year view stays one year.
     static constexpr int MaxMonthColumns = 4;
     static constexpr int MaxMonthRows = 3;
     int MonthColumns() const { return FMonthColumns; }
@@ -85,13 +110,8 @@ class TCalendarGrid : public vcl::TCustomGrid {
     int MonthRows() const { return FMonthRows; }
     void SetMonthRows(int value);
     int MonthCount() const { return FMonthColumns * FMonthRows; }
-    // The first month shown, and the last (month view; the selected date's in the year view).
-    int FirstShownYear() const { return FirstShownIndex() / 12; }
-    int FirstShownMonth() const { return FirstShownIndex() % 12 + 1; }
+    // The last month shown (in the year view, the current day's month).
     void LastShownMonth(int& year, int& month) const;
-    // After the first month shown changed, whatever moved it; where a new selected date moved
-    // it, before that date's OnChange.
-    vcl::TNotifyEvent OnPageChange;
 
     // ---- A span of days. With MultiSelect a click selects one day and anchors the span,
     // Shift+click and a drag with the left button extend it from the anchor (across the months
@@ -161,6 +181,11 @@ class TCalendarGrid : public vcl::TCustomGrid {
     TCalendarView CalendarView() const { return FCalendarView; }
     void SetCalendarView(TCalendarView value);
     int WeekNumber() const { return GetWeekNumber(); }
+    // The names the grid shows and reads out: its own where a program gave it some (a
+    // toolkit widget's locale), else the platform's (vcl::FormatSettings). An empty value gives
+    // the platform's back.
+    const vcl::TFormatSettings& LocaleSettings() const;
+    void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     TWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
     void SetWeekNumberRule(TWeekNumberRule value);
     // The keys the grid takes (CalendarKeys.h); not written to form files at kmGrid.
@@ -179,10 +204,16 @@ class TCalendarGrid : public vcl::TCustomGrid {
     vcl::TNotifyEvent OnActivate;
     TDrawCalendarCellEvent OnDrawCalendarCell;
     TGetDateMarkEvent OnGetDateMark;
+    TGetHeadingMarkEvent OnGetHeadingMark;
+    // After a left click on a day of the month view (a trailing day too) has left that day
+    // selected, with its date: also when it was selected before, never for the release that
+    // ends a double-click.
+    TDayClickEvent OnDayClick;
 
     // ---- Marked dates
     // The mark of a day cell (a trailing day's only while it shows its number) or of a month
-    // cell of the year view, asked of OnGetDateMark now; false for other cells and without a
+    // cell of the year view, asked of OnGetDateMark now, or of a heading or week-number cell
+    // of the month view, asked of OnGetHeadingMark; false for other cells and without a
     // handler. A month asks for each of its days: it is bold when any day is bold, shows the
     // marker when any day has one, takes a colour only where all its days give the same one,
     // and its hint lists its days' hints, one line each, after their dates.
@@ -255,15 +286,18 @@ private:
     std::optional<vcl::TGridCoord> CellOfDate(TDateTime date) const;
     // Where the 1st of a month lies: 1 - its day column, -5 where that is the last.
     int FirstDayOffsetOf(int year, int month) const;
-    // Months since January of year 0, of the first month shown and of the selected date.
-    // One month shown is always the selected date's.
+    // Months since January of year 0: of the first month shown, of the selected date and of
+    // the current day. One month shown, and the year view, are always the current day's.
     int FirstShownIndex() const {
-        return MonthCount() == 1 ? DateMonthIndex() : FFirstYear * 12 + FFirstMonth - 1;
+        return MonthCount() == 1 || FCalendarView != TCalendarView::cvMonthView
+                   ? CurrentMonthIndex()
+                   : FFirstYear * 12 + FFirstMonth - 1;
     }
     int DateMonthIndex() const { return FYear * 12 + FMonth - 1; }
-    // Moves the first month shown so that the selected date's month is in view, as little as
-    // it takes, and never past 9999-12 for the last month.
-    void FollowDate();
+    int CurrentMonthIndex() const { return FCurrentYear * 12 + FCurrentMonth - 1; }
+    // Moves the first month shown so that the current day's month is in view, as little as it
+    // takes, and never past 9999-12 for the last month.
+    void FollowCurrentDay();
     // Selects the selected day in a month (months since January of year 0), moved into the
     // range; refused for a month wholly outside it. Several months shown move as far.
     void StepToMonth(int monthIndex);
@@ -283,16 +317,21 @@ private:
     // The selected date and its parts, decoded once for each new date.
     void StoreDate(TDateTime date);
     void StoreDate(TDateTime date, int year, int month, int day);
+    // The current day and the page with it.
+    void StoreCurrent(TDateTime date, int year, int month, int day);
     void PreviousDay();
     void NextDay();
-    // Where a move of the date picker's or Qt's keys goes; none past the encoder's ends.
+    // A click on a trailing day selects it where the options say so.
+    void SelectTrailingDay(int col, int row);
+    // Where a move of the date picker's or Qt's keys goes, from the current day; none past the
+    // encoder's ends.
     std::optional<TDateTime> ActionTarget(TCalendarAction action) const;
-    // The selected day some months away, shortened to that month's length.
+    // The current day some months away, shortened to that month's length.
     std::optional<TDateTime> MonthsAway(int months) const;
     void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
-    std::array<int, 7> ShownCells() const;
+    std::array<int, 6> ShownCells() const;
     void TodayChanged();
     void InvalidateDayCell(TDateTime date);
 
@@ -301,6 +340,10 @@ private:
     int FYear = 0;
     int FMonth = 0;
     int FDay = 0;
+    TDateTime FCurrentDate = 0;
+    int FCurrentYear = 0;
+    int FCurrentMonth = 0;
+    int FCurrentDay = 0;
     String FCaption4Year;
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
@@ -316,12 +359,12 @@ private:
     int FMonthColWidth = 0;
     int FMonthRowHeight = 0;
     int FYearCaptionHeight = 0;
-    std::array<int, 7> FAnnouncedCells{};
+    std::array<int, 6> FAnnouncedCells{};
     int FMonthColumns = 1;
     int FMonthRows = 1;
     int FFirstYear = 0;
     int FFirstMonth = 0;
-    int FToldPage = 0;  // the first month shown that OnPageChange last told of
+    int FToldPage = 0;  // the page (FirstShownIndex) that OnPageChange last told of
     bool FMultiSelect = false;
     int FMaxSelectDays = 7;
     TDateTime FAnchor = 0;
@@ -344,6 +387,7 @@ private:
     TDateTime FMaxDate = LastDay;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    std::unique_ptr<vcl::TFormatSettings> FLocaleSettings;
     mutable std::array<TCalendarPage, MaxMonthColumns * MaxMonthRows> FPages;
 };
 

@@ -10,7 +10,8 @@
 
 namespace wy {
 
-// What a key makes the grid do. The moves go from the selected date, by days in the month view
+// What a key makes the grid do. The moves go from the current day (the selected date, unless
+// ShowPage showed another page), by days in the month view
 // and by months in the year view; those of the date-picker and Qt keys land on their date
 // moved into the range (MinDate .. MaxDate) and stop quietly at 0001-01-01 and 9999-12-31.
 enum class TCalendarAction : std::uint8_t {

@@ -43,6 +43,11 @@ using TCalendarOptions = vcl::TSet<TCalOption, std::uint16_t>;
 
 enum class TCalendarView : std::uint8_t { cvMonthView, cvYearView };
 
+// The day names a panel's heading shows where they fit its cells: short, long or narrow (one
+// letter, or two where one does not tell the days apart), or none. Where the names do not
+// fit, the next shorter form that tells the days apart stands in (TWyCalendar::HeadingNames).
+enum class THeadingNames : std::uint8_t { hnShort, hnLong, hnNarrow, hnNone };
+
 enum class TTypeOfCell : std::uint8_t { tcHeader, tcWeekNumber, tcTrailingDay, tcDay, tcMonth };
 
 // How the week-number column numbers a row of the month view.
@@ -84,6 +89,15 @@ struct TDateMark {
 // whose marks change calls MarksChanged.
 using TGetDateMarkEvent =
     vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate, TDateMark& AMark)>;
+
+using TDayClickEvent = vcl::TEvent<void(vcl::TObject* Sender, TDateTime ADate)>;
+
+struct TCalendarCell;
+// Asked, as for a date, for each cell of the month view's heading (ACell.Weekday) and
+// week-number column (ACell.Week) as it is painted or described. A mark's colours lie over the
+// scheme's colours of those cells.
+using TGetHeadingMarkEvent =
+    vcl::TEvent<void(vcl::TObject* Sender, const TCalendarCell& ACell, TDateMark& AMark)>;
 
 using TDrawCalendarCellEvent =
     vcl::TEvent<void(vcl::TObject* Sender, const String& AText, int Col, int Row, vcl::TRect Rect,

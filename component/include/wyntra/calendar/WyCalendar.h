@@ -45,6 +45,10 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetMonth(int value) { SetDatePart(dpMonth, value); }
     int Year() const { return GetDatePart(dpYear); }
     void SetYear(int value) { SetDatePart(dpYear, value); }
+    // The selected date as a whole (TCalendarGrid::SetDate): moved into the range, never
+    // raising.
+    TDateTime Date() const { return FGrid->SelectedDate(); }
+    void SetDate(TDateTime value) { FGrid->SetDate(value); }
     void StepBackMonth();
     void StepForwardMonth();
     void StepBackYear();
@@ -87,11 +91,16 @@ class TWyCalendar : public vcl::TCustomPanel {
     void SetStartOfWeek(TDayOfWeek value);
     const String& GetCaption4Year() const;
     void SetCaption4Year(const String& value);
+    // The day names the heading shows where they fit (hnShort by default).
+    THeadingNames HeadingNames() const { return FHeadingNames; }
+    void SetHeadingNames(THeadingNames value);
     TWeekNumberRule GetWeekNumberRule() const;
     void SetWeekNumberRule(TWeekNumberRule value);
     // The grid's keys (TCalendarGrid::KeyboardMode).
     TKeyboardMode GetKeyboardMode() const;
     void SetKeyboardMode(TKeyboardMode value);
+    // The names the calendar shows and reads out (TCalendarGrid::SetLocaleSettings).
+    void SetLocaleSettings(std::optional<vcl::TFormatSettings> settings);
     // The grid's marks have changed (TCalendarGrid::MarksChanged).
     void MarksChanged();
     TWyCalendarColors* Colors() const { return FColors; }
@@ -122,6 +131,8 @@ class TWyCalendar : public vcl::TCustomPanel {
     vcl::TNotifyEvent OnSelectionChange;
     // The grid's OnActivate, with the panel as the sender.
     vcl::TNotifyEvent OnActivate;
+    // The grid's page has changed (TCalendarGrid::OnPageChange).
+    vcl::TNotifyEvent OnPageChange;
     // Asked with the panel as the sender.
     TGetDateMarkEvent OnGetDateMark;
 
@@ -136,6 +147,12 @@ class TWyCalendar : public vcl::TCustomPanel {
     void GridActivate(vcl::TObject* sender);
     void NavButtonClick(vcl::TObject* sender);
 
+    // Minimum: every number and heading whole and told apart, in either view, with the title
+    // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
+    // the font needs more.
+    bool GetPreferredSize(int& width, int& height) const override;
+    bool GetMinimumSize(int& width, int& height) const override;
+
     // A grouping named by the title.
     vcl::TAccessibleRole GetAccessibleRole() const override {
         return vcl::TAccessibleRole::arGrouping;
@@ -143,6 +160,11 @@ class TWyCalendar : public vcl::TCustomPanel {
 
 protected:
     using vcl::TCustomPanel::ColorChanged;
+    // Enables each arrow as the range allows its step from the page shown.
+    virtual void UpdateArrows();
+    // The size the calendar needs in its font: tight, every number and heading whole and told
+    // apart; comfortable, the heading's full form with room around every text.
+    void NeededSize(bool comfortable, int& width, int& height) const;
     void Loaded() override;
     void Paint() override;
     void FontChanged() override;
@@ -154,8 +176,9 @@ protected:
 
 private:
     // The month view's texts as painted in day columns of a width. The heading shows its day
-    // names in one form for all seven: the locale's short names, else their first two
-    // letters, else the narrow names, the first that tells the days apart and fits; where none
+    // names in one form for all seven: the form HeadingNames asks for (by default the locale's
+    // short names), else the shorter ones down to the narrow names, the first that tells the
+    // days apart and fits (hnNone: no names); where none
     // fits, the shortest that tells them apart in the largest smaller font that fits. The
     // numbers of days and weeks share the largest font, up to the panel's, in which every one
     // of them fits. No font is smaller than MinFittedHeight pixels; what still does not fit is
@@ -170,13 +193,15 @@ private:
         std::array<String, 7> HeadingNames;
         int HeadingHeight = 0;  // font heights, as TFont::Height holds them
         int NumberHeight = 0;
+        THeadingNames Names = THeadingNames::hnShort;  // the form asked for (HeadingNames)
     };
     static constexpr int MinFittedHeight = 6;
     const TFitted& Fitted(int width) const;
 
     void UpdateTitle();
     void MonthsShownChanged();
-    void UpdateArrows();
+    // The names are new: the title, the buttons' names and the size follow.
+    void NamesChanged();
     void StepYear(int step);
     void SetArrowFont(TCalendarButton* button);
     void PointArrows();
@@ -193,6 +218,7 @@ private:
     std::optional<TDateTime> FLoadedSelStart;
     std::optional<TDateTime> FLoadedSelEnd;
     mutable TFitted FFitted;
+    THeadingNames FHeadingNames = THeadingNames::hnShort;
 };
 
 // Registers the calendar's classes with the form reader.

@@ -119,6 +119,11 @@ class TControl : public TComponent {
     void SetClientHeight(int value) { SetHeight(FHeight - ClientHeight() + value); }
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value);
+    // The size the control asks of a toolkit's layout, and the smallest in which it still
+    // shows all it must. A control that works them out from its font and content answers true
+    // and calls PreferredSizeChanged when they change; the others answer false.
+    virtual bool GetPreferredSize(int& width, int& height) const;
+    virtual bool GetMinimumSize(int& width, int& height) const;
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
@@ -287,6 +292,8 @@ protected:
 
     // Asks the parent to lay out its aligned children again.
     void RequestAlign();
+    // Tells the parent that GetPreferredSize or GetMinimumSize answer otherwise now.
+    void PreferredSizeChanged();
     // Whether a left press and release over the control makes a click (on by default; the
     // grid base makes its own clicks).
     void SetClickEvents(bool value) { FClickEvents = value; }

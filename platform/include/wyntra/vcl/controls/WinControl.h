@@ -8,6 +8,13 @@
 
 namespace vcl {
 
+// What became of a key that a windowed control was given.
+enum class TKeyFate {
+    kfLeft,         // nobody used it: the toolkit passes it on to the parent widgets
+    kfUsed,         // the control used it (its KeyDown set it to 0)
+    kfAccelerator,  // an accelerator of the form took it: the backend drops it
+};
+
 class TWinControl : public TControl {
     VCL_CLASS(TWinControl, TControl)
 
@@ -62,8 +69,8 @@ class TWinControl : public TControl {
     bool DialogChar(std::uint16_t key) override;
 
     // Backend entry points for keys and focus; exceptions go to the application's handler.
-    // HandleKeyDown is true when an accelerator took the key: the backend drops it then.
-    bool HandleKeyDown(std::uint16_t key, TShiftState shift);
+    // HandleKeyDown tells what became of the key (TKeyFate).
+    TKeyFate HandleKeyDown(std::uint16_t key, TShiftState shift);
     void HandleKeyUp(std::uint16_t key, TShiftState shift);
     void HandleFocusChange(bool focused);
 
@@ -71,7 +78,11 @@ protected:
     // A windowed control with a host of its own kind (see TControl).
     TWinControl(TComponent* owner, const THostMaker& makeHost);
 
+    // A key the control uses is set to 0 by its KeyDown (or an OnKeyDown handler), or marked
+    // with KeyUsed where the control passes it on to its own handlers as it came; any other
+    // key goes on to the toolkit's parent widgets.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    static void KeyUsed();
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();
@@ -88,6 +99,8 @@ protected:
     // The border outside the client area has changed: the children move with the client
     // area, the size message tells the new client size, and everything is painted again.
     void ClientOffsetChanged();
+    // A child's preferred or minimum size has changed (TControl::PreferredSizeChanged).
+    virtual void ChildPreferredSizeChanged(TControl*) {}
 
 private:
     friend class TControl;

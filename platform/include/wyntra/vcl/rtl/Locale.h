@@ -61,10 +61,14 @@ void LoadFormatSettingsFromEnvironment();
 // A whole number in the digits of the lists in force, without grouping: "2026", and under
 // ar_EG "\u0662\u0660\u0662\u0666".
 String IntToLocaleStr(std::int64_t value);
+// The same in the digits of other lists (a control's own).
+String IntToLocaleStr(std::int64_t value, const TFormatSettings& settings);
 
 // A date in the long form of the locale of FormatSettings(): "Tuesday, 15 December 2026" in
 // the built-in English, "Dienstag, 15. Dezember 2026" in de_DE.
 String FormatLongDate(TDateTime date);
+// The same in the locale of other lists (a control's own).
+String FormatLongDate(TDateTime date, const TFormatSettings& settings);
 
 // Reads the lists of the toolkit's default locale, as after a change of the locale while the
 // program runs: the locale the application chose (in a Qt program QLocale::setDefault), else

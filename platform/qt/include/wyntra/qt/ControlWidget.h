@@ -6,11 +6,14 @@
 //     layout->addWidget(slot);
 //
 // The widget is a QWidget like any other: it follows its layout's size (the hosted control
-// fills it and its aligned children follow), repaints after every change, takes part in the
-// window's Tab order, and hands exceptions from the control's handlers to the platform's
-// application object (vcl::Application()->OnException). Either side may go first: deleting
-// the widget (or a Qt parent of it) frees the hosted control, and a control freed by the
-// program simply leaves the widget empty.
+// fills it and its aligned children follow), asks the layout for the hosted control's
+// preferred size and never less than its minimum, repaints after every change, takes part in
+// the window's Tab order, passes the keys the control does not use on to its parent (Escape
+// reaches a dialog), shows the control's focus only while Qt's focus is in it, and hands
+// exceptions from the control's handlers to the platform's application object
+// (vcl::Application()->OnException). Either side may go first: deleting the widget (or a Qt
+// parent of it) frees the hosted control, and a control freed by the program simply leaves
+// the widget empty.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +23,8 @@
 namespace wyntra {
 
 class ControlWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ControlWidget(QWidget* parent = nullptr);
     ~ControlWidget() override;
@@ -42,8 +47,12 @@ public:
     // the widget hosts.
     vcl::TWinControl* container() const;
 
-    // The hosted control's size.
+    // The hosted control's preferred size (vcl::TControl::GetPreferredSize); for a control
+    // that works out none, the size it had when it was hosted.
     QSize sizeHint() const override;
+    // The hosted control's minimum size (vcl::TControl::GetMinimumSize); for a control that
+    // works out none, the size hint: such a control is not squeezed below the size it came in.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +60,7 @@ protected:
 private:
     friend class ControlWidgetRoot;
     void FollowInTabOrder();
+    void FocusChanged(QWidget* old, QWidget* now);
     vcl::TWinControl* m_root = nullptr;
     QSize m_hint;
 };
