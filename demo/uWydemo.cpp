@@ -111,6 +111,7 @@ void TForm1::btnCreateClick(TObject*) {
     FCalendar->SetVisible(true);
     FCalendar->OnViewChange = TNotifyEvent(this, &TForm1::UpdateOnViewChange);
     FCalendar->SetBounds(50, 50, 160, 150);
+    FCalendar->SetKeyboardMode(FKeyboardMode);
     UpdateControls(true);
 }
 

@@ -21,6 +21,9 @@ class TForm1 : public vcl::TForm {
 
     // The calendar on show; nullptr while there is none.
     wy::TWyCalendar* Calendar() const { return FCalendar; }
+    // The keys of the calendars the form creates from now on (pwyDemo --keyboard-mode).
+    wy::TKeyboardMode KeyboardMode() const { return FKeyboardMode; }
+    void SetKeyboardMode(wy::TKeyboardMode value) { FKeyboardMode = value; }
 
     void FormCreate(vcl::TObject* Sender);
     void btnCreateClick(vcl::TObject* Sender);
@@ -65,6 +68,7 @@ class TForm1 : public vcl::TForm {
 
 private:
     wy::TWyCalendar* FCalendar = nullptr;
+    wy::TKeyboardMode FKeyboardMode = wy::TKeyboardMode::kmGrid;
 };
 
 // Registers every class the demo's form file names, and the form description itself.

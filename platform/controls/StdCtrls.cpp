@@ -3,6 +3,8 @@
 // combo box.
 #include "wyntra/vcl/controls/StdCtrls.h"
 
+#include <algorithm>
+
 #include "wyntra/vcl/classes/Properties.h"
 #include "wyntra/vcl/controls/Application.h"
 
@@ -500,6 +502,49 @@ void TRadioButton::SetChecked(bool value) {
             show(sibling);
         }
     StateClick();
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const {
+    if (!Parent()) return {const_cast<TRadioButton*>(this)};
+    std::vector<TRadioButton*> group;
+    for (TWinControl* c : Parent()->TabOrderList())
+        if (auto* radio = dynamic_cast<TRadioButton*>(c); radio && radio->Parent() == Parent())
+            group.push_back(radio);
+    return group;
+}
+
+bool TRadioButton::IsTabStopFrom(const TWinControl* current) const {
+    const std::vector<TRadioButton*> group = Group();
+    auto any = [&group](auto&& pred) { return std::any_of(group.begin(), group.end(), pred); };
+    if (any([current](const TRadioButton* r) { return r == current; })) return false;
+    if (!any([](const TRadioButton* r) { return r->TabStop(); })) return false;
+    for (const TRadioButton* r : group)
+        if (r->Checked() && r->CanFocus()) return r == this;
+    for (const TRadioButton* r : group)
+        if (r->TabStop() && r->CanFocus()) return r == this;
+    return false;
+}
+
+void TRadioButton::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TButtonControl::KeyDown(key, shift);
+    const bool mirrored = RightToLeft();
+    int step = 0;
+    if (key == VK_UP || key == (mirrored ? VK_RIGHT : VK_LEFT))
+        step = -1;
+    else if (key == VK_DOWN || key == (mirrored ? VK_LEFT : VK_RIGHT))
+        step = 1;
+    if (step == 0 || shift.Contains(TShiftFlag::ssAlt) || shift.Contains(TShiftFlag::ssCtrl))
+        return;
+    key = 0;
+    std::vector<TRadioButton*> group = Group();
+    std::erase_if(group, [this](const TRadioButton* r) { return r != this && !r->CanFocus(); });
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t at = std::find(group.begin(), group.end(), this) - group.begin();
+    TRadioButton* next = group[std::size_t(((at + step) % count + count) % count)];
+    if (next == this) return;
+    // As on the desktop: the focus arrives first, then the button checks itself.
+    next->SetFocus();
+    next->SetChecked(true);
 }
 
 // ==== Group box ============================================================================

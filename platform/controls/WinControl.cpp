@@ -335,10 +335,13 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) co
     if (at == count) at = forward ? count - 1 : 0;
     for (std::ptrdiff_t step = 1; step <= count; ++step) {
         const std::ptrdiff_t i = ((at + (forward ? step : -step)) % count + count) % count;
-        if (list[std::size_t(i)]->TabStop() && list[std::size_t(i)]->CanFocus())
-            return list[std::size_t(i)];
+        if (list[std::size_t(i)]->IsTabStopFrom(current)) return list[std::size_t(i)];
     }
     return nullptr;
+}
+
+bool TWinControl::IsTabStopFrom(const TWinControl*) const {
+    return TabStop() && CanFocus();
 }
 
 // Set by KeyUsed during the KeyDown of the key being handled. Kept outside the control, which

@@ -3,12 +3,13 @@
 // so nothing it reports can go stale; only a grid's cell interfaces live on, one for each
 // accessible cell, until the grid says its cells changed meaning.
 //
-// Index: conversions · control · grid and cells · factory and events.
+// Index: conversions · control · radio button · grid and cells · factory and events.
 #include "qt/QtAccessible.h"
 
 #include <map>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMetaObject>
@@ -19,6 +20,7 @@
 #include "qt/QtControlWidget.h"
 #include "qt/QtConvert.h"
 #include "qt/QtStdControlWidget.h"
+#include "qt/QtStdHosts.h"
 
 namespace vcl::qt {
 
@@ -73,6 +75,13 @@ T Ask(TControl* control, T fallback, F&& question) {
 QWidget* SpeakerOf(const TControl* control) {
     if (QWidget* input = InputWidgetOf(control)) return input;
     return WidgetOf(control);
+}
+
+// The Qt widget of the radio button that host shows, or nullptr.
+QWidget* RadioButtonWidgetIn(QWidget* host) {
+    auto* stdHost = dynamic_cast<QtStdControlWidget*>(host);
+    QWidget* input = stdHost ? stdHost->InputWidget() : nullptr;
+    return IsRadioButtonWidget(input) ? input : nullptr;
 }
 
 // ==== Control ================================================================================
@@ -175,16 +184,68 @@ private:
     }
 
     // The child widgets that stand for something: a frame or pane that a standard control
-    // only draws under its children is left out.
+    // only draws under its children is left out, and a radio button's Qt widget stands in
+    // for the widget that hosts it.
     QList<QWidget*> ChildWidgets() const {
         auto* host = dynamic_cast<QtStdControlWidget*>(widget());
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(object);
-            if (w && !w->isWindow() && !(host && host->IsDrawnOnly(w))) children.append(w);
+            if (!w || w->isWindow() || (host && host->IsDrawnOnly(w))) continue;
+            if (QWidget* radio = RadioButtonWidgetIn(w))
+                children.append(radio);
+            else
+                children.append(w);
         }
         return children;
     }
+};
+
+// ==== Radio button ===========================================================================
+
+// The Qt widget of a radio button. Qt would report a check box, as its own exclusivity is off
+// (the group is the platform's), inside the plain widget that hosts it; here it is a radio
+// button among the other controls of its parent, where the platform's radio buttons group,
+// and a press checks it as a click does.
+class QtRadioButtonAccessible : public QAccessibleWidget {
+public:
+    explicit QtRadioButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessibleInterface* parent() const override {
+        QWidget* host = widget()->parentWidget();
+        return host ? QAccessible::queryAccessibleInterface(host->parentWidget()) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        // Named by its caption unless the control has a name of its own.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return ToQString(StripAccelChars(FromQString(Button()->text())));
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction())
+            QAccessibleWidget::doAction(name);
+        else if (widget()->isEnabled())
+            Button()->click();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // ==== Grid and cells =========================================================================
@@ -445,6 +506,8 @@ int QtGridCellAccessible::rowExtent() const {
 // ==== Factory and events =====================================================================
 
 QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
+    if (IsRadioButtonWidget(object))
+        return new QtRadioButtonAccessible(static_cast<QAbstractButton*>(object));
     auto* host = dynamic_cast<QtControlWidget*>(object);
     if (!host || !host->Control()) return nullptr;
     // A standard control's own Qt widget speaks for it, under a plain host.

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
@@ -64,6 +65,20 @@ public:
 protected:
     void nextCheckState() override {
         if (OnNextState) OnNextState();
+    }
+    // The arrow keys move inside the platform's group, which the control has done already;
+    // Qt would move the focus on to the next widget as well.
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                event->accept();
+                return;
+            default:
+                QRadioButton::keyPressEvent(event);
+        }
     }
 };
 
@@ -360,6 +375,10 @@ std::unique_ptr<TButtonControlHost> MakeCheckBoxHost(TCustomCheckBox* box) {
 
 std::unique_ptr<TButtonControlHost> MakeRadioButtonHost(TRadioButton* button) {
     return std::make_unique<QtButtonControlHost<QtRadioButtonWidget>>(button, "RadioButton");
+}
+
+bool IsRadioButtonWidget(const QObject* object) {
+    return dynamic_cast<const QtRadioButtonWidget*>(object) != nullptr;
 }
 
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box) {

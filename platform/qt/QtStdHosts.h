@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QObject>
+
 #include "widgetset/StdHosts.h"
 
 namespace vcl::qt {
@@ -14,5 +16,8 @@ std::unique_ptr<TButtonControlHost> MakeRadioButtonHost(TRadioButton* button);
 std::unique_ptr<TComboBoxHost> MakeComboBoxHost(TCustomComboBox* box);
 std::unique_ptr<TPageControlHost> MakePageControlHost(TPageControl* pages);
 std::unique_ptr<TSpeedButtonHost> MakeSpeedButtonHost(TSpeedButton* button);
+
+// Whether object is the Qt widget that shows a radio button.
+bool IsRadioButtonWidget(const QObject* object);
 
 }  // namespace vcl::qt

@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "wyntra/vcl/classes/FormParser.h"
 #include "wyntra/vcl/classes/FormWriter.h"
@@ -161,4 +162,26 @@ TEST(DemoFormTest, TheColourSampleFollowsTheCalendarOnShow) {
     ASSERT_NE(form->Calendar(), nullptr);
     EXPECT_EQ(form->Calendar()->Colors()->TextColor(), clWhite);
     EXPECT_EQ(form->pnlColor->Color(), clWhite);
+}
+
+// Told a keyboard mode (pwyDemo --keyboard-mode), the form creates calendars that take those
+// keys: under a date picker's, PageDown steps a month and F4 switches the view.
+TEST(DemoFormTest, ItsCalendarsTakeTheKeysItIsTold) {
+    RegisterDemoForm();
+    auto form = std::make_unique<TForm1>(nullptr);
+    form->SetKeyboardMode(wy::TKeyboardMode::kmDatePicker);
+    form->Show();
+    vcl::test::Settle();
+    vcl::test::WindowClick(form->btnCreate, Middle(form->btnCreate));
+    ASSERT_NE(form->Calendar(), nullptr);
+    wy::TWyCalendar* calendar = form->Calendar();
+    EXPECT_EQ(calendar->GetKeyboardMode(), wy::TKeyboardMode::kmDatePicker);
+    calendar->Grid()->SetFocus();
+    QWindow* window = qt::WidgetOf(form.get())->windowHandle();
+    QTest::keyClick(window, Qt::Key_F4);
+    EXPECT_EQ(calendar->GetViewStyle(), wy::TCalendarView::cvMonthView);
+    EXPECT_TRUE(form->rbMonthView->Checked());
+    const int months = calendar->Year() * 12 + calendar->Month();
+    QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_EQ(calendar->Year() * 12 + calendar->Month(), months + 1);
 }

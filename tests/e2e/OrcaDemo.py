@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
 """Uses pwyDemo with the Orca screen reader and checks what Orca speaks.
 
-Starts Orca, then the demo; creates a calendar with the demo's button, switches it to the
-month view with its title button, tabs into the calendar grid and steps a day (Right), a week
-(Down), a month (the next-month button) and into the year view, reading after each step what
-Orca spoke from its debug log, and then what Orca's Where Am I names as the focused cell.
-Prints the whole transcript and keeps it in the output dir.
-Run by OrcaDemo.sh, which provides the X server, the buses and Orca's settings, in the C
-locale: the demo selects today, and days read as "Wednesday, 16 December 2026".
+Starts Orca, then the demo with a date picker's keys; creates a calendar with the demo's
+button and, with the keyboard alone, turns to the settings page, tabs into the view's radio
+buttons and checks the month view with an arrow key, goes back into the calendar grid with
+Shift+Tab and steps a day (Right), a week (Down) and a month (PageDown); then switches Orca to
+reading single cells (Orca+F11), leaves the grid and comes back, switches to the year view
+(F4) and steps a month there (Right), reading after each step what Orca spoke from its debug
+log, and then what Orca's Where Am I names as the focused cell. Prints the whole transcript
+and keeps it in the output dir. Run by OrcaDemo.sh, which provides the X server, the buses and
+Orca's settings, in the C locale: the demo selects today, and days read as "Wednesday,
+16 December 2026".
 """
 
 import calendar
@@ -22,13 +25,11 @@ DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sun
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
 WEEK = re.compile(r"\bweek \d{1,2}\b")
+DAY = re.compile(rf"\b(?:{'|'.join(DAYS)}), \d{{1,2}} (?:{'|'.join(MONTHS)}) \d{{4}}")
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
 
-# Places on the demo's form, in its client coordinates: the create button and, on the
-# calendar it creates at (50, 50), the title button and the next-month arrow.
+# The create button's place on the demo's form, in its client coordinates.
 CREATE = (36, 276)
-TITLE = (130, 65)
-NEXT_MONTH = (197, 65)
 
 START_TIMEOUT = 30  # seconds for Orca and for the demo to come up
 SPEECH_TIMEOUT = 5  # seconds until Orca starts to speak after a step
@@ -138,7 +139,8 @@ class Session:
     def start_demo(self):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(os.path.join(self.out, "demo.log"), "w") as output:
-            self.demo = subprocess.Popen([self.demo_program], stdout=output, stderr=output, env=env)
+            self.demo = subprocess.Popen([self.demo_program, "--keyboard-mode=kmDatePicker"],
+                                         stdout=output, stderr=output, env=env)
         if not self.log.wait_for("Orca to present the demo's window",
                                  r"^Wyntra Calendar demo frame", self.demo):
             raise AssertionError("the demo ended at start-up (see demo.log)")
@@ -184,10 +186,10 @@ class Session:
                         until=lambda said: "table cell." in said[:-1])
         return said[said.index("table cell.") + 1] if "table cell." in said[:-1] else ""
 
-    def check(self, what, said, expected, cell):
-        """Checks what Orca said after a step, and that the focused cell begins with cell."""
-        focused = self.focused_cell()
-        ok = expected(said) and focused.startswith(cell)
+    def check(self, what, said, expected, cell=None):
+        """Checks what Orca said after a step and, given cell, that the focused cell begins
+        with it."""
+        ok = expected(said) and (cell is None or self.focused_cell().startswith(cell))
         print(("ok   " if ok else "FAIL ") + what)
         return ok
 
@@ -203,6 +205,11 @@ def heard(said, text):
     return any(re.search(rf"(^|\W){re.escape(text)}($|\W)", u) for u in said)
 
 
+def days_named(said):
+    """The days Orca named in full."""
+    return [m.group(0) for u in said for m in DAY.finditer(u)]
+
+
 def names_day(day):
     """Whether Orca named the day in full, and a week."""
     return lambda said: heard(said, long_date(day)) and any(WEEK.search(u) for u in said)
@@ -212,46 +219,68 @@ def names_month(day):
     return lambda said: heard(said, title(day))
 
 
+def radio_selected(said):
+    return any(u.endswith("selected radio button") for u in said)
+
+
 def main(session):
     session.start_orca()
     session.start_demo()
     day = datetime.date.today()
 
     session.click("click the create button", CREATE, silent=True)
-    session.click("click the title button: the month view", TITLE)
 
-    # Into the grid with the keyboard, from wherever the focus is.
+    # The view's radio buttons with the keyboard alone: the page tabs, the settings page, and
+    # Tab into the radio buttons at the checked one (a new calendar shows the year view).
+    session.key("Tab: the page tabs", "Tab")
+    session.key("Right: the settings page", "Right")
+    said = session.key("Tab into the view's radio buttons", "Tab",
+                       until=lambda said: heard(said, "radio button"))
+    ok = session.check("Tab into the radio buttons: Year view, a selected radio button", said,
+                       lambda said: heard(said, "Year view") and radio_selected(said))
+    said = session.key("Left: the month view", "Left", until=lambda said: heard(said, "radio button"))
+    ok &= session.check("Left: Month view, a selected radio button", said,
+                        lambda said: heard(said, "Month view") and radio_selected(said))
+
+    # Back into the calendar grid with Shift+Tab, from wherever the focus is. Orca reads the
+    # week of the focused day (its row) and then the focused day's description.
     for tabs in range(1, 9):
-        said = session.key(f"Tab ({tabs})", "Tab")
+        said = session.key(f"Shift+Tab ({tabs})", "shift+Tab")
         if names_day(day)(said):
             break
-    ok = session.check(f"Tab into the calendar: {title(day)}, {long_date(day)} and its week",
-                       said, lambda said: any(u.startswith(title(day)) for u in said)
-                       and names_day(day)(said), long_date(day))
+    ok &= session.check(f"into the calendar: {title(day)}, the week of {long_date(day)}, "
+                        "and the day's description",
+                        said, lambda said: any(u.startswith(title(day)) for u in said)
+                        and names_day(day)(said) and said[-1].startswith("today")
+                        and WEEK.search(said[-1]), long_date(day))
 
     day += datetime.timedelta(days=1)
     said = session.key("Right: a day on", "Right", until=names_day(day))
     ok &= session.check(f"a day step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
-    # Up and Down keep to the shown month: in its last week the step goes back.
-    if day.day + 7 <= calendar.monthrange(day.year, day.month)[1]:
-        day += datetime.timedelta(days=7)
-        said = session.key("Down: a week on", "Down", until=names_day(day))
-    else:
-        day -= datetime.timedelta(days=7)
-        said = session.key("Up: a week back (the next week leaves the month)", "Up",
-                           until=names_day(day))
+    day += datetime.timedelta(days=7)
+    said = session.key("Down: a week on", "Down", until=names_day(day))
     ok &= session.check(f"a week step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
-    # A month step: the grid has no key for it, the title bar's button does it.
     day = next_month(day)
-    said = session.click("the next-month button", NEXT_MONTH, until=names_day(day))
+    said = session.key("PageDown: a month on", "Next", until=names_day(day))
     ok &= session.check(f"a month step: {long_date(day)} and its week",
                         said, names_day(day), long_date(day))
 
-    said = session.click("click the title button: the year view", TITLE, until=names_month(day))
+    # Orca reads single cells once told to (Orca+F11): out of the grid and back, the focused
+    # day alone.
+    said = session.step("Orca+F11: Orca reads single cells", "keydown", "Insert", "key", "F11",
+                        "keyup", "Insert", until=lambda said: bool(said))
+    ok &= session.check("Orca reads single cells", said, lambda said: heard(said, "Speak cell"))
+    session.key("Tab: out of the grid", "Tab")
+    said = session.key("Shift+Tab: back into the grid", "shift+Tab", until=names_day(day))
+    ok &= session.check(f"back into the grid: {long_date(day)} alone",
+                        said, lambda said: names_day(day)(said)
+                        and days_named(said) == [long_date(day)], long_date(day))
+
+    said = session.key("F4: the year view", "F4", until=names_month(day))
     ok &= session.check(f"the year view: the selected month, {title(day)}",
                         said, names_month(day), title(day))
     day = next_month(day)

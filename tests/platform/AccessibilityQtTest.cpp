@@ -149,6 +149,46 @@ TEST_F(AccessibilityTest, ContainersAreNamedByTheirCaptions) {
     EXPECT_EQ(NameOf(AccessibleOf(sheet)), "Settings");
 }
 
+// Radio buttons, made while assistive technology listens, are radio buttons side by side under
+// their parent, where the platform groups them, and a press checks one as a click does.
+TEST_F(AccessibilityTest, RadioButtonsAreRadioButtonsOfOneGroup) {
+    test::TAccessibleEventRecorder listening;
+    auto* box = Add<TGroupBox>(10, 10, 300, 100);
+    box->SetCaption(" Style ");
+    std::vector<TRadioButton*> radios;
+    for (const char* caption : {"&Month view", "&Year view"}) {
+        radios.push_back(new TRadioButton(form.get()));
+        radios.back()->SetParent(box);
+        radios.back()->SetCaption(caption);
+    }
+    radios[0]->SetChecked(true);
+    int clicks = 0;
+    radios[1]->OnClick = [&clicks](TObject*) { ++clicks; };
+
+    QAccessibleInterface* boxIface = AccessibleOf(box);
+    ASSERT_EQ(boxIface->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* radio = QtWidgetOf(radios[std::size_t(i)]);
+        EXPECT_EQ(boxIface->child(i), radio);
+        EXPECT_EQ(boxIface->indexOfChild(radio), i);
+        EXPECT_EQ(radio->parent(), boxIface);
+        EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(radio->state().checkable);
+        EXPECT_EQ(radio->state().checked, i == 0);
+    }
+    EXPECT_EQ(NameOf(QtWidgetOf(radios[0])), "Month view");
+
+    QtWidgetOf(radios[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(radios[1]->Checked());
+    EXPECT_FALSE(radios[0]->Checked());
+    EXPECT_TRUE(QtWidgetOf(radios[1])->state().checked);
+    EXPECT_FALSE(QtWidgetOf(radios[0])->state().checked);
+
+    radios[0]->SetAccessibleName("Monthly");
+    EXPECT_EQ(NameOf(QtWidgetOf(radios[0])), "Monthly");
+}
+
 TEST_F(AccessibilityTest, SpeedButtonsShowingOnlyAGlyphAreNamedByTheirHint) {
     auto* button = Add<TSpeedButton>();
     button->SetHint("Create Calendar");

@@ -219,6 +219,68 @@ TEST_F(StdCtrlsTest, CheckingARadioButtonUnchecksItsSiblingsAndClicksOnlyIt) {
     EXPECT_TRUE(elsewhere->Checked());
 }
 
+// The radio buttons of one parent are one stop of the tab order, entered at the checked one
+// whichever of them is the tab stop; the arrow keys move the check and the focus inside the
+// group, round at the ends and past a disabled button, and click what they check.
+TEST_F(StdCtrlsTest, ARadioGroupIsOneTabStopWalkedWithTheArrowKeys) {
+    auto* before = Make<TEdit>();
+    auto* group = Make<TGroupBox>();
+    auto* month = Make<TRadioButton>(group);
+    auto* year = Make<TRadioButton>(group);
+    auto* week = Make<TRadioButton>(group);
+    auto* after = Make<TEdit>();
+    auto* alone = Make<TRadioButton>();
+    for (auto [control, order] : {std::pair<TWinControl*, int>{before, 0},
+                                  {group, 1},
+                                  {after, 2},
+                                  {alone, 3},
+                                  {month, 0},
+                                  {year, 1},
+                                  {week, 2}})
+        control->SetTabOrder(order);
+    month->SetTabStop(true);  // as the demo's form has it
+    alone->SetTabStop(true);
+    year->SetChecked(true);
+    TEventLog log;
+    for (TRadioButton* r : {month, year, week, alone}) r->OnClick = log.Handler();
+    QApplication::setActiveWindow(qt::WidgetOf(form.get()));
+    before->SetFocus();
+    test::Settle();
+    QWindow* window = qt::WidgetOf(form.get())->windowHandle();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window, key, modifiers);
+        EXPECT_TRUE(form->ActiveControl()->Focused()) << form->ActiveControl()->Name();
+        return form->ActiveControl();
+    };
+
+    EXPECT_EQ(press(Qt::Key_Tab), year);
+    EXPECT_EQ(press(Qt::Key_Tab), after);
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), year);
+    EXPECT_EQ(log.Count(), 0);
+
+    EXPECT_EQ(press(Qt::Key_Right), week);
+    EXPECT_TRUE(week->Checked());
+    EXPECT_FALSE(year->Checked());
+    EXPECT_EQ(press(Qt::Key_Down), month);
+    EXPECT_EQ(press(Qt::Key_Up), week);
+    EXPECT_EQ(press(Qt::Key_Left), year);
+    EXPECT_EQ(log.Senders, (std::vector<TObject*>{week, month, week, year}));
+    week->SetEnabled(false);
+    EXPECT_EQ(press(Qt::Key_Right), month);
+    {
+        test::RightToLeftLayout mirrored;
+        EXPECT_EQ(press(Qt::Key_Left), year);
+    }
+    EXPECT_TRUE(year->Checked());
+    EXPECT_FALSE(month->Checked());
+
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), before);
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), alone);
+    // A button alone in its group keeps the focus and its check.
+    EXPECT_EQ(press(Qt::Key_Down), alone);
+    EXPECT_EQ(log.Count(), 6);
+}
+
 // ---- Group box ----------------------------------------------------------------------------
 
 TEST_F(StdCtrlsTest, GroupBoxHoldsItsChildrenInsideIt) {

@@ -48,6 +48,9 @@ class TWinControl : public TControl {
     // The tab stop that Tab (forward) or Shift+Tab would move the focus to from current,
     // going round at the ends; nullptr when there is none.
     TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+    // Whether Tab stops at this control on its way from current: it is a tab stop and can
+    // take the focus. A control that stands in a group with others may answer for the group.
+    virtual bool IsTabStopFrom(const TWinControl* current) const;
 
     // Lays the aligned children out again inside the client rectangle less the margins.
     void Realign();
