@@ -1112,14 +1112,12 @@ void TCalendarGrid::InvalidateCells(
     const std::function<bool(const TCalendarCell&, TGridDrawState)>& paints) {
     if (!HandleAllocated()) return;  // nothing is shown yet
     CellsAsOfToday();
-    const TGridRect selection = Selection();
     for (int row = 0; row < RowCount(); ++row)
         for (int col = 0; col < ColCount(); ++col) {
+            // The flags DrawCell paints the cell with.
             TGridDrawState state;
             if (col < FixedCols() || row < FixedRows()) state.Include(TGridDrawFlag::gdFixed);
-            if (col >= selection.Left && col <= selection.Right && row >= selection.Top &&
-                row <= selection.Bottom)
-                state.Include(TGridDrawFlag::gdSelected);
+            if (CellAt(col, row).Selected) state.Include(TGridDrawFlag::gdSelected);
             if (CellAt(col, row).Heading()) state.Include(TGridDrawFlag::gdFixed);
             if (paints(CellAt(col, row), state)) InvalidateCell(col, row);
         }
