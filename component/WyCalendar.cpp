@@ -323,6 +323,7 @@ void TWyCalendar::SetMonthStep(int value) {
 void TWyCalendar::MonthsShownChanged() {
     UpdateTitle();
     UpdateArrows();
+    PreferredSizeChanged();
 }
 
 void TWyCalendar::Loaded() {
@@ -808,18 +809,23 @@ void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
     const int cellWidth =
         comfortable ? std::max(number, heading) + 8 : std::max(number + 4, heading + 2);
     const int cellHeight = canvas.TextHeight("0") + (comfortable ? 6 : 4);
-    const int columns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7;
+    // Of several months, each as wide and as tall as one.
+    const int columns =
+        (GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7) * MonthColumns();
     // The year view's four columns of month names.
     std::array<String, 12> months;
     for (std::size_t m = 0; m < 12; ++m)
         months[m] = CharLength(names.LongMonthNames[m]) > 4 ? names.ShortMonthNames[m] + "."
                                                             : names.LongMonthNames[m];
     width = std::max(columns * cellWidth, 4 * (widest(months) + (comfortable ? 8 : 4)));
-    height = 7 * cellHeight;
+    height = 7 * cellHeight * MonthRows();
     if (GetOptions().Contains(TCalOption::coShowTitle)) {
         canvas.Font().Assign(FTitleButton->Font());
+        // The first and the last month shown where there are several.
+        const int month =
+            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names));
         int title =
-            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
+            (FGrid->MonthCount() > 1 ? 2 * month + canvas.TextWidth(" \u2013 ") : month) + 4;
         if (GetOptions().Contains(TCalOption::coShowNavButtons))
             title += FPrevButton->Width() + FNextButton->Width();
         width = std::max(width, title);

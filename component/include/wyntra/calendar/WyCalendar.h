@@ -147,9 +147,9 @@ class TWyCalendar : public vcl::TCustomPanel {
     void GridActivate(vcl::TObject* sender);
     void NavButtonClick(vcl::TObject* sender);
 
-    // Minimum: every number and heading whole and told apart, in either view, with the title
-    // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
-    // the font needs more.
+    // Minimum: every number and heading whole and told apart, in either view and in each
+    // month shown, with the title bar and the margin as they are. Preferred: the designed
+    // 158 x 170, or the minimum where the font or the months shown need more.
     bool GetPreferredSize(int& width, int& height) const override;
     bool GetMinimumSize(int& width, int& height) const override;
 

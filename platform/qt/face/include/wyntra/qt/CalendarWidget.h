@@ -55,6 +55,13 @@ struct DateMark {
 // marksChanged() when the marks change.
 using DateMarkProvider = std::function<DateMark(QDate)>;
 
+// A span of days, both ends included.
+struct DateRange {
+    QDate first;
+    QDate last;
+    bool operator==(const DateRange&) const = default;
+};
+
 class CalendarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate)
@@ -71,6 +78,9 @@ class CalendarWidget : public QWidget {
     Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
     Q_PROPERTY(View view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(WeekNumberRule weekNumberRule READ weekNumberRule WRITE setWeekNumberRule)
+    Q_PROPERTY(
+        bool rangeSelectionEnabled READ isRangeSelectionEnabled WRITE setRangeSelectionEnabled)
+    Q_PROPERTY(int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength)
 
 public:
     // The month view shows the days of a month, the year view the twelve months of a year.
@@ -93,6 +103,7 @@ public:
     QDate maximumDate() const;
     void setMaximumDate(QDate date);
     void clearMaximumDate();
+    // The page: the month shown, of several the first.
     int yearShown() const;
     int monthShown() const;
     Qt::DayOfWeek firstDayOfWeek() const;
@@ -131,6 +142,24 @@ public:
     // the palette back).
     wy::TWyCalendarColors* colorScheme() const;
     void setColorScheme(const wy::TWyCalendarColors* scheme);
+    // A span of days: a click selects a day and anchors the span there, Shift+click and a drag
+    // extend it from the anchor (across the months shown), Shift+arrows by a day or a week.
+    // The selected date is the span's moving end; setSelectedDate collapses the span onto its
+    // date. Off by default, and switching it off collapses the span.
+    bool isRangeSelectionEnabled() const;
+    void setRangeSelectionEnabled(bool enabled);
+    // The span's first and last day; both the selected date where there is no span.
+    DateRange selectedRange() const;
+    // The most days a span holds (7 by default; 0 for no limit): its moving end stops there.
+    // A negative length is ignored.
+    int maximumRangeLength() const;
+    void setMaximumRangeLength(int days);
+    // Several months side by side, columns by rows (1 to 4 by 1 to 3; others are ignored). The
+    // page (yearShown, monthShown, setCurrentPage, currentPageChanged) is the first of them;
+    // the size hints grow with them.
+    void setMonthsShown(int columns, int rows);
+    int monthColumns() const;
+    int monthRows() const;
     // The platform's calendar panel, for everything else (its grid, options, events). Its
     // selected date, range and page are this widget's; set them here, where the signals
     // follow.
@@ -162,9 +191,11 @@ signals:
     void clicked(QDate date);
     // Enter, or a double-click on the selected day.
     void activated(QDate date);
-    // The month shown has changed (in the year view: the year, or the month the keys start
-    // from), before the selectionChanged of a new date that moved it.
+    // The month shown (of several, the first) has changed (in the year view: the year, or the
+    // month the keys start from), before the selectionChanged of a new date that moved it.
     void currentPageChanged(int year, int month);
+    // selectedRange() has changed, after the selectionChanged of a date that moved it.
+    void selectedRangeChanged(QDate first, QDate last);
     void viewChanged(View view);
 
 protected:
@@ -184,6 +215,8 @@ private:
     void GridWheel(const QWheelEvent* event);
     void Connect();
     QDate ClampDate(QDate date) const;
+    // Emits selectedRangeChanged where the range is not the one last told.
+    void TellRange();
 
     ControlWidget* m_host = nullptr;
     FaceCalendar* m_calendar = nullptr;
@@ -193,6 +226,7 @@ private:
     std::array<QTextCharFormat, 7> m_weekdayFormats;  // Monday first
     QTextCharFormat m_headerTextFormat;
     DateMarkProvider m_provider;
+    DateRange m_toldRange;
     bool m_paletteColors = true;
     mutable QSize m_hint;
     mutable QSize m_minimumHint;
