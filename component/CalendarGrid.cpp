@@ -1087,7 +1087,7 @@ TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
 
 bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
     const TCalendarCell& cell = CellAt(col, row);
-    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && cell.Week != 0)) {
+    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && !cell.Caption.empty())) {
         if (!OnGetHeadingMark) return false;
         // A copy: the handler may change the grid, and with it the page.
         const TCalendarCell heading = cell;

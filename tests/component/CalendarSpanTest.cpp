@@ -471,3 +471,26 @@ TEST_F(CalendarSpanTest, TheArrowsStepAPage) {
 }
 
 }  // namespace
+
+// A row whose days all lie after a month that is not the last shows nothing: no week number,
+// no week name, and no note that it lies beyond the dates. Beside the last month, whose
+// following days show, the same row shows its week.
+TEST_F(CalendarSpanTest, ARowWithoutAShownDayShowsNoWeek) {
+    TSpyGrid* g = NewSpanGrid(Ymd(2026, 12, 15), 3);
+    // December's sixth row: 3 to 9 January, all hidden; its rule's week is 53.
+    for (int col = 1; col < 8; ++col) EXPECT_EQ(g->GetCellCaption(col, 6), "") << col;
+    const TCalendarCell& week = g->CellAt(0, 6);
+    EXPECT_EQ(week.Type, TTypeOfCell::tcWeekNumber);
+    EXPECT_EQ(week.Week, 53);
+    EXPECT_EQ(week.Caption, "");
+    const vcl::TAccessibleCell hidden = g->GetAccessibleCell(0, 6);
+    EXPECT_EQ(hidden.Name, "");
+    EXPECT_EQ(hidden.Description, "");
+    // The fifth row shows 27 to 31 December: its week stays.
+    EXPECT_EQ(g->GetCellCaption(0, 5), "52");
+    EXPECT_EQ(g->GetAccessibleCell(0, 5).Name, "week 52");
+    // February's sixth row shows 7 to 13 March.
+    EXPECT_EQ(g->GetCellCaption(16, 6), "9");
+    EXPECT_EQ(g->GetAccessibleCell(16, 6).Name, "week 9");
+    delete g;
+}

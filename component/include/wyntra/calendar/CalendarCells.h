@@ -36,9 +36,10 @@ struct TCalendarCell {
     // A heading cell's weekday (month view).
     std::optional<TDayOfWeek> Weekday;
     // The ISO week of the cell's row under the grid's week-number rule (TWeekNumberRule): the
-    // number a week-number cell shows, and the week a day's description tells, so that a day
-    // and its row never name two weeks. A day whose row has none (its rule's day lies beyond
-    // 0001-01-01 .. 9999-12-31) has its own ISO week; 0 where there is none.
+    // number a week-number cell shows (where any day of its row shows), and the week a day's
+    // description tells, so that a day and its row never name two weeks. A day whose row has none
+    // (its rule's day lies beyond 0001-01-01 .. 9999-12-31) has its own ISO week; 0 where there is
+    // none.
     int Week = 0;
     bool Today = false;       // a day of the shown month that is today
     bool Selected = false;    // the selected day, or in the year view the selected month
@@ -146,6 +147,8 @@ private:
     // The ISO week a row of the month view stands for under the week-number rule; 0 where the
     // rule's day lies beyond the calendar's dates.
     int RowWeek(int row) const;
+    // Whether any day of a row shows its number.
+    bool RowShowsDay(int row) const;
     String NameOf(const TCalendarCell& cell) const;
     // Where a day of the shown month lies (the inverse of DayIndex), and a month's cell.
     vcl::TGridCoord DayPlace(int day) const;
