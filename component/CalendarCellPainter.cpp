@@ -3,6 +3,7 @@
 #include "CalendarCellPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -52,14 +53,19 @@ bool IsRgb(TColor c) {
     return (c & 0xFF000000u) == 0;
 }
 
-// WCAG's relative luminance of a colour in sRGB.
+// WCAG's relative luminance of a colour in sRGB. The channels' linear values come from a
+// table: a readable colour is searched for with many luminances per cell, and pow is slow.
 double Luminance(TColor c) {
-    auto linear = [](unsigned channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) +
-           0.0722 * linear((c >> 16) & 0xFF);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (unsigned channel = 0; channel < 256; ++channel) {
+            const double v = channel / 255.0;
+            table[channel] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[c & 0xFF] + 0.7152 * linear[(c >> 8) & 0xFF] +
+           0.0722 * linear[(c >> 16) & 0xFF];
 }
 
 // A colour the fraction t of the way from a to b, channel by channel.

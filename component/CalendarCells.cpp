@@ -52,7 +52,7 @@ void TCalendarPage::Build(const TCalendarPageSource& source, const TFormatSettin
     }
     for (int row = 0; row < Rows; ++row)
         for (int col = 0; col < Cols; ++col) FCells[Index(col, row)] = Describe(col, row);
-    FNames.fill(std::nullopt);
+    FNames.reset();
 }
 
 const TCalendarCell& TCalendarPage::Beyond(int col, int row) const {
@@ -240,7 +240,8 @@ std::optional<TGridCoord> TCalendarPage::CellOfDay(TDateTime date) const {
 
 String TCalendarPage::AccessibleName(int col, int row) const {
     if (!InPage(col, row)) return NameOf(At(col, row));
-    std::optional<String>& name = FNames[Index(col, row)];
+    if (!FNames) FNames = std::make_unique<std::array<std::optional<String>, Cols * Rows>>();
+    std::optional<String>& name = (*FNames)[Index(col, row)];
     if (!name) name = NameOf(FCells[Index(col, row)]);
     return *name;
 }

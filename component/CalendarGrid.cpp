@@ -861,6 +861,7 @@ void TCalendarGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
                  FCalendarView == TCalendarView::cvMonthView;
     FSpanPressShift = shift.Contains(TShiftFlag::ssShift);
     FDragging = false;
+    if (shift.Contains(TShiftFlag::ssDouble)) FDblClickCell = MouseCoord(x, y);
     TCustomGrid::MouseDown(button, shift, x, y);
 }
 

@@ -357,6 +357,30 @@ TEST_F(FaceLookTest, AtTheEndsOfTheCalendarsDaysNothingRaisesAndTheArrowsDisable
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
 }
 
+// The year view's months outside the range are as the month view's days outside it: clicks
+// and double-clicks on them select nothing and raise nothing (the double-click shows the
+// selected month, as anywhere in the year view).
+TEST_F(FaceLookTest, AMonthOutsideTheRangeTakesNeitherClickNorDoubleClick) {
+    Face->setDateRange(QDate(2026, 1, 1), QDate(2026, 3, 15));
+    Face->setSelectedDate(QDate(2026, 1, 31));
+    Face->setView(CalendarWidget::View::Year);
+    QApplication::processEvents();
+    QSignalSpy changed(Face, &CalendarWidget::selectionChanged);
+    std::optional<QRect> april;
+    for (int row = 0; row < Grid()->RowCount() && !april; ++row)
+        for (int col = 0; col < Grid()->ColCount(); ++col)
+            if (Grid()->Cells().At(col, row).Month == 4) april = CellRect(col, row);
+    ASSERT_TRUE(april);
+    const QPoint at = Face->mapTo(&Window, april->center());
+    QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(Window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(Window.windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(Face->selectedDate(), QDate(2026, 1, 31));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
+}
+
 // Not a check: a picture to look at, under Fusion's dark palette.
 TEST_F(FaceLookTest, ScreenshotUnderADarkFusionPalette) {
     QStyle* fusion = QStyleFactory::create("Fusion");

@@ -118,9 +118,10 @@ void CalendarWidget::Connect() {
     };
     TCalendarGrid* grid = m_calendar->Grid();
     grid->OnDayClick = [this](vcl::TObject*, vcl::TDateTime date) { emit clicked(toQDate(date)); };
-    // The first click of a double-click has selected the day under the pointer.
+    // The first click of a double-click has selected the day under the pointer, unless it lies
+    // outside the range or is no day.
     grid->OnDblClick = [this, grid](vcl::TObject*) {
-        if (view() == View::Month && grid->ShowsSelectedDate() &&
+        if (view() == View::Month && grid->DblClickOnCurrentCell() && grid->ShowsSelectedDate() &&
             grid->CurrentDate() == grid->SelectedDate())
             emit activated(selectedDate());
     };

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "wyntra/calendar/CalendarTypes.h"
@@ -180,7 +181,9 @@ private:
     TDateTime FSpanFirst = 1;
     TDateTime FSpanLast = 0;
     std::array<TCalendarCell, Cols * Rows> FCells;
-    mutable std::array<std::optional<String>, Cols * Rows> FNames;
+    // The accessible names asked for, made on the first question: most calendars are never
+    // asked, and the names would be a quarter of the page.
+    mutable std::unique_ptr<std::array<std::optional<String>, Cols * Rows>> FNames;
     mutable TCalendarCell FBeyond;
 };
 

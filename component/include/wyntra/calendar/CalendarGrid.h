@@ -94,6 +94,9 @@ class TCalendarGrid : public vcl::TCustomGrid {
     // Whether the page shows the selected date: among the months shown, in the year view its
     // year.
     bool ShowsSelectedDate() const;
+    // Whether the last double-click pressed on the current cell, the day or month its first
+    // click selected: not on a heading, an empty cell or one outside the range.
+    bool DblClickOnCurrentCell() const { return FDblClickCell == vcl::TGridCoord{Col(), Row()}; }
     // After the page changed, whatever moved it; where a new selected date moved it, before
     // that date's OnChange.
     vcl::TNotifyEvent OnPageChange;
@@ -264,8 +267,8 @@ protected:
     bool SelectCell(int col, int row) override;
     void Click() override;
     void DblClick() override;
-    void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void DrawCell(int col, int row, vcl::TRect rect, vcl::TGridDrawState state) override;
     void Paint() override;
@@ -353,6 +356,8 @@ private:
     std::array<int, MaxMonthColumns * MaxMonthRows> FOffsets{};
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
+    // The cell under the press of the last double-click.
+    vcl::TGridCoord FDblClickCell{-1, -1};
     int FDayColWidth = 0;
     int FDayRowHeight = 0;
     int FWeekColWidth = 0;
