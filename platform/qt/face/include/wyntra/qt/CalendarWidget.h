@@ -10,7 +10,8 @@
 //     });
 //
 // Beyond that it has the calendar's own: the year view, marks by a provider, the week-number
-// rule, the colour scheme, and the platform's calendar itself (calendar()). It takes its colours
+// rule, the colour scheme, a span of days, several months side by side, and the platform's
+// calendar itself (calendar()). It takes its colours
 // from its palette, its font from font(), its day and month names and first day of the week from
 // its locale(), and mirrors with layoutDirection(), following each change as it happens.
 // Every request is kept inside 0001-01-01 .. 9999-12-31 and the date range; nothing raises.
