@@ -3,7 +3,8 @@
 // same work on each side:
 //   Repaint         a full repaint of one month view at four sizes (the panel also in the year
 //                   view), each rendered into an image by QWidget::render, which paints the
-//                   widget and all its children;
+//                   widget and all its children; and of three months side by side against one
+//                   (RepaintMonths);
 //   Create/Destroy  n calendars made on one hidden form (and the events that leaves
 //                   processed), then freed one by one in the order they were made;
 //   Heap            the heap that each of n more calendars (panels, faces, QCalendarWidgets)
@@ -75,6 +76,26 @@ void BM_RepaintWyCalendarYear(benchmark::State& state) {
     RepaintWyCalendar(state, wy::TCalendarView::cvYearView);
 }
 BENCHMARK(BM_RepaintWyCalendarYear)->Apply(RepaintSizes);
+
+// Several months side by side against one: three months at 640 x 240 and one at 320 x 240
+// (bench/callgrind-months.sh).
+void BM_RepaintMonths(benchmark::State& state) {
+    const int columns = static_cast<int>(state.range(0)), w = columns == 1 ? 320 : 640, h = 240;
+    vcl::TForm form(nullptr);
+    form.SetBounds(0, 0, w, h);
+    auto* calendar = new wy::TWyCalendar(&form);
+    calendar->SetParent(&form);
+    calendar->SetBounds(0, 0, w, h);
+    calendar->SetViewStyle(wy::TCalendarView::cvMonthView);
+    calendar->SetMonthColumns(columns);
+    form.Show();
+    vcl::Application()->ProcessMessages();
+    QImage image(w, h, QImage::Format_RGB32);
+    QWidget* widget = vcl::qt::WidgetOf(calendar);
+    widget->render(&image);  // what only the first paint does
+    for (auto _ : state) Render(widget, image);
+}
+BENCHMARK(BM_RepaintMonths)->Arg(1)->Arg(3)->ArgName("months")->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintQCalendarWidget(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));

@@ -14,10 +14,12 @@ using namespace vcl;
 
 // ==== Grid ===================================================================================
 
-std::array<int, 5> TCalendarGrid::ShownCells() const {
+std::array<int, 6> TCalendarGrid::ShownCells() const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    return {static_cast<int>(FCalendarView), FShownYear, monthView ? FShownMonth : 0,
-            FCalOptions.Bits(), static_cast<int>(FStartOfWeek)};
+    // The page, and how many months from it.
+    return {static_cast<int>(FCalendarView), ShownYear(),
+            monthView ? ShownMonth() : 0,    FCalOptions.Bits(),
+            static_cast<int>(FStartOfWeek),  monthView ? MonthCount() : 1};
 }
 
 TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
@@ -28,24 +30,28 @@ TGridRect TCalendarGrid::GetAccessibleCellBox(int col, int row) const {
 
 TAccessibleCell TCalendarGrid::GetAccessibleCell(int col, int row) const {
     TAccessibleCell cell = TCustomGrid::GetAccessibleCell(col, row);
-    const TCalendarPage& page = CellsAsOfToday();
+    CellsAsOfToday();
+    TCellPlace place;
+    const TCalendarPage& page = PageAt(col, row, place);
     // A copy: the mark's handler may change the grid.
-    const TCalendarCell shown = page.At(col, row);
+    const TCalendarCell shown = page.At(place.Col, place.Row);
     if (shown.Type == TTypeOfCell::tcHeader) cell.Role = TAccessibleRole::arColumnHeader;
     if (shown.Type == TTypeOfCell::tcWeekNumber) cell.Role = TAccessibleRole::arRowHeader;
     cell.Name = FCalendarView == TCalendarView::cvYearView && shown.Type == TTypeOfCell::tcHeader
                     ? FCaption4Year
-                    : page.AccessibleName(col, row);
+                    : page.AccessibleName(place.Col, place.Row);
     TDateMark mark;
     cell.Description =
         page.AccessibleDescription(shown, GetCellMark(col, row, mark) ? mark.Hint : "");
     // Only what a click may select is selectable: no trailing day, no empty cell, nothing
     // outside the date range, which is also unavailable.
-    const TCalendarCell& now = Cells().At(col, row);
-    if (!now.Selectable())
+    const TCalendarCell& now = CellAt(col, row);
+    if (!now.Selectable() || now.Heading())
         cell.States = cell.States - TAccessibleStates{TAccessibleState::asSelectable,
                                                       TAccessibleState::asFocusable};
     if (now.OutOfRange) cell.States.Include(TAccessibleState::asUnavailable);
+    // Every day of a span is selected, not only its moving end.
+    if (now.InSpan) cell.States.Include(TAccessibleState::asSelected);
     return cell;
 }
 

@@ -16,8 +16,9 @@ using namespace vcl;
 TCellLook GridLook(TCanvas& canvas) {
     TCellLook look;
     look.Normal = {canvas.Brush().Color, canvas.Font().Color(), clNone};
-    // The selected cell shows the selection, not the mark's colours.
+    // The selected cell and the span show the selection, not the mark's colours.
     look.Selected = look.Normal;
+    look.Span = look.Normal;
     return look;
 }
 
@@ -28,6 +29,9 @@ TCellLook SchemeLook(const TWyCalendarColors& c, const TFont& font, TCalendarOpt
     look.Fixed = TCellColors{c.TitleBackColor(), c.TitleTextColor(), c.TitleBackColor()};
     look.Today = TCellColors{c.TodaysColor(), c.TodaysTextColor(), c.TodaysBorderColor()};
     look.Selected = TCellColors{c.SelectedColor(), c.SelectedTextColor(), c.SelectedBorderColor()};
+    // The span's inner days in their own colour where the scheme gives one.
+    look.Span = look.Selected;
+    if (c.SpanColor() != clNone) look.Span->Back = look.Span->Inner = c.SpanColor();
     look.Font = &font;
     look.Frames = true;
     look.Options = options;
@@ -36,6 +40,7 @@ TCellLook SchemeLook(const TWyCalendarColors& c, const TFont& font, TCalendarOpt
 
 TCellLayer TopLayer(const TCalendarCell& cell, TGridDrawState state, const TCellLook& look) {
     if (look.Selected && state.Contains(TGridDrawFlag::gdSelected)) return TCellLayer::lySelected;
+    if (look.Span && cell.InSpan) return TCellLayer::lySpan;
     if (look.Today && cell.Today) return TCellLayer::lyToday;
     if (look.Fixed && state.Contains(TGridDrawFlag::gdFixed)) return TCellLayer::lyFixed;
     if (look.TrailingText && (cell.Trailing() || cell.OutOfRange)) return TCellLayer::lyTrailing;
@@ -83,6 +88,8 @@ TCellColors ColorsOf(const TCalendarCell& cell, TGridDrawState state, const TDat
     switch (layer) {
         case TCellLayer::lySelected:
             return *look.Selected;
+        case TCellLayer::lySpan:
+            return *look.Span;
         case TCellLayer::lyToday:
             return *look.Today;
         case TCellLayer::lyFixed: {

@@ -24,7 +24,8 @@ struct TCellColors {
 // What a cell is painted in. The colours lie over one another in this order, each layer
 // replacing what the ones below set: the normal colours, the date's mark, the text colour of
 // days (and months) that are trailing or outside the range, the colours of fixed cells, of
-// today's cell and of the selected cell. An absent layer leaves the ones below.
+// today's cell, of the days of the selected span and of the selected cell. An absent layer
+// leaves the ones below.
 //
 // Where a mark's colour meets one of the look's on a normal or trailing cell (the mark's
 // background under the look's text, the trailing text above all, or the mark's text on the
@@ -39,6 +40,7 @@ struct TCellLook {
     std::optional<vcl::TColor> TrailingText;
     std::optional<TCellColors> Fixed;
     std::optional<TCellColors> Today;
+    std::optional<TCellColors> Span;
     std::optional<TCellColors> Selected;
     // The font to paint in. What is drawn after the cells (the year view's caption) finds it
     // on the canvas as fixed cells use it: plain, in their text colour. Without a font of its
@@ -52,7 +54,7 @@ struct TCellLook {
 };
 
 // The layers of a look, from the bottom: the one on top gives a cell its colours.
-enum class TCellLayer : std::uint8_t { lyNormal, lyTrailing, lyFixed, lyToday, lySelected };
+enum class TCellLayer : std::uint8_t { lyNormal, lyTrailing, lyFixed, lyToday, lySpan, lySelected };
 TCellLayer TopLayer(const TCalendarCell& cell, vcl::TGridDrawState state, const TCellLook& look);
 
 // The contrast that text keeps against its background: WCAG's 4.5:1 for normal text.

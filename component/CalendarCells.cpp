@@ -105,7 +105,8 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
     if (col == 0 && weekColumns == 1) {
         cell.Type = TTypeOfCell::tcWeekNumber;
         cell.Week = RowWeek(row);
-        if (cell.Week != 0) cell.Caption = IntToLocaleStr(cell.Week, names);
+        // A row whose days all show nothing (hidden trailing days) shows no week either.
+        if (cell.Week != 0 && RowShowsDay(row)) cell.Caption = IntToLocaleStr(cell.Week, names);
         return cell;
     }
 
@@ -127,12 +128,20 @@ TCalendarCell TCalendarPage::Describe(int col, int row) const {
         cell.Caption = IntToLocaleStr(day, names);
         cell.Today = cell.HasDate && date == FToday;
         cell.Selected = day == FSelected;
+        cell.InSpan = SpanHolds(cell);
     } else if (cell.HasDate) {
         cell.Day = day;
-        if (FSource.Options.Contains(TCalOption::coShowTrailingDays))
+        if (FSource.Options.Contains(TCalOption::coShowTrailingDays) &&
+            (cell.DayIndex < 1 ? FSource.LeadingDays : FSource.FollowingDays))
             cell.Caption = IntToLocaleStr(day, names);
     }
     return cell;
+}
+
+bool TCalendarPage::RowShowsDay(int row) const {
+    for (int day = 0; day < 7; ++day)
+        if (!Describe(WeekColumns() + day, row).Caption.empty()) return true;
+    return false;
 }
 
 int TCalendarPage::RowWeek(int row) const {
@@ -212,6 +221,13 @@ void TCalendarPage::MarkToday(bool on) {
     cell.Today = on && cell.Type == TTypeOfCell::tcDay && cell.HasDate && cell.First == FToday;
 }
 
+void TCalendarPage::SetSpan(TDateTime first, TDateTime last) {
+    if (first == FSpanFirst && last == FSpanLast) return;
+    FSpanFirst = first;
+    FSpanLast = last;
+    for (TCalendarCell& cell : FCells) cell.InSpan = SpanHolds(cell);
+}
+
 std::optional<TGridCoord> TCalendarPage::CellOfDay(TDateTime date) const {
     if (!FBuilt || FSource.View != TCalendarView::cvMonthView || !FFirstOfMonth) return {};
     const TDateTime first = *FFirstOfMonth;
@@ -237,7 +253,7 @@ String TCalendarPage::NameOf(const TCalendarCell& cell) const {
             if (cell.Weekday) return names.LongDayNames[static_cast<std::size_t>(*cell.Weekday)];
             break;
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Week != 0) return WeekName(cell.Week, names);
+            if (!cell.Caption.empty()) return WeekName(cell.Week, names);
             break;
         case TTypeOfCell::tcDay:
         case TTypeOfCell::tcTrailingDay:
@@ -259,8 +275,7 @@ String TCalendarPage::AccessibleDescription(const TCalendarCell& cell, const Str
     std::vector<String> notes;
     switch (cell.Type) {
         case TTypeOfCell::tcWeekNumber:
-            if (cell.Caption.empty())
-                notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
+            if (cell.Week == 0) notes.push_back(CalendarWord(names, &TCalendarWords::OutsideRange));
             break;
         case TTypeOfCell::tcDay:
             if (cell.Today) notes.push_back(TodayName(names));

@@ -50,6 +50,8 @@ const TClassInfo& TWyCalendarColors::StaticClass() {
                     },
                     [i](TWyCalendarColors& c, TColor v) { c.SetColorByIndex(i, v); })
                 .Default(Slots[i].Default);
+        builder.Color("SpanColor", &TWyCalendarColors::SpanColor, &TWyCalendarColors::SetSpanColor)
+            .Default(clNone);
         return builder.Build();
     }();
     return info;
@@ -62,6 +64,7 @@ TWyCalendarColors::TWyCalendarColors(TWyCalendar* calendar) : FCalendar(calendar
 void TWyCalendarColors::Assign(const TPersistent* source) {
     if (auto* other = dynamic_cast<const TWyCalendarColors*>(source)) {
         const std::array<TColor, Count> old = std::exchange(FColors, other->FColors);
+        SetSpanColor(other->FSpanColor);
         // The copied colours show at once, where they differ from the ones they replace.
         if (FCalendar)
             for (int i = 0; i < Count; ++i) {
@@ -83,6 +86,12 @@ void TWyCalendarColors::SetColorByIndex(int index, TColor value) {
 
 void TWyCalendarColors::SetDeclaredDefaults() {
     for (int i = 0; i < Count; ++i) SetColorByIndex(i, Slots[i].Default);
+}
+
+void TWyCalendarColors::SetSpanColor(TColor value) {
+    if (value == FSpanColor) return;
+    FSpanColor = value;
+    if (FCalendar) FCalendar->RepaintSpan();
 }
 
 void TWyCalendarColors::ApplyColors() {

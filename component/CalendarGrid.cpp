@@ -92,6 +92,19 @@ const TClassInfo& TCalendarGrid::StaticClass() {
             .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Enum("KeyboardMode", KeyboardModeInfo, &G::KeyboardMode, &G::SetKeyboardMode)
             .Default(TKeyboardMode::kmGrid)
+            .Bool("MultiSelect", &G::MultiSelect, &G::SetMultiSelect)
+            .Default(false)
+            .Int("MaxSelectDays", &G::MaxSelectDays, &G::SetMaxSelectDays)
+            .Default(7)
+            .Float("SelStart", &G::SelStart, &G::SetSelStart)
+            .Stored([](const G& g) { return g.MultiSelect(); })
+            .Float("SelEnd", &G::SelEnd, &G::SetSelEnd)
+            .Stored([](const G& g) { return g.MultiSelect(); })
+            .Int("MonthColumns", &G::MonthColumns, &G::SetMonthColumns)
+            .Default(1)
+            .Int("MonthRows", &G::MonthRows, &G::SetMonthRows)
+            .Default(1)
+            .Event("OnSelectionChange", &G::OnSelectionChange)
             .Publish("TabStop")
             .Build();
     return info;
@@ -136,7 +149,7 @@ int TCalendarGrid::DaysInMonth(int year, int month) const {
 }
 
 int TCalendarGrid::DaysInShownMonth() const {
-    return DaysInMonth(FShownYear, FShownMonth);
+    return DaysInMonth(FCurrentYear, FCurrentMonth);
 }
 
 int TCalendarGrid::WeekOfDate(TDateTime date) {
@@ -154,41 +167,87 @@ int TCalendarGrid::WeekColumns() const {
 }
 
 const TCalendarPage& TCalendarGrid::Cells() const {
+    return MonthPage(0);
+}
+
+const TCalendarPage& TCalendarGrid::MonthPage(int index) const {
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
+    if (!monthView || index < 0 || index >= MonthCount()) index = 0;
+    const int shown = FirstShownIndex() + index;
+    const int year = shown / 12, month = monthView ? shown % 12 + 1 : 0;
     const TCalendarPageSource source{FCalendarView,
-                                     FShownYear,
-                                     monthView ? FShownMonth : 0,
-                                     FFirstDayOffset,
-                                     monthView ? DaysInShownMonth() : 0,
+                                     year,
+                                     month,
+                                     FOffsets[static_cast<std::size_t>(index)],
+                                     !monthView ? 0
+                                     : year == FCurrentYear && month == FCurrentMonth
+                                         ? DaysInShownMonth()
+                                         : DaysInMonth(year, month),
                                      FCalOptions,
                                      FStartOfWeek,
                                      FWeekNumberRule,
                                      FMinDate,
-                                     FMaxDate};
+                                     FMaxDate,
+                                     !monthView || index == 0,
+                                     !monthView || index == MonthCount() - 1};
     const TFormatSettings& names = LocaleSettings();
-    if (!FPage.Shows(source, names))
-        FPage.Build(source, names,
-                    [this](int year, int month) { return DaysInMonth(year, month); });
-    FPage.Select(!ShowsSelectedDate() ? 0 : monthView ? FDay : FMonth);
-    return FPage;
+    TCalendarPage& page = FPages[static_cast<std::size_t>(index)];
+    if (!page.Shows(source, names))
+        page.Build(source, names, [this](int y, int m) { return DaysInMonth(y, m); });
+    // The selected date's cell, where this page shows it.
+    page.Select(year != FYear ? 0 : !monthView ? FMonth : month == FMonth ? FDay : 0);
+    page.SetSpan(FShownSpan[0], FShownSpan[1]);
+    return page;
+}
+
+TCalendarGrid::TCellPlace TCalendarGrid::PlaceOfCell(int col, int row) const {
+    if (FCalendarView != TCalendarView::cvMonthView || MonthCount() == 1) return {0, col, row};
+    const int width = TCalendarPage::Cols - 1 + WeekColumns(), height = TCalendarPage::Rows;
+    if (col < 0 || row < 0 || col >= width * FMonthColumns || row >= height * FMonthRows)
+        return {0, col, row};
+    return {row / height * FMonthColumns + col / width, col % width, row % height};
+}
+
+const TCalendarPage& TCalendarGrid::PageAt(int col, int row, TCellPlace& place) const {
+    place = PlaceOfCell(col, row);
+    return MonthPage(place.Month);
+}
+
+const TCalendarCell& TCalendarGrid::CellAt(int col, int row) const {
+    TCellPlace place;
+    return PageAt(col, row, place).At(place.Col, place.Row);
+}
+
+std::optional<TGridCoord> TCalendarGrid::CellOfDate(TDateTime date) const {
+    if (FCalendarView != TCalendarView::cvMonthView) return {};
+    const int width = TCalendarPage::Cols - 1 + WeekColumns();
+    for (int i = 0; i < MonthCount(); ++i)
+        if (const std::optional<TGridCoord> cell = MonthPage(i).CellOfDay(date))
+            return TGridCoord{cell->X + i % FMonthColumns * width,
+                              cell->Y + i / FMonthColumns * TCalendarPage::Rows};
+    return {};
 }
 
 const TCalendarPage& TCalendarGrid::CellsAsOfToday() const {
-    Cells();
-    FPage.SetToday(Today());
-    return FPage;
+    const TDateTime today = Today();
+    const int count = FCalendarView == TCalendarView::cvMonthView ? MonthCount() : 1;
+    for (int i = 0; i < count; ++i) {
+        MonthPage(i);
+        FPages[static_cast<std::size_t>(i)].SetToday(today);
+    }
+    return Cells();
 }
 
 int TCalendarGrid::CellToDayIndex(int col, int row) const {
-    return Cells().At(col, row).DayIndex;
+    return CellAt(col, row).DayIndex;
 }
 
 TTypeOfCell TCalendarGrid::GetCellType(int col, int row) const {
-    return Cells().At(col, row).Type;
+    return CellAt(col, row).Type;
 }
 
 bool TCalendarGrid::TryCellToDate(int col, int row, TDateTime& date) const {
-    const TCalendarCell& cell = Cells().At(col, row);
+    const TCalendarCell& cell = CellAt(col, row);
     // Heading, week-number and month cells stand for the selected date.
     if (cell.Type != TTypeOfCell::tcDay && !cell.Trailing()) {
         date = FDate;
@@ -206,15 +265,16 @@ TDateTime TCalendarGrid::CellToDate(int col, int row) const {
 }
 
 String TCalendarGrid::GetCellCaption(int col, int row) const {
-    return Cells().At(col, row).Caption;
+    return CellAt(col, row).Caption;
 }
 
 bool TCalendarGrid::IsTrailingCell(int col, int row) const {
-    return Cells().At(col, row).Trailing();
+    return CellAt(col, row).Trailing();
 }
 
 bool TCalendarGrid::IsTodayCell(int col, int row) const {
-    return CellsAsOfToday().At(col, row).Today;
+    CellsAsOfToday();
+    return CellAt(col, row).Today;
 }
 
 // ==== Today ===============================================================================
@@ -238,7 +298,7 @@ void TCalendarGrid::TodayChanged() {
 
 // Only the month view marks today, and only in a day of the shown month.
 void TCalendarGrid::InvalidateDayCell(TDateTime date) {
-    const std::optional<TGridCoord> cell = Cells().CellOfDay(date);
+    const std::optional<TGridCoord> cell = CellOfDate(date);
     if (!cell) return;
     InvalidateCell(cell->X, cell->Y);
     NotifyAccessible(TAccessibleEvent::aeDescriptionChanged, cell->X, cell->Y);
@@ -253,6 +313,8 @@ void TCalendarGrid::StoreDate(TDateTime date) {
 }
 
 void TCalendarGrid::StoreDate(TDateTime date, int year, int month, int day) {
+    // Any change but the user's extend collapses the span onto the new date.
+    if (!std::exchange(FExtending, false)) FAnchor = date;
     FDate = date;
     FYear = year;
     FMonth = month;
@@ -262,8 +324,8 @@ void TCalendarGrid::StoreDate(TDateTime date, int year, int month, int day) {
 
 void TCalendarGrid::StoreCurrent(TDateTime date, int year, int month, int day) {
     FCurrentDate = date;
-    FShownYear = year;
-    FShownMonth = month;
+    FCurrentYear = year;
+    FCurrentMonth = month;
     FCurrentDay = day;
 }
 
@@ -324,7 +386,8 @@ void TCalendarGrid::SetSelectedDate(TDateTime date) {
     // The selected date stays inside 0001-01-01 .. 9999-12-31.
     if (y < 1 || y > 9999) DateEncodeError();
     if (!DateInRange(date)) return;
-    const bool sameMonth = y == FYear && m == FMonth;
+    // Of several months shown, a date in another of them repaints only what changed too.
+    const bool sameMonth = (y == FYear && m == FMonth) || MonthCount() > 1;
     StoreDate(date, y, m, d);
     PlaceDate(sameMonth && FCalendarView == TCalendarView::cvMonthView);
     DoChange();
@@ -343,35 +406,97 @@ void TCalendarGrid::StepMonth(int step) {
     std::uint16_t newY, newM, newD;
     DecodeDate(start + step, newY, newM, newD);
     if (newY < 1 || newY > 9999) DateEncodeError();
-    const int length = DaysInMonth(newY, newM);
-    const TDateTime first = EncodeDate(newY, newM, 1);
+    StepToMonth(newY * 12 + newM - 1);
+}
+
+void TCalendarGrid::StepMonths(int count) {
+    StepToMonth(DateMonthIndex() + count);
+}
+
+void TCalendarGrid::StepToMonth(int monthIndex) {
+    if (monthIndex < 12 || monthIndex > 9999 * 12 + 11) DateEncodeError();
+    const int year = monthIndex / 12, month = monthIndex % 12 + 1;
+    const int length = DaysInMonth(year, month);
+    const TDateTime first =
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1);
     if (!RangeMeets(first, first + length - 1)) return;
     const int day = std::min(FDay, length);
+    // Several months shown move with the date, by as many months.
+    const int page = FirstShownIndex();
+    if (MonthCount() > 1) SetFirstShown(page + monthIndex - DateMonthIndex());
+    const TDateTime date = FDate;
     SetSelectedDate(std::clamp(first + day - 1, FMinDate, FMaxDate));
+    if (FDate == date && FirstShownIndex() != page) PlaceDate(false);
+}
+
+int TCalendarGrid::FirstDayOffsetOf(int year, int month) const {
+    const int t = DayOfWeek(
+        EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), 1));
+    const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
+    return k == 0 ? -5 : 2 - k;
+}
+
+void TCalendarGrid::SetFirstShown(int monthIndex) {
+    // From 0001-01 to where the last month shown is 9999-12.
+    monthIndex = std::clamp(monthIndex, 12, 9999 * 12 + 12 - MonthCount());
+    FFirstYear = monthIndex / 12;
+    FFirstMonth = monthIndex % 12 + 1;
+}
+
+void TCalendarGrid::FollowCurrentDay() {
+    const int date = CurrentMonthIndex();
+    int first = FFirstYear * 12 + FFirstMonth - 1;
+    // A day just past the last month shown brings as many months on; one further away comes
+    // first, as a day before the first month does.
+    if (date < first || date >= first + 2 * MonthCount())
+        first = date;
+    else if (date >= first + MonthCount())
+        first = date - MonthCount() + 1;
+    SetFirstShown(first);
+}
+
+void TCalendarGrid::LastShownMonth(int& year, int& month) const {
+    const int last =
+        FirstShownIndex() + (FCalendarView == TCalendarView::cvMonthView ? MonthCount() - 1 : 0);
+    year = last / 12;
+    month = last % 12 + 1;
 }
 
 void TCalendarGrid::PlaceDate(bool update) {
-    // Where the 1st of the month lies: 1 - its day column, -5 where that is the last.
-    const int t = DayOfWeek(EncodeDate(static_cast<std::uint16_t>(FShownYear),
-                                       static_cast<std::uint16_t>(FShownMonth), 1));
-    const int k = (t - static_cast<int>(FStartOfWeek) + 7) % 7;
-    FFirstDayOffset = k == 0 ? -5 : 2 - k;
-
+    FollowCurrentDay();
     const bool monthView = FCalendarView == TCalendarView::cvMonthView;
-    const TGridCoord cell = Cells().PlaceOf(monthView ? FCurrentDay : FShownMonth);
-    MoveColRow(cell.X, cell.Y, false, false);
+    for (int i = 0; i < (monthView ? MonthCount() : 1); ++i) {
+        const int shown = FirstShownIndex() + i;
+        FOffsets[static_cast<std::size_t>(i)] = FirstDayOffsetOf(shown / 12, shown % 12 + 1);
+    }
+
+    // The current day's cell in its month.
+    const int index = monthView ? CurrentMonthIndex() - FirstShownIndex() : 0;
+    TGridCoord cell = MonthPage(index).PlaceOf(monthView ? FCurrentDay : FCurrentMonth);
+    cell.X += index % FMonthColumns * (TCalendarPage::Cols - 1 + WeekColumns());
+    cell.Y += index / FMonthColumns * TCalendarPage::Rows;
+    {
+        // The current cell follows the date, also while a drag extends the span.
+        FPlacing = true;
+        struct Placing {
+            bool& flag;
+            ~Placing() { flag = false; }
+        } placing{FPlacing};
+        MoveColRow(cell.X, cell.Y, false, false);
+    }
+    ShowSpan(true);
     // Cells that stand for other dates than before paint anew, whatever the caller knew.
-    const std::array<int, 5> shown = ShownCells();
+    const std::array<int, 6> shown = ShownCells();
     if (update && shown == FAnnouncedCells)
         Update();
     else
         Invalidate();
     AnnounceCurrentCell(shown != FAnnouncedCells);
     FAnnouncedCells = shown;
-    const std::array<int, 2> page{FShownYear, FShownMonth};
-    if (page == FToldPage) return;
-    FToldPage = page;
-    if (OnPageChange) OnPageChange(this);
+    if (FirstShownIndex() != FToldPage) {
+        FToldPage = FirstShownIndex();
+        if (OnPageChange) OnPageChange(this);
+    }
 }
 
 void TCalendarGrid::RefreshView() {
@@ -380,6 +505,7 @@ void TCalendarGrid::RefreshView() {
 
 void TCalendarGrid::DoChange() {
     if (OnChange) OnChange(this);
+    TellSpan();
 }
 
 int TCalendarGrid::GetWeekNumber() const {
@@ -389,8 +515,9 @@ int TCalendarGrid::GetWeekNumber() const {
 // ==== Page shown ==========================================================================
 
 bool TCalendarGrid::ShowsSelectedDate() const {
-    return FShownYear == FYear &&
-           (FShownMonth == FMonth || FCalendarView == TCalendarView::cvYearView);
+    if (FCalendarView != TCalendarView::cvMonthView) return FCurrentYear == FYear;
+    const int first = FirstShownIndex(), date = DateMonthIndex();
+    return first <= date && date < first + MonthCount();
 }
 
 void TCalendarGrid::ShowPage(int year, int month) {
@@ -403,11 +530,116 @@ void TCalendarGrid::ShowPage(int year, int month) {
         EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
                    static_cast<std::uint16_t>(day));
     const TDateTime date = std::clamp(wanted, FMinDate, FMaxDate);
-    if (date == FCurrentDate) return;
+    const int page = FirstShownIndex();
+    SetFirstShown(static_cast<int>(months));
+    if (date == FCurrentDate && FirstShownIndex() == page) return;
     std::uint16_t dy, dm, dd;
     DecodeDate(date, dy, dm, dd);
     StoreCurrent(date, dy, dm, dd);
     PlaceDate(false);
+}
+
+// ==== Span of days ========================================================================
+
+void TCalendarGrid::SetMultiSelect(bool value) {
+    if (value == FMultiSelect) return;
+    FMultiSelect = value;
+    FAnchor = FDate;
+    ShowSpan(false);
+    FToldSpan = {SelStart(), SelEnd()};
+}
+
+void TCalendarGrid::SetMaxSelectDays(int value) {
+    if (value < 0 || value == FMaxSelectDays) return;
+    FMaxSelectDays = value;
+    // A span now too long gives way at its moving end.
+    if (FMultiSelect) ExtendTo(FDate);
+}
+
+void TCalendarGrid::SetSelStart(TDateTime value) {
+    if (Loading())
+        FLoadedSelStart = value;
+    else
+        SetSelection(value, SelEnd());
+}
+
+void TCalendarGrid::SetSelEnd(TDateTime value) {
+    if (Loading())
+        FLoadedSelEnd = value;
+    else
+        SetSelection(SelStart(), value);
+}
+
+void TCalendarGrid::SetSelection(TDateTime start, TDateTime end) {
+    start = std::trunc(start);
+    end = std::trunc(end);
+    if (std::isnan(start) || std::isnan(end)) return;
+    start = std::clamp(start, FMinDate, FMaxDate);
+    end = std::clamp(end, FMinDate, FMaxDate);
+    if (!FMultiSelect) {
+        SetSelectedDate(end);
+        return;
+    }
+    FAnchor = start;
+    // Of several months, the first shown is the start's where the start is not in view.
+    const TDateTime date = FDate;
+    const int page = FirstShownIndex();
+    std::uint16_t y, m, d;
+    DecodeDate(start, y, m, d);
+    const int startMonth = y * 12 + m - 1;
+    if (FCalendarView == TCalendarView::cvMonthView &&
+        (startMonth < page || startMonth >= page + MonthCount()))
+        SetFirstShown(startMonth);
+    ExtendTo(end);
+    if (FDate == date && FirstShownIndex() != page) PlaceDate(false);
+    // Where the end stayed, only the anchor moved.
+    ShowSpan(true);
+    TellSpan();
+}
+
+void TCalendarGrid::ExtendTo(TDateTime date) {
+    if (FMaxSelectDays > 0)
+        date = std::clamp(date, FAnchor - (FMaxSelectDays - 1), FAnchor + (FMaxSelectDays - 1));
+    date = std::clamp(date, FMinDate, FMaxDate);
+    FExtending = true;
+    SetSelectedDate(date);
+    FExtending = false;
+}
+
+void TCalendarGrid::ShowSpan(bool announce) {
+    const std::array<TDateTime, 2> span = FMultiSelect
+                                              ? std::array<TDateTime, 2>{SelStart(), SelEnd()}
+                                              : std::array<TDateTime, 2>{1, 0};
+    if (span == FShownSpan) return;
+    const std::array<TDateTime, 2> old = std::exchange(FShownSpan, span);
+    // Only the days that enter or leave the span change their look.
+    if (HandleAllocated() && FCalendarView == TCalendarView::cvMonthView) {
+        auto holds = [](const std::array<TDateTime, 2>& s, TDateTime d) {
+            return s[0] <= d && d <= s[1];
+        };
+        for (int row = 0; row < RowCount(); ++row)
+            for (int col = 0; col < ColCount(); ++col) {
+                const TCalendarCell& cell = CellAt(col, row);
+                if (cell.Type == TTypeOfCell::tcDay && cell.HasDate &&
+                    holds(old, cell.First) != holds(span, cell.First))
+                    InvalidateCell(col, row);
+            }
+    }
+    if (announce && FMultiSelect) NotifyAccessible(TAccessibleEvent::aeDescriptionChanged);
+}
+
+void TCalendarGrid::TellSpan() {
+    const std::array<TDateTime, 2> span{SelStart(), SelEnd()};
+    if (span == FToldSpan) return;
+    FToldSpan = span;
+    if (FMultiSelect && OnSelectionChange) OnSelectionChange(this);
+}
+
+String TCalendarGrid::DefaultAccessibleDescription() const {
+    if (!FMultiSelect) return {};
+    const TFormatSettings& names = LocaleSettings();
+    const String first = FormatLongDate(SelStart(), names);
+    return SelStart() == SelEnd() ? first : first + " \u2013 " + FormatLongDate(SelEnd(), names);
 }
 
 // ==== Date range ==========================================================================
@@ -437,7 +669,13 @@ void TCalendarGrid::SetDateRange(TDateTime minDate, TDateTime maxDate) {
     // Cells change colour and availability wherever the range ends on the screen.
     Invalidate();
     NotifyAccessible(TAccessibleEvent::aeCellsChanged);
+    // The span keeps what of it lies in the range.
+    FAnchor = std::clamp(FAnchor, FMinDate, FMaxDate);
+    FExtending = true;
     SetSelectedDate(std::clamp(FDate, FMinDate, FMaxDate));
+    FExtending = false;
+    ShowSpan(true);
+    TellSpan();
 }
 
 void TCalendarGrid::SetLoadedRange(std::optional<TDateTime> minDate,
@@ -453,10 +691,17 @@ void TCalendarGrid::Loaded() {
     TCustomGrid::Loaded();
     SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
                    std::exchange(FLoadedMaxDate, std::nullopt));
+    SetLoadedSelection(std::exchange(FLoadedSelStart, std::nullopt),
+                       std::exchange(FLoadedSelEnd, std::nullopt));
+}
+
+void TCalendarGrid::SetLoadedSelection(std::optional<TDateTime> start,
+                                       std::optional<TDateTime> end) {
+    if (start || end) SetSelection(start.value_or(SelStart()), end.value_or(SelEnd()));
 }
 
 bool TCalendarGrid::IsOutOfRangeCell(int col, int row) const {
-    return Cells().At(col, row).OutOfRange;
+    return CellAt(col, row).OutOfRange;
 }
 
 bool TCalendarGrid::SelectInRange(TDateTime wanted, int shortenedBy) {
@@ -469,29 +714,38 @@ bool TCalendarGrid::SelectInRange(TDateTime wanted, int shortenedBy) {
 // ==== Layout and views ====================================================================
 
 void TCalendarGrid::WMSize(TWMSize& message) {
-    const int w = message.Width, h = message.Height, l = GridLineWidth();
-    FDayColWidth = (w - 6 * l) / 7;
-    FDayRowHeight = (h - 6 * l) / 7;
-    FWeekColWidth = (w - 7 * l) / 8;
-    FMonthColWidth = (w - 3 * l) / 4;
-    FMonthRowHeight = (h - 3 * l - FDayRowHeight) / 3;
+    MeasureCells(message.Width, message.Height);
     ApplyLayout();
+}
+
+void TCalendarGrid::MeasureCells(int w, int h) {
+    const int l = GridLineWidth(), days = 7 * FMonthColumns, rows = 7 * FMonthRows;
+    FDayColWidth = (w - (days - 1) * l) / days;
+    FDayRowHeight = (h - (rows - 1) * l) / rows;
+    FWeekColWidth = (w - (days + FMonthColumns - 1) * l) / (days + FMonthColumns);
+    FMonthColWidth = (w - 3 * l) / 4;
+    // The year view's caption row is as high as one month's heading.
+    FYearCaptionHeight = (h - 6 * l) / 7;
+    FMonthRowHeight = (h - 3 * l - FYearCaptionHeight) / 3;
 }
 
 void TCalendarGrid::ApplyLayout() {
     // Defaults discard individual sizes, so column 0 and row 0 are sized last.
     const int l = GridLineWidth();
     if (FCalendarView == TCalendarView::cvMonthView) {
-        SetRowCount(7);
+        // Several months side by side: each month's columns and rows again, the first
+        // month's heading row and week column fixed.
+        const int cols = (7 + WeekColumns()) * FMonthColumns;
+        SetRowCount(7 * FMonthRows);
         SetDefaultRowHeight(FDayRowHeight);
         if (WeekColumns() == 1) {
             SetFixedCols(1);
-            SetColCount(8);
+            SetColCount(cols);
             SetDefaultColWidth(FWeekColWidth);
-            SetColWidths(0, ClientWidth() - 7 * l - 7 * FWeekColWidth);
+            SetColWidths(0, ClientWidth() - (cols - 1) * l - (cols - 1) * FWeekColWidth);
         } else {
             SetFixedCols(0);
-            SetColCount(7);
+            SetColCount(cols);
             SetDefaultColWidth(FDayColWidth);
         }
     } else {
@@ -500,7 +754,7 @@ void TCalendarGrid::ApplyLayout() {
         SetRowCount(4);
         SetDefaultColWidth(FMonthColWidth);
         SetDefaultRowHeight(FMonthRowHeight);
-        SetRowHeights(0, FDayRowHeight);
+        SetRowHeights(0, FYearCaptionHeight);
     }
 }
 
@@ -521,6 +775,28 @@ void TCalendarGrid::SetCalOptions(TCalendarOptions value) {
     RefreshView();
 }
 
+void TCalendarGrid::SetMonthColumns(int value) {
+    SetMonthLayout(value, FMonthRows);
+}
+
+void TCalendarGrid::SetMonthRows(int value) {
+    SetMonthLayout(FMonthColumns, value);
+}
+
+void TCalendarGrid::SetMonthLayout(int columns, int rows) {
+    if (columns < 1 || columns > MaxMonthColumns || rows < 1 || rows > MaxMonthRows) return;
+    if (columns == FMonthColumns && rows == FMonthRows) return;
+    // The first month shown stays where it was, as far as the date lets it.
+    const int first = FirstShownIndex();
+    FMonthColumns = columns;
+    FMonthRows = rows;
+    SetFirstShown(first);
+    MeasureCells(ClientWidth(), ClientHeight());
+    ApplyLayout();
+    Invalidate();
+    RefreshView();
+}
+
 void TCalendarGrid::SetStartOfWeek(TDayOfWeek value) {
     if (value == FStartOfWeek || static_cast<int>(value) > 6) return;
     FStartOfWeek = value;
@@ -531,6 +807,11 @@ void TCalendarGrid::SetWeekNumberRule(TWeekNumberRule value) {
     if (value == FWeekNumberRule || value > TWeekNumberRule::wrIsoMajority) return;
     FWeekNumberRule = value;
     if (FCalendarView != TCalendarView::cvMonthView) return;
+    if (MonthCount() > 1) {
+        Invalidate();
+        NotifyAccessible(TAccessibleEvent::aeCellsChanged);
+        return;
+    }
     // The week cells show other numbers, and the days tell their row's week.
     if (WeekColumns() == 1) InvalidateCol(0);
     for (int row = 1; row < RowCount(); ++row) {
@@ -557,8 +838,35 @@ void TCalendarGrid::SetCaption4Year(const String& value) {
 // ==== Input ===============================================================================
 
 bool TCalendarGrid::SelectCell(int col, int row) {
-    if (!Cells().At(col, row).Selectable()) return false;
+    const TCalendarCell& cell = CellAt(col, row);
+    if (!cell.Selectable() || cell.Heading()) return false;
+    if (FSpanPress && Selecting() && !FPlacing && cell.Type == TTypeOfCell::tcDay) {
+        // The press selects its day and anchors the span there, or with Shift extends it;
+        // the drag extends it to each day the pointer reaches. The date's cell is then
+        // current: the base moves nothing more.
+        const TDateTime date = cell.First;
+        if (std::exchange(FDragging, true) || FSpanPressShift) {
+            ExtendTo(date);
+        } else if (date != FDate) {
+            SetSelectedDate(date);
+        } else {
+            FAnchor = FDate;
+            ShowSpan(true);
+            TellSpan();
+        }
+        return false;
+    }
     return TCustomGrid::SelectCell(col, row);
+}
+
+void TCalendarGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    FSpanPress = FMultiSelect && button == TMouseButton::mbLeft &&
+                 !shift.Contains(TShiftFlag::ssDouble) &&
+                 FCalendarView == TCalendarView::cvMonthView;
+    FSpanPressShift = shift.Contains(TShiftFlag::ssShift);
+    FDragging = false;
+    if (shift.Contains(TShiftFlag::ssDouble)) FDblClickCell = MouseCoord(x, y);
+    TCustomGrid::MouseDown(button, shift, x, y);
 }
 
 void TCalendarGrid::Click() {
@@ -571,15 +879,17 @@ void TCalendarGrid::Click() {
         throw;
     }
     // Taken now: each step below places the date, and the current cell with it.
-    const TCalendarCell cell = Cells().At(Col(), Row());
+    const TCalendarCell cell = CellAt(Col(), Row());
     if (FCalendarView == TCalendarView::cvMonthView) {
-        if (!cell.Caption.empty() && cell.HasDate) SetSelectedDate(cell.First);
+        // A press with MultiSelect has selected already.
+        if (FDragging || cell.Caption.empty() || !cell.HasDate) return;
+        SetSelectedDate(cell.First);
         return;
     }
     if (!cell.HasDate) return;
     const int day = FDay, length = static_cast<int>(cell.Last - cell.First) + 1;
     // A month of a year the page shows in place of the selected date's: its day, in one change.
-    if (FShownYear != FYear) {
+    if (FCurrentYear != FYear) {
         SetSelectedDate(std::clamp(cell.First + std::min(day, length) - 1, FMinDate, FMaxDate));
         return;
     }
@@ -598,13 +908,8 @@ void TCalendarGrid::DblClick() {
     if (FCalendarView != TCalendarView::cvYearView ||
         !FCalOptions.Contains(TCalOption::coAllowViewChange))
         return;
-    SetDatePart(dpMonth, Cells().At(Col(), Row()).Month);
+    SetDatePart(dpMonth, CellAt(Col(), Row()).Month);
     SetCalendarView(TCalendarView::cvMonthView);
-}
-
-void TCalendarGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (shift.Contains(TShiftFlag::ssDouble)) FDblClickCell = MouseCoord(x, y);
-    TCustomGrid::MouseDown(button, shift, x, y);
 }
 
 void TCalendarGrid::PreviousDay() {
@@ -626,7 +931,8 @@ void TCalendarGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
     std::uint16_t pointed = key;
     if (RightToLeft() && key == VK_LEFT) pointed = VK_RIGHT;
     if (RightToLeft() && key == VK_RIGHT) pointed = VK_LEFT;
-    const TCalendarAction action = KeyAction(FKeyboardMode, pointed, shift);
+    const TCalendarAction action = KeyAction(
+        FKeyboardMode, pointed, shift, FMultiSelect && FCalendarView == TCalendarView::cvMonthView);
     switch (action) {
         case TCalendarAction::caGridKeys:
             TCustomGrid::KeyDown(key, shift);
@@ -673,6 +979,12 @@ void TCalendarGrid::PerformAction(TCalendarAction action) {
             else if (OnActivate)
                 OnActivate(this);
             return;
+        case TCalendarAction::caSpanDayBack:
+        case TCalendarAction::caSpanDayForward:
+        case TCalendarAction::caSpanWeekBack:
+        case TCalendarAction::caSpanWeekForward:
+            if (monthView && FMultiSelect) ExtendTo(FDate + SpanStep(action));
+            return;
         default:
             break;
     }
@@ -690,7 +1002,7 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
     };
     // The day's place in its week row, and the month's in its row of the year view.
     const int weekday = (DayOfWeek(FCurrentDate) - 1 - static_cast<int>(FStartOfWeek) + 7) % 7;
-    const int monthInRow = (FShownMonth - 1) % 4;
+    const int monthInRow = (FCurrentMonth - 1) % 4;
     switch (action) {
         case caCellBack:
             return monthView ? days(-1) : MonthsAway(-1);
@@ -713,17 +1025,18 @@ std::optional<TDateTime> TCalendarGrid::ActionTarget(TCalendarAction action) con
         case caRowEnd:
             return monthView ? days(6 - weekday) : MonthsAway(3 - monthInRow);
         case caPageStart:
-            return monthView ? days(1 - FCurrentDay) : MonthsAway(1 - FShownMonth);
+            return monthView ? days(1 - FCurrentDay) : MonthsAway(1 - FCurrentMonth);
         case caPageEnd:
             return monthView ? days(DaysInShownMonth() - FCurrentDay)
-                             : MonthsAway(12 - FShownMonth);
+                             : MonthsAway(12 - FCurrentMonth);
         default:
             return std::nullopt;
     }
 }
 
 std::optional<TDateTime> TCalendarGrid::MonthsAway(int months) const {
-    const int index = FShownYear * 12 + FShownMonth - 1 + months;  // months since January of year 0
+    const int index =
+        FCurrentYear * 12 + FCurrentMonth - 1 + months;  // months since January of year 0
     const int year = index / 12, month = index % 12 + 1;
     if (year < 1 || year > 9999) return std::nullopt;
     const int day = std::min(FCurrentDay, DaysInMonth(year, month));
@@ -738,17 +1051,17 @@ void TCalendarGrid::SwitchView() {
 }
 
 void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    struct ClearFlag {
-        bool& flag;
-        ~ClearFlag() { flag = false; }
-    } clear{FReleaseEndsDblClick};
+    struct ClearFlags {
+        TCalendarGrid& grid;
+        ~ClearFlags() { grid.FReleaseEndsDblClick = grid.FSpanPress = grid.FDragging = false; }
+    } clear{*this};
     TCustomGrid::MouseUp(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
     int col, row;
     MouseToCell(x, y, col, row);
     if (row <= 0 || col < 0 || FReleaseEndsDblClick) return;
     // Taken first: a trailing day's click shows its month, and other days in the cells.
-    const TCalendarCell cell = Cells().At(col, row);
+    const TCalendarCell cell = CellAt(col, row);
     SelectTrailingDay(col, row);
     // Told of once the click has done its work: the day it leaves selected.
     if (OnDayClick && FCalendarView == TCalendarView::cvMonthView && cell.HasDate &&
@@ -756,8 +1069,10 @@ void TCalendarGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         OnDayClick(this, FDate);
 }
 
+// A drag over the days ends where it is; a trailing day that shows no number (between two
+// months shown) takes no click.
 void TCalendarGrid::SelectTrailingDay(int col, int row) {
-    if (!FCalOptions.Contains(TCalOption::coShowTrailingDays) || !IsTrailingCell(col, row) ||
+    if (FDragging || !IsTrailingCell(col, row) || CellAt(col, row).Caption.empty() ||
         !FCalOptions.Contains(TCalOption::coPerformTrailingDay))
         return;
     TDateTime date;
@@ -776,8 +1091,8 @@ TDateMark TCalendarGrid::AskDateMark(TDateTime date) const {
 }
 
 bool TCalendarGrid::GetCellMark(int col, int row, TDateMark& mark) const {
-    const TCalendarCell& cell = Cells().At(col, row);
-    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && cell.Week != 0)) {
+    const TCalendarCell& cell = CellAt(col, row);
+    if (cell.Weekday || (cell.Type == TTypeOfCell::tcWeekNumber && !cell.Caption.empty())) {
         if (!OnGetHeadingMark) return false;
         // A copy: the handler may change the grid, and with it the page.
         const TCalendarCell heading = cell;
@@ -801,16 +1116,15 @@ void TCalendarGrid::MarksChanged() {
 void TCalendarGrid::InvalidateCells(
     const std::function<bool(const TCalendarCell&, TGridDrawState)>& paints) {
     if (!HandleAllocated()) return;  // nothing is shown yet
-    const TCalendarPage& page = CellsAsOfToday();
-    const TGridRect selection = Selection();
+    CellsAsOfToday();
     for (int row = 0; row < RowCount(); ++row)
         for (int col = 0; col < ColCount(); ++col) {
+            // The flags DrawCell paints the cell with.
             TGridDrawState state;
             if (col < FixedCols() || row < FixedRows()) state.Include(TGridDrawFlag::gdFixed);
-            if (col >= selection.Left && col <= selection.Right && row >= selection.Top &&
-                row <= selection.Bottom)
-                state.Include(TGridDrawFlag::gdSelected);
-            if (paints(page.At(col, row), state)) InvalidateCell(col, row);
+            if (CellAt(col, row).Selected) state.Include(TGridDrawFlag::gdSelected);
+            if (CellAt(col, row).Heading()) state.Include(TGridDrawFlag::gdFixed);
+            if (paints(CellAt(col, row), state)) InvalidateCell(col, row);
         }
 }
 
@@ -846,7 +1160,9 @@ void TCalendarGrid::LocaleChanged() {
 }
 
 void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state) {
-    const TCalendarCell& cell = Cells().At(col, row);
+    const TCalendarCell& cell = CellAt(col, row);
+    // The headings of the months after the first are painted as the first month's.
+    if (cell.Heading()) state.Include(TGridDrawFlag::gdFixed);
     // The selected date's cell shows the selection. The current cell is that cell until the
     // page shows another month or another current day (ShowPage): then it only shows the focus.
     if (cell.Selected)
@@ -862,7 +1178,7 @@ void TCalendarGrid::DrawCell(int col, int row, TRect rect, TGridDrawState state)
     TDateMark mark;
     const bool marked = GetCellMark(col, row, mark);
     TCanvas& canvas = *Canvas();
-    PaintCalendarCell(canvas, Cells().At(col, row), text, rect, state, marked ? &mark : nullptr,
+    PaintCalendarCell(canvas, CellAt(col, row), text, rect, state, marked ? &mark : nullptr,
                       GridLook(canvas));
 }
 

@@ -23,15 +23,23 @@ constexpr std::uint16_t VK_F4 = VK_F1 + 3;
 constexpr TShiftState Modifiers{TShiftFlag::ssShift, TShiftFlag::ssCtrl, TShiftFlag::ssAlt};
 
 struct TKeyRow {
-    TKeyboardMode Mode;
+    std::optional<TKeyboardMode> Mode;  // none: every mode
     std::uint16_t Key;
     TModifiers Held;
     TCalendarAction Action;
+    bool Span = false;  // only where the keys extend a span
 };
+constexpr std::optional<TKeyboardMode> EveryMode = std::nullopt;
 
 // The first row that matches a key gives its action; a key that no row of its mode matches is
 // none of the calendar's. A mode is added as rows.
 constexpr TKeyRow Keys[] = {
+    // A span of days, in every mode.
+    {EveryMode, VK_LEFT, Shift, caSpanDayBack, true},
+    {EveryMode, VK_RIGHT, Shift, caSpanDayForward, true},
+    {EveryMode, VK_UP, Shift, caSpanWeekBack, true},
+    {EveryMode, VK_DOWN, Shift, caSpanWeekForward, true},
+
     // The designed keys: the base moves the current cell for every other key.
     {kmGrid, VK_LEFT, None, caGridBack},
     {kmGrid, VK_SUBTRACT, None, caGridBack},
@@ -71,13 +79,28 @@ constexpr TKeyRow Keys[] = {
 
 }  // namespace
 
-TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key, TShiftState shift) {
+TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key, TShiftState shift, bool span) {
     const TShiftState held = shift * Modifiers;
     for (const TKeyRow& row : Keys)
-        if (row.Mode == mode && (row.Key == AnyKey || row.Key == key) &&
-            (!row.Held || *row.Held == held))
+        if ((!row.Mode || *row.Mode == mode) && (span || !row.Span) &&
+            (row.Key == AnyKey || row.Key == key) && (!row.Held || *row.Held == held))
             return row.Action;
     return caNone;
+}
+
+int SpanStep(TCalendarAction action) {
+    switch (action) {
+        case caSpanDayBack:
+            return -1;
+        case caSpanDayForward:
+            return 1;
+        case caSpanWeekBack:
+            return -7;
+        case caSpanWeekForward:
+            return 7;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace wy

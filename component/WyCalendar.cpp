@@ -83,9 +83,24 @@ const TClassInfo& TWyCalendar::StaticClass() {
             .Default(TWeekNumberRule::wrFirstDayOfRow)
             .Enum("KeyboardMode", KeyboardModeInfo, &C::GetKeyboardMode, &C::SetKeyboardMode)
             .Default(TKeyboardMode::kmGrid)
+            .Bool("MultiSelect", &C::MultiSelect, &C::SetMultiSelect)
+            .Default(false)
+            .Int("MaxSelectDays", &C::MaxSelectDays, &C::SetMaxSelectDays)
+            .Default(7)
+            .Float("SelStart", &C::SelStart, &C::SetSelStart)
+            .Stored([](const C& c) { return c.MultiSelect(); })
+            .Float("SelEnd", &C::SelEnd, &C::SetSelEnd)
+            .Stored([](const C& c) { return c.MultiSelect(); })
+            .Int("MonthColumns", &C::MonthColumns, &C::SetMonthColumns)
+            .Default(1)
+            .Int("MonthRows", &C::MonthRows, &C::SetMonthRows)
+            .Default(1)
+            .Int("MonthStep", &C::MonthStep, &C::SetMonthStep)
+            .Default(1)
             .Event("OnViewChange", &C::OnViewChange)
             .Event("OnChange", &C::OnChange)
             .Event("OnGetDateMark", &C::OnGetDateMark)
+            .Event("OnSelectionChange", &C::OnSelectionChange)
             .Build();
     return info;
 }
@@ -129,6 +144,7 @@ TWyCalendar::TWyCalendar(TComponent* owner) : TCustomPanel(owner) {
     FGrid->SetCaption4Year("Monat auswählen");
     FGrid->OnDrawCalendarCell = TDrawCalendarCellEvent(this, &TWyCalendar::GridDrawCell);
     FGrid->OnChange = TNotifyEvent(this, &TWyCalendar::GridChange);
+    FGrid->OnSelectionChange = TNotifyEvent(this, &TWyCalendar::GridSelectionChange);
     FGrid->OnViewChange = TNotifyEvent(this, &TWyCalendar::GridViewChange);
     FGrid->OnPageChange = TNotifyEvent(this, &TWyCalendar::GridPageChange);
     FGrid->OnGetDateMark = TGetDateMarkEvent(this, &TWyCalendar::GridGetDateMark);
@@ -218,11 +234,17 @@ void TWyCalendar::SetDatePart(int index, int value) {
 }
 
 void TWyCalendar::StepBackMonth() {
-    FGrid->StepMonth(-1);
+    if (FMonthStep == 1)
+        FGrid->StepMonth(-1);
+    else
+        FGrid->StepMonths(-FMonthStep);
 }
 
 void TWyCalendar::StepForwardMonth() {
-    FGrid->StepMonth(1);
+    if (FMonthStep == 1)
+        FGrid->StepMonth(1);
+    else
+        FGrid->StepMonths(FMonthStep);
 }
 
 void TWyCalendar::StepBackYear() {
@@ -272,10 +294,46 @@ void TWyCalendar::SetDateRange(TDateTime minDate, TDateTime maxDate) {
     UpdateArrows();
 }
 
+void TWyCalendar::SetSelStart(TDateTime value) {
+    if (Loading())
+        FLoadedSelStart = value;
+    else
+        FGrid->SetSelStart(value);
+}
+
+void TWyCalendar::SetSelEnd(TDateTime value) {
+    if (Loading())
+        FLoadedSelEnd = value;
+    else
+        FGrid->SetSelEnd(value);
+}
+
+void TWyCalendar::SetMonthColumns(int value) {
+    FGrid->SetMonthColumns(value);
+    MonthsShownChanged();
+}
+
+void TWyCalendar::SetMonthRows(int value) {
+    FGrid->SetMonthRows(value);
+    MonthsShownChanged();
+}
+
+void TWyCalendar::SetMonthStep(int value) {
+    if (value >= 1 && value <= 12) FMonthStep = value;
+}
+
+void TWyCalendar::MonthsShownChanged() {
+    UpdateTitle();
+    UpdateArrows();
+    PreferredSizeChanged();
+}
+
 void TWyCalendar::Loaded() {
     TCustomPanel::Loaded();
     FGrid->SetLoadedRange(std::exchange(FLoadedMinDate, std::nullopt),
                           std::exchange(FLoadedMaxDate, std::nullopt));
+    FGrid->SetLoadedSelection(std::exchange(FLoadedSelStart, std::nullopt),
+                              std::exchange(FLoadedSelEnd, std::nullopt));
     UpdateArrows();
 }
 
@@ -362,7 +420,13 @@ void TWyCalendar::GridChange(TObject*) {
     if (OnChange) OnChange(this);
 }
 
+void TWyCalendar::GridSelectionChange(TObject*) {
+    if (OnSelectionChange) OnSelectionChange(this);
+}
+
+// The title and the arrows follow the months shown, also where the date stays.
 void TWyCalendar::GridPageChange(TObject*) {
+    if (!FTitleButton) return;  // not yet made
     UpdateTitle();
     UpdateArrows();
     if (OnPageChange) OnPageChange(this);
@@ -379,9 +443,20 @@ void TWyCalendar::GridViewChange(TObject*) {
 
 void TWyCalendar::UpdateTitle() {
     const TFormatSettings& names = FGrid->LocaleSettings();
+    auto monthTitle = [&names](int year, int month) {
+        return names.LongMonthNames[static_cast<std::size_t>(month - 1)] + " " +
+               IntToLocaleStr(year, names);
+    };
     String text = IntToLocaleStr(FGrid->ShownYear(), names);
-    if (FGrid->CalendarView() == TCalendarView::cvMonthView)
-        text = names.LongMonthNames[static_cast<std::size_t>(FGrid->ShownMonth() - 1)] + " " + text;
+    if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
+        // Several months: the first and the last shown.
+        text = monthTitle(FGrid->ShownYear(), FGrid->ShownMonth());
+        if (FGrid->MonthCount() > 1) {
+            int year, month;
+            FGrid->LastShownMonth(year, month);
+            text += " \u2013 " + monthTitle(year, month);
+        }
+    }
     if (text == FTitleButton->Caption()) return;
     FTitleButton->SetCaption(text);
     AccessibleTextChanged();
@@ -392,11 +467,16 @@ void TWyCalendar::UpdateTitle() {
 void TWyCalendar::UpdateArrows() {
     if (!FPrevButton || !FNextButton) return;
     const auto y = static_cast<std::uint16_t>(FGrid->ShownYear());
-    const auto m = static_cast<std::uint16_t>(FGrid->ShownMonth());
     TDateTime first, last;
     if (FGrid->CalendarView() == TCalendarView::cvMonthView) {
-        first = EncodeDate(y, m, 1);
-        last = first + FGrid->DaysInMonth(y, m) - 1;
+        // From the first day of the first month shown to the last day of the last.
+        int lastYear, lastMonth;
+        FGrid->LastShownMonth(lastYear, lastMonth);
+        first = EncodeDate(static_cast<std::uint16_t>(FGrid->ShownYear()),
+                           static_cast<std::uint16_t>(FGrid->ShownMonth()), 1);
+        last = EncodeDate(static_cast<std::uint16_t>(lastYear),
+                          static_cast<std::uint16_t>(lastMonth), 1) +
+               FGrid->DaysInMonth(lastYear, lastMonth) - 1;
     } else {
         first = EncodeDate(y, 1, 1);
         last = EncodeDate(y, 12, 31);
@@ -478,10 +558,11 @@ void TWyCalendar::ColorChanged(int index, TColor value) {
 void TWyCalendar::RepaintColor(int index) {
     if (!FGrid || !FTitlePanel) return;
     // The cells whose colours the scheme's layer gives.
-    auto cellsOf = [this](TCellLayer layer) {
+    auto cellsOf = [this](TCellLayer layer, TCellLayer orLayer) {
         const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
         FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
-            return TopLayer(cell, state, look) == layer;
+            const TCellLayer top = TopLayer(cell, state, look);
+            return top == layer || top == orLayer;
         });
     };
     switch (index) {
@@ -495,24 +576,25 @@ void TWyCalendar::RepaintColor(int index) {
             FGrid->Invalidate();
             break;
         case ciTextColor:
-            cellsOf(TCellLayer::lyNormal);
+            cellsOf(TCellLayer::lyNormal, TCellLayer::lyNormal);
             break;
         case ciTitleTextColor:  // the title bar's captions follow the buttons' fonts
-            cellsOf(TCellLayer::lyFixed);
+            cellsOf(TCellLayer::lyFixed, TCellLayer::lyFixed);
             break;
         case ciTrailingTextColor:
-            cellsOf(TCellLayer::lyTrailing);
+            cellsOf(TCellLayer::lyTrailing, TCellLayer::lyTrailing);
             break;
         case ciTodaysColor:
         case ciTodaysBorderColor:
         case ciTodaysTextColor:
-            cellsOf(TCellLayer::lyToday);
+            cellsOf(TCellLayer::lyToday, TCellLayer::lyToday);
             break;
         case ciSelectedBorderColor:
         case ciSelectedColor:
-        case ciSelectedTextColor:
-            cellsOf(TCellLayer::lySelected);
+        case ciSelectedTextColor:  // the span's days take them too
+            cellsOf(TCellLayer::lySelected, TCellLayer::lySpan);
             break;
+
         case ciMonthBackColor:  // paints nothing
         case ciFlyByColor:      // the buttons show it themselves
             break;
@@ -520,6 +602,14 @@ void TWyCalendar::RepaintColor(int index) {
             Invalidate();
             break;
     }
+}
+
+void TWyCalendar::RepaintSpan() {
+    if (!FGrid) return;
+    const TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
+    FGrid->InvalidateCells([&](const TCalendarCell& cell, TGridDrawState state) {
+        return TopLayer(cell, state, look) == TCellLayer::lySpan;
+    });
 }
 
 void TWyCalendar::FontChanged() {
@@ -651,7 +741,7 @@ void TWyCalendar::GridDrawCell(TObject*, const String& text, int col, int row, T
                                TGridDrawState state, TTypeOfCell type) {
     TDateMark mark;
     const bool marked = FGrid->GetCellMark(col, row, mark);
-    const TCalendarCell& cell = FGrid->Cells().At(col, row);
+    const TCalendarCell& cell = FGrid->CellAt(col, row);
     TCellLook look = SchemeLook(*FColors, *Font(), GetOptions());
     String shown = text;
     TFont font;
@@ -721,18 +811,23 @@ void TWyCalendar::NeededSize(bool comfortable, int& width, int& height) const {
     const int cellWidth =
         comfortable ? std::max(number, heading) + 8 : std::max(number + 4, heading + 2);
     const int cellHeight = canvas.TextHeight("0") + (comfortable ? 6 : 4);
-    const int columns = GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7;
+    // Of several months, each as wide and as tall as one.
+    const int columns =
+        (GetOptions().Contains(TCalOption::coShowWeekNumbers) ? 8 : 7) * MonthColumns();
     // The year view's four columns of month names.
     std::array<String, 12> months;
     for (std::size_t m = 0; m < 12; ++m)
         months[m] = CharLength(names.LongMonthNames[m]) > 4 ? names.ShortMonthNames[m] + "."
                                                             : names.LongMonthNames[m];
     width = std::max(columns * cellWidth, 4 * (widest(months) + (comfortable ? 8 : 4)));
-    height = 7 * cellHeight;
+    height = 7 * cellHeight * MonthRows();
     if (GetOptions().Contains(TCalOption::coShowTitle)) {
         canvas.Font().Assign(FTitleButton->Font());
+        // The first and the last month shown where there are several.
+        const int month =
+            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names));
         int title =
-            widest(names.LongMonthNames) + canvas.TextWidth(" " + IntToLocaleStr(9999, names)) + 4;
+            (FGrid->MonthCount() > 1 ? 2 * month + canvas.TextWidth(" \u2013 ") : month) + 4;
         if (GetOptions().Contains(TCalOption::coShowNavButtons))
             title += FPrevButton->Width() + FNextButton->Width();
         width = std::max(width, title);

@@ -414,3 +414,35 @@ TEST_F(CalendarAccessibilityTest, MidnightALocaleChangeAndRightToLeft) {
     const QRect first = Cell(c, 1, 1)->rect(), last = Cell(c, 7, 1)->rect();
     EXPECT_GT(first.left(), last.left());
 }
+
+// With a span, the table reports every day of it as a selected cell, whichever month shown it
+// lies in, and a change of the span is announced once, with its first and last day.
+TEST_F(CalendarAccessibilityTest, TheSpansDaysAreTheTablesSelectedCells) {
+    TWyCalendar* c = NewCalendar(Ymd(2026, 12, 15));
+    c->SetBounds(0, 0, 480, 170);
+    c->SetMonthColumns(2);
+    c->SetMultiSelect(true);
+    c->SetSelection(Ymd(2026, 12, 30), Ymd(2027, 1, 2));
+    vcl::test::Settle();
+    QAccessibleTableInterface* table = Table(c);
+    EXPECT_EQ(table->columnCount(), 16);
+    QStringList selected;
+    for (QAccessibleInterface* cell : table->selectedCells())
+        selected << cell->text(QAccessible::Name);
+    selected.sort();
+    EXPECT_EQ(selected, QStringList({"Friday, 1 January 2027", "Saturday, 2 January 2027",
+                                     "Thursday, 31 December 2026", "Wednesday, 30 December 2026"}));
+    // January's heading is a heading, as December's.
+    EXPECT_EQ(Cell(c, 9, 0)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(Cell(c, 9, 0)->text(QAccessible::Name), "Monday");
+
+    vcl::test::TAccessibleEventRecorder events;
+    c->Grid()->HandleKeyDown(vcl::VK_RIGHT, vcl::TShiftState{vcl::TShiftFlag::ssShift});
+    std::vector<QString> told;
+    for (const auto& e : events.Events)
+        if (e.Type == QAccessible::DescriptionChanged && e.Role == QAccessible::Table)
+            told.push_back(e.Interface->text(QAccessible::Description));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Wednesday, 30 December 2026 \u2013 Sunday, 3 January 2027");
+    EXPECT_EQ(table->selectedCellCount(), 5);
+}

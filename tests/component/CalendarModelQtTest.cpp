@@ -1120,3 +1120,600 @@ TEST_F(CalendarModelTest, RandomStepsAgreeWithTheModel) {
            << " component_qt_tests --gtest_filter=CalendarModelTest.*\n";
     ADD_FAILURE() << report.str();
 }
+
+// ==== Spans and several months ================================================================
+//
+// A second model for a calendar with MultiSelect under the date picker's keys, several months
+// side by side: clicks with and without Shift, drags across the months, Shift+arrows, plain
+// arrows, the month arrows, MaxSelectDays, SetSelection, the range, the months shown and
+// MultiSelect itself. After every step the span, the date, the months shown (the title), the
+// current cell, the days marked as the span's and the events must be what the model computes.
+
+namespace {
+
+namespace span {
+
+enum class Kind : std::uint8_t {
+    Click,
+    ShiftClick,
+    Drag,
+    ShiftKey,
+    Key,
+    MonthArrow,
+    SetMaxDays,
+    SetSelection,
+    SetRange,
+    SetMonths,
+    SetMultiSelect,
+    SetDate,
+};
+
+struct Step {
+    Kind What;
+    int A = 0, B = 0, C = 0;  // days (serials), a key, values
+};
+
+std::string Describe(const Step& s) {
+    std::ostringstream out;
+    switch (s.What) {
+        case Kind::Click:
+            out << "click " << SerialText(s.A);
+            break;
+        case Kind::ShiftClick:
+            out << "Shift+click " << SerialText(s.A);
+            break;
+        case Kind::Drag:
+            out << "drag " << SerialText(s.A) << " > " << SerialText(s.B) << " > "
+                << SerialText(s.C);
+            break;
+        case Kind::ShiftKey:
+            out << "key Shift+" << KeyText(s.A, 0);
+            break;
+        case Kind::Key:
+            out << "key " << KeyText(s.A, 0);
+            break;
+        case Kind::MonthArrow:
+            out << (s.A == 0 ? "back" : "forward") << " arrow";
+            break;
+        case Kind::SetMaxDays:
+            out << "MaxSelectDays := " << s.A;
+            break;
+        case Kind::SetSelection:
+            out << "SetSelection(" << SerialText(s.A) << ", " << SerialText(s.B) << ")";
+            break;
+        case Kind::SetRange:
+            out << "SetDateRange(" << SerialText(s.A) << ", " << SerialText(s.B) << ")";
+            break;
+        case Kind::SetMonths:
+            out << "months " << s.A << " x " << s.B;
+            break;
+        case Kind::SetMultiSelect:
+            out << "MultiSelect := " << s.A;
+            break;
+        case Kind::SetDate:
+            out << "SetSelectedDate(" << SerialText(s.A) << ")";
+            break;
+    }
+    return out.str();
+}
+
+struct State {
+    int Date = 0, Anchor = 0;
+    int First = 0;  // months since January of year 0 of the first month shown
+    int Cols = 1, Rows = 1;
+    int MaxDays = 7;
+    int Min = SerialOf(FirstDay), Max = SerialOf(LastDay);
+    bool Multi = true;
+    std::pair<int, int> Told{0, 0};
+    int Changes = 0, SpanChanges = 0;
+
+    std::string Describe() const {
+        return "date " + SerialText(Date) + ", anchor " + SerialText(Anchor) + ", " +
+               std::to_string(Cols) + " x " + std::to_string(Rows) + " months, MaxSelectDays " +
+               std::to_string(MaxDays) + ", range " + SerialText(Min) + " .. " + SerialText(Max) +
+               (Multi ? "" : ", no MultiSelect");
+    }
+};
+
+int MonthIndex(int serial) {
+    const chr::year_month_day ymd{DayOfSerial(serial)};
+    return int(ymd.year()) * 12 + int(unsigned(ymd.month())) - 1;
+}
+
+int MonthLength(int index) {
+    return int(
+        unsigned((chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / chr::last).day()));
+}
+
+int FirstOfMonth(int index) {
+    return SerialOf(
+        chr::sys_days{chr::year{index / 12} / chr::month(unsigned(index % 12 + 1)) / 1});
+}
+
+class Model {
+public:
+    State S;
+
+    int Count() const { return S.Cols * S.Rows; }
+    int Shown() const { return Count() == 1 ? MonthIndex(S.Date) : S.First; }
+    std::pair<int, int> Span() const {
+        return {std::min(S.Anchor, S.Date), std::max(S.Anchor, S.Date)};
+    }
+
+    void Apply(const Step& step) {
+        S.Changes = S.SpanChanges = 0;
+        switch (step.What) {
+            case Kind::Click:
+                if (S.Multi)
+                    Press({step.A}, false);
+                else
+                    PlainSelect(step.A);
+                break;
+            case Kind::ShiftClick:
+                if (S.Multi)
+                    Press({step.A}, true);
+                else
+                    PlainSelect(step.A);
+                break;
+            case Kind::Drag:
+                if (S.Multi) {
+                    Press({step.A, step.B, step.C}, false);
+                } else {
+                    // The current cell follows the pointer over the days it may select; the
+                    // release selects where it stopped.
+                    std::optional<int> last;
+                    for (int d : {step.A, step.B, step.C})
+                        if (Allowed(d)) last = d;
+                    if (last) SetDate(*last, false);
+                }
+                break;
+            case Kind::ShiftKey:
+                if (S.Multi) ExtendTo(S.Date + KeyDays(step.A));
+                break;
+            case Kind::Key: {
+                const int target = S.Date + KeyDays(step.A);
+                if (target >= SerialOf(FirstDay) && target <= SerialOf(LastDay))
+                    SetDate(std::clamp(target, S.Min, S.Max), false);
+                break;
+            }
+            case Kind::MonthArrow:
+                if (ArrowEnabled(step.A)) StepMonth(step.A == 0 ? -1 : 1);
+                break;
+            case Kind::SetMaxDays:
+                if (step.A < 0 || step.A == S.MaxDays) break;
+                S.MaxDays = step.A;
+                if (S.Multi) ExtendTo(S.Date);
+                break;
+            case Kind::SetSelection: {
+                const int start = std::clamp(step.A, S.Min, S.Max);
+                const int end = std::clamp(step.B, S.Min, S.Max);
+                if (!S.Multi) {
+                    SetDate(end, false);
+                    break;
+                }
+                S.Anchor = start;
+                const int month = MonthIndex(start);
+                if (month < Shown() || month >= Shown() + Count()) SetFirst(month);
+                ExtendTo(end);
+                Follow();
+                Tell();
+                break;
+            }
+            case Kind::SetRange:
+                if (!(SerialOf(FirstDay) <= step.A && step.A <= step.B &&
+                      step.B <= SerialOf(LastDay)))
+                    break;
+                if (step.A == S.Min && step.B == S.Max) break;
+                S.Min = step.A;
+                S.Max = step.B;
+                S.Anchor = std::clamp(S.Anchor, S.Min, S.Max);
+                SetDate(std::clamp(S.Date, S.Min, S.Max), true);
+                Tell();
+                break;
+            case Kind::SetMonths:
+                // Columns, then rows, each kept where it lies outside its bounds.
+                if (step.A >= 1 && step.A <= 4 && step.A != S.Cols) SetMonths(step.A, S.Rows);
+                if (step.B >= 1 && step.B <= 3 && step.B != S.Rows) SetMonths(S.Cols, step.B);
+                break;
+            case Kind::SetMultiSelect:
+                if ((step.A != 0) == S.Multi) break;
+                S.Multi = step.A != 0;
+                S.Anchor = S.Date;
+                S.Told = Span();
+                break;
+            case Kind::SetDate:
+                if (Allowed(step.A)) SetDate(step.A, false);
+                break;
+        }
+    }
+
+    bool ArrowEnabled(int which) const {
+        const int first = FirstOfMonth(Shown()), last = Shown() + Count() - 1;
+        const int lastDay = FirstOfMonth(last) + MonthLength(last) - 1;
+        return which == 0 ? first == SerialOf(FirstDay) || S.Min < first
+                          : lastDay == SerialOf(LastDay) || S.Max > lastDay;
+    }
+
+    std::string Title() const {
+        auto name = [](int index) {
+            return std::string(MonthNames[index % 12]) + " " + std::to_string(index / 12);
+        };
+        const std::string first = name(Shown());
+        return Count() == 1 ? first : first + " \u2013 " + name(Shown() + Count() - 1);
+    }
+
+    // The grid's cell of a day of a month shown, weeks starting on Sunday, week numbers shown.
+    Cell CellOfDay(int serial) const {
+        const int block = MonthIndex(serial) - Shown();
+        const chr::sys_days day = DayOfSerial(serial);
+        const int first = FirstOfMonth(MonthIndex(serial));
+        const int lead = [&] {
+            const int p = int(chr::weekday{DayOfSerial(first)}.c_encoding());
+            return p == 0 ? 7 : p;
+        }();
+        const int weekday = int(chr::weekday{day}.c_encoding());
+        return Cell{block % S.Cols * 8 + 1 + weekday,
+                    block / S.Cols * 7 + (serial - first + lead) / 7 + 1};
+    }
+
+    // The grid: 640 x 378 pixels in 8 columns and 7 rows for each month.
+    QPoint Middle(Cell c) const {
+        const int cols = 8 * S.Cols, rows = 7 * S.Rows, w = 640, h = 378;
+        std::vector<int> widths(std::size_t(cols), w / cols);
+        widths[0] = w - (cols - 1) * (w / cols);
+        int x = widths[std::size_t(c.Col)] / 2, y = h / rows / 2 + c.Row * (h / rows);
+        for (int i = 0; i < c.Col; ++i) x += widths[std::size_t(i)];
+        return QPoint(x, y);
+    }
+
+    bool Allowed(int d) const { return d >= S.Min && d <= S.Max; }
+
+private:
+    static int KeyDays(int key) {
+        switch (key) {
+            case Qt::Key_Left:
+                return -1;
+            case Qt::Key_Right:
+                return 1;
+            case Qt::Key_Up:
+                return -7;
+            default:
+                return 7;
+        }
+    }
+    void SetMonths(int cols, int rows) {
+        const int first = Shown();
+        S.Cols = cols;
+        S.Rows = rows;
+        SetFirst(first);
+        Follow();
+    }
+    void SetFirst(int index) { S.First = std::clamp(index, 12, 9999 * 12 + 12 - Count()); }
+    void Follow() {
+        const int date = MonthIndex(S.Date);
+        int first = S.First;
+        if (date < first || date >= first + 2 * Count())
+            first = date;
+        else if (date >= first + Count())
+            first = date - Count() + 1;
+        SetFirst(first);
+    }
+    void Tell() {
+        if (Span() == S.Told) return;
+        S.Told = Span();
+        if (S.Multi) ++S.SpanChanges;
+    }
+    void SetDate(int d, bool extending) {
+        if (d == S.Date) return;
+        S.Date = d;
+        if (!extending) S.Anchor = d;
+        Follow();
+        ++S.Changes;
+        Tell();
+    }
+    void ExtendTo(int d) {
+        if (S.MaxDays > 0)
+            d = std::clamp(d, S.Anchor - (S.MaxDays - 1), S.Anchor + (S.MaxDays - 1));
+        SetDate(std::clamp(d, S.Min, S.Max), true);
+    }
+    void PlainSelect(int d) {
+        if (Allowed(d)) SetDate(d, false);
+    }
+    // A press on the first day (with Shift, extending), a drag over the others: each day that
+    // may be selected extends the span from the first one reached.
+    void Press(const std::vector<int>& days, bool shift) {
+        bool reached = false, pressed = false;
+        for (int d : days) {
+            // After the press, the pointer over the date's own cell moves nothing.
+            if (std::exchange(pressed, true) && d == S.Date) continue;
+            if (!Allowed(d)) continue;
+            if (std::exchange(reached, true) || shift) {
+                ExtendTo(d);
+            } else if (d != S.Date) {
+                SetDate(d, false);
+            } else {
+                S.Anchor = S.Date;
+                Tell();
+            }
+        }
+    }
+    void StepMonth(int step) {
+        const chr::year_month_day ymd{DayOfSerial(S.Date)};
+        const int month = MonthIndex(S.Date) + step;
+        const int length = MonthLength(month), first = FirstOfMonth(month);
+        if (!(first <= S.Max && S.Min <= first + length - 1)) return;
+        const int page = Shown();
+        if (Count() > 1) SetFirst(page + step);
+        const int day = std::min(int(unsigned(ymd.day())), length);
+        const int before = S.Date;
+        SetDate(std::clamp(first + day - 1, S.Min, S.Max), false);
+        if (S.Date == before) Follow();
+    }
+};
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : Rng(seed) {}
+
+    Step Next(const Model& m) {
+        static const std::vector<double> weights = {20, 12, 10, 16, 8, 6, 4, 5, 4, 5, 2, 3};
+        std::discrete_distribution<int> kinds(weights.begin(), weights.end());
+        for (;;) {
+            Step step{Kind(kinds(Rng))};
+            switch (step.What) {
+                case Kind::Click:
+                case Kind::ShiftClick:
+                    step.A = ShownDay(m);
+                    break;
+                case Kind::Drag:
+                    step.A = ShownDay(m);
+                    step.B = Near(m, step.A, 5);
+                    step.C = Near(m, step.B, 5);
+                    break;
+                case Kind::ShiftKey:
+                case Kind::Key: {
+                    static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                               Qt::Key_Down};
+                    step.A = keys[Uniform(0, 3)];
+                    break;
+                }
+                case Kind::MonthArrow: {
+                    step.A = Uniform(0, 1);
+                    const int month = MonthIndex(m.S.Date);
+                    // Past the encoder's ends the step raises, as the other model checks.
+                    if (month == 12 || month == 9999 * 12 + 11) continue;
+                    break;
+                }
+                case Kind::SetMaxDays:
+                    step.A = Chance(0.9) ? Uniform(0, 12) : -1;
+                    break;
+                case Kind::SetSelection:
+                    step.A = m.S.Date + Uniform(-40, 40);
+                    step.B = step.A + Uniform(-12, 12);
+                    break;
+                case Kind::SetRange:
+                    if (Chance(0.3)) {
+                        step.A = SerialOf(FirstDay);
+                        step.B = SerialOf(LastDay);
+                    } else {
+                        step.A = m.S.Date + Uniform(-30, 5);
+                        step.B = step.A + Uniform(-2, 60);
+                    }
+                    step.A = std::max(step.A, SerialOf(FirstDay) - 1);
+                    step.B = std::min(step.B, SerialOf(LastDay) + 1);
+                    break;
+                case Kind::SetMonths:
+                    step.A = Chance(0.9) ? Uniform(1, 4) : Pick({0, 5});
+                    step.B = Chance(0.9) ? Uniform(1, 3) : Pick({0, 4});
+                    break;
+                case Kind::SetMultiSelect:
+                    step.A = Chance(0.8) ? 1 : 0;
+                    break;
+                case Kind::SetDate: {
+                    const double r = Real();
+                    const int first = SerialOf(FirstDay), last = SerialOf(LastDay);
+                    step.A = r < 0.3   ? first + Uniform(0, 70)
+                             : r < 0.6 ? last - Uniform(0, 70)
+                             : r < 0.8 ? Uniform(first, last)
+                                       : m.S.Date + Uniform(-100, 100);
+                    step.A = std::clamp(step.A, first, last);
+                    break;
+                }
+            }
+            return step;
+        }
+    }
+
+private:
+    // A day of one of the months shown.
+    int ShownDay(const Model& m) {
+        const int month = m.Shown() + Uniform(0, m.Count() - 1);
+        return FirstOfMonth(month) + Uniform(0, MonthLength(month) - 1);
+    }
+    // A day of the months shown near another, else that one.
+    int Near(const Model& m, int day, int distance) {
+        const int d = day + Uniform(-distance, distance);
+        const int first = FirstOfMonth(m.Shown()), lastMonth = m.Shown() + m.Count() - 1;
+        const int last = FirstOfMonth(lastMonth) + MonthLength(lastMonth) - 1;
+        return d >= first && d <= last ? d : day;
+    }
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
+    double Real() { return std::uniform_real_distribution<double>(0, 1)(Rng); }
+    bool Chance(double p) { return Real() < p; }
+    int Pick(std::initializer_list<int> values) {
+        return *(values.begin() + Uniform(0, int(values.size()) - 1));
+    }
+    std::mt19937_64 Rng;
+};
+
+class Calendar {
+public:
+    explicit Calendar(vcl::TForm* form) : C(new TWyCalendar(form)) {
+        form->SetBounds(0, 0, 700, 450);
+        C->SetParent(form);
+        C->SetBounds(0, 0, 656, 409);
+        C->SetViewStyle(TCalendarView::cvMonthView);
+        C->SetKeyboardMode(TKeyboardMode::kmDatePicker);
+        C->SetMultiSelect(true);
+        C->OnChange = [this](vcl::TObject*) { ++Changes; };
+        C->OnSelectionChange = [this](vcl::TObject*) { ++SpanChanges; };
+        vcl::test::Settle();
+        C->Grid()->SetFocus();
+        vcl::test::Settle();
+    }
+    ~Calendar() { delete C; }
+
+    void Perform(const Step& step, const Model& before) {
+        Changes = SpanChanges = 0;
+        TCalendarGrid* g = C->Grid();
+        auto at = [&](int day) { return before.Middle(before.CellOfDay(day)); };
+        auto key = [&](int k, Qt::KeyboardModifiers m) {
+            QTest::keyClick(vcl::qt::WidgetOf(g)->window()->windowHandle(), Qt::Key(k), m);
+        };
+        switch (step.What) {
+            case Kind::Click:
+                vcl::test::WindowClick(g, at(step.A));
+                break;
+            case Kind::ShiftClick:
+                vcl::test::WindowClick(g, at(step.A), Qt::ShiftModifier);
+                break;
+            case Kind::Drag:
+                // The pointer comes to the press's point first, so that each move after it is
+                // one, wherever an earlier step left the pointer.
+                vcl::test::WindowMove(g, at(step.A));
+                vcl::test::WindowPress(g, at(step.A));
+                vcl::test::WindowMove(g, at(step.B));
+                vcl::test::WindowMove(g, at(step.C));
+                vcl::test::WindowRelease(g, at(step.C));
+                break;
+            case Kind::ShiftKey:
+                key(step.A, Qt::ShiftModifier);
+                break;
+            case Kind::Key:
+                key(step.A, Qt::NoModifier);
+                break;
+            case Kind::MonthArrow: {
+                TCalendarButton* arrow = step.A == 0 ? C->PrevButton() : C->NextButton();
+                vcl::test::WindowClick(arrow, QPoint(arrow->Width() / 2, arrow->Height() / 2));
+                break;
+            }
+            case Kind::SetMaxDays:
+                C->SetMaxSelectDays(step.A);
+                break;
+            case Kind::SetSelection:
+                C->SetSelection(step.A, step.B);
+                break;
+            case Kind::SetRange:
+                C->SetDateRange(step.A, step.B);
+                break;
+            case Kind::SetMonths:
+                C->SetMonthColumns(step.A);
+                C->SetMonthRows(step.B);
+                break;
+            case Kind::SetMultiSelect:
+                C->SetMultiSelect(step.A != 0);
+                break;
+            case Kind::SetDate:
+                g->SetSelectedDate(step.A);
+                break;
+        }
+        vcl::test::Settle();
+    }
+
+    std::string Differences(const Model& m) const {
+        std::ostringstream out;
+        const TCalendarGrid* g = C->Grid();
+        auto check = [&](bool same, const std::string& what, const std::string& is,
+                         const std::string& expected) {
+            if (!same)
+                out << "  " << what << " is " << is << ", the model says " << expected << "\n";
+        };
+        auto day = [](double serial) { return SerialText(int(serial)); };
+        check(g->ClientWidth() == 640 && g->ClientHeight() == 378, "the grid's size",
+              std::to_string(g->ClientWidth()) + " x " + std::to_string(g->ClientHeight()),
+              "640 x 378");
+        const auto span = m.Span();
+        check(g->SelectedDate() == m.S.Date, "the date", day(g->SelectedDate()), day(m.S.Date));
+        check(g->SelStart() == span.first && g->SelEnd() == span.second, "the span",
+              day(g->SelStart()) + " .. " + day(g->SelEnd()),
+              day(span.first) + " .. " + day(span.second));
+        check(C->TitleButton()->Caption() == m.Title(), "the title",
+              "\"" + C->TitleButton()->Caption() + "\"", "\"" + m.Title() + "\"");
+        check(g->MonthColumns() == m.S.Cols && g->MonthRows() == m.S.Rows, "the months",
+              std::to_string(g->MonthColumns()) + " x " + std::to_string(g->MonthRows()),
+              std::to_string(m.S.Cols) + " x " + std::to_string(m.S.Rows));
+        check(g->MaxSelectDays() == m.S.MaxDays, "MaxSelectDays",
+              std::to_string(g->MaxSelectDays()), std::to_string(m.S.MaxDays));
+        const Cell cell = m.CellOfDay(m.S.Date);
+        check(g->Col() == cell.Col && g->Row() == cell.Row, "the current cell",
+              "(" + std::to_string(g->Col()) + ", " + std::to_string(g->Row()) + ")",
+              "(" + std::to_string(cell.Col) + ", " + std::to_string(cell.Row) + ")");
+        for (int arrow = 0; arrow < 2; ++arrow) {
+            const TCalendarButton* b = arrow == 0 ? C->PrevButton() : C->NextButton();
+            check(b->Enabled() == m.ArrowEnabled(arrow), "an arrow's Enabled",
+                  std::to_string(b->Enabled()), std::to_string(m.ArrowEnabled(arrow)));
+        }
+        // The days marked as the span's: those of their month inside it.
+        int marked = 0, expected = 0;
+        for (int row = 0; row < g->RowCount(); ++row)
+            for (int col = 0; col < g->ColCount(); ++col) {
+                const TCalendarCell& c = g->CellAt(col, row);
+                marked += c.InSpan;
+                expected += m.S.Multi && c.Type == TTypeOfCell::tcDay && c.First >= span.first &&
+                            c.First <= span.second;
+            }
+        int shown = 0;
+        for (int d = span.first; d <= span.second && m.S.Multi; ++d)
+            shown += MonthIndex(d) >= m.Shown() && MonthIndex(d) < m.Shown() + m.Count();
+        check(marked == expected && marked == shown, "the days marked", std::to_string(marked),
+              std::to_string(shown));
+        check(Changes == m.S.Changes, "OnChange count", std::to_string(Changes),
+              std::to_string(m.S.Changes));
+        check(SpanChanges == m.S.SpanChanges, "OnSelectionChange count",
+              std::to_string(SpanChanges), std::to_string(m.S.SpanChanges));
+        check(vcl::test::RecordedExceptions().empty(), "what reached the application",
+              std::to_string(vcl::test::RecordedExceptions().size()) + " exceptions", "none");
+        return out.str();
+    }
+
+private:
+    TWyCalendar* C;
+    int Changes = 0, SpanChanges = 0;
+};
+
+}  // namespace span
+
+}  // namespace
+
+TEST_F(CalendarModelTest, SpansAndSeveralMonthsAgreeWithTheModel) {
+    const std::uint64_t seed = SeedFromEnvironment();
+    const int count = StepsFromEnvironment();
+    std::printf("Span model: seed %llu, %d steps\n", static_cast<unsigned long long>(seed), count);
+    std::fflush(stdout);
+    span::Calendar calendar(Form);
+    span::Model model;
+    model.S.Date = model.S.Anchor = int(Today);
+    model.S.First = span::MonthIndex(model.S.Date);
+    model.S.Told = model.Span();
+    ASSERT_EQ(calendar.Differences(model), "");
+    span::Generator generator(seed);
+    std::vector<span::Step> steps;
+    for (int i = 0; i < count; ++i) {
+        steps.push_back(generator.Next(model));
+        const span::Model before = model;
+        vcl::test::RecordedExceptions().clear();
+        calendar.Perform(steps.back(), before);
+        model.Apply(steps.back());
+        if (const std::string d = calendar.Differences(model); !d.empty()) {
+            std::ostringstream report;
+            report << "After step " << i << " (" << span::Describe(steps.back()) << ") of seed "
+                   << seed << ", from " << before.S.Describe() << ":\n"
+                   << d << "The steps before it:\n";
+            for (int j = std::max(0, i - 30); j < i; ++j)
+                report << "  " << j << ": " << span::Describe(steps[std::size_t(j)]) << "\n";
+            report << "Rerun: WY_MODEL_SEED=" << seed << " WY_MODEL_STEPS=" << i + 1
+                   << " component_qt_tests --gtest_filter=CalendarModelTest.Spans*\n";
+            FAIL() << report.str();
+        }
+    }
+}

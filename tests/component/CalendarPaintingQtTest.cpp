@@ -472,3 +472,44 @@ TEST_F(CalendarPaintingTest, LargeFontsInTheDemosSize) {
         for (std::size_t j = i + 1; j < heading.size(); ++j)
             EXPECT_NE(heading[i], heading[j]) << "columns " << i + 1 << " " << j + 1;
 }
+
+// A span from 30 December 2026 to 2 January 2027 across two of three months side by side: its
+// inner days in the span's colour, its moving end in the selected colour, the days around it
+// and the empty trailing places between the months in the background.
+TEST_F(CalendarPaintingTest, ASpanAcrossTwoOfThreeMonths) {
+    auto* c = new TWyCalendar(Form);
+    c->SetParent(Form);
+    c->SetBounds(0, 0, 640, 240);
+    c->SetViewStyle(TCalendarView::cvMonthView);
+    c->SetMonthColumns(3);
+    c->SetMultiSelect(true);
+    c->Colors()->SetSpanColor(vcl::clTeal);
+    c->SetSelection(Ymd(2026, 12, 30), Ymd(2027, 1, 2));
+    vcl::test::Settle();
+    const QImage img = vcl::test::Grab(c);
+    vcl::test::SavePng(c, WY_SCREENSHOT_DIR "/calendar-span-3x1.png");
+    EXPECT_EQ(c->TitleButton()->Caption(), "December 2026 \u2013 February 2027");
+
+    TCalendarGrid* g = c->Grid();
+    // The background of a cell, inside its frames and away from its number.
+    auto back = [&](int col, int row) {
+        const vcl::TRect r = g->CellRect(col, row);
+        return GridPixel(img, c, r.Left + 3, r.Top + 4);
+    };
+    // Weeks start on Sunday: December at columns 1 to 7, January at 9 to 15.
+    EXPECT_EQ(back(4, 5), vcl::clTeal);   // 30 December
+    EXPECT_EQ(back(5, 5), vcl::clTeal);   // 31 December
+    EXPECT_EQ(back(14, 1), vcl::clTeal);  // 1 January
+    EXPECT_EQ(back(15, 1), vcl::clGray);  // 2 January, the moving end
+    EXPECT_EQ(back(3, 5), vcl::clBlack);  // 29 December
+    EXPECT_EQ(back(9, 2), vcl::clBlack);  // 3 January
+    // December's following days and January's leading ones show nothing, not the span.
+    for (int col : {6, 7}) {
+        EXPECT_EQ(back(col, 5), vcl::clBlack) << col;
+        EXPECT_FALSE(HasPixel(img, c, g->CellRect(col, 5), vcl::clGray, 0x20)) << col;
+    }
+    for (int col : {9, 10, 11, 12, 13}) EXPECT_EQ(back(col, 1), vcl::clBlack) << col;
+    // January's heading and week numbers in the fixed colour, as December's.
+    EXPECT_EQ(back(8, 3), 0x4F4F4Fu);
+    EXPECT_EQ(back(10, 0), 0x4F4F4Fu);
+}

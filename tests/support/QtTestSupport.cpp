@@ -94,12 +94,12 @@ QPoint InWindow(TControl* c, QPoint p) {
 
 }  // namespace
 
-void WindowPress(TControl* c, QPoint p) {
-    QTest::mousePress(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+void WindowPress(TControl* c, QPoint p, Qt::KeyboardModifiers m) {
+    QTest::mousePress(WindowOf(c), Qt::LeftButton, m, InWindow(c, p));
 }
 
-void WindowRelease(TControl* c, QPoint p) {
-    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+void WindowRelease(TControl* c, QPoint p, Qt::KeyboardModifiers m) {
+    QTest::mouseRelease(WindowOf(c), Qt::LeftButton, m, InWindow(c, p));
 }
 
 // The platform moves the pointer: it tells the windows it leaves and enters, as a real
@@ -109,8 +109,8 @@ void WindowMove(TControl* c, QPoint p) {
     QCoreApplication::processEvents();
 }
 
-void WindowClick(TControl* c, QPoint p) {
-    QTest::mouseClick(WindowOf(c), Qt::LeftButton, {}, InWindow(c, p));
+void WindowClick(TControl* c, QPoint p, Qt::KeyboardModifiers m) {
+    QTest::mouseClick(WindowOf(c), Qt::LeftButton, m, InWindow(c, p));
 }
 
 void WindowDoubleClick(TControl* c, QPoint p) {

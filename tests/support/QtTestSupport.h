@@ -29,11 +29,12 @@ void Key(TControl* c, int qtKey, Qt::KeyboardModifiers m = {});
 // The left button and the pointer as a user moves them, in client coordinates of a control in
 // a shown form. They enter at the form's window and Qt routes them as it routes the real
 // mouse: the widget under the pointer, the grab while the button is held, enter and leave,
-// and a double-click from a quick second press. Not at the point (0, 0).
-void WindowPress(TControl* c, QPoint p);
-void WindowRelease(TControl* c, QPoint p);
+// and a double-click from a quick second press. Not at the point (0, 0). Modifiers are the
+// keys held (Shift+click).
+void WindowPress(TControl* c, QPoint p, Qt::KeyboardModifiers m = {});
+void WindowRelease(TControl* c, QPoint p, Qt::KeyboardModifiers m = {});
 void WindowMove(TControl* c, QPoint p);
-void WindowClick(TControl* c, QPoint p);
+void WindowClick(TControl* c, QPoint p, Qt::KeyboardModifiers m = {});
 // Two quick clicks; Qt makes the second press a double-click.
 void WindowDoubleClick(TControl* c, QPoint p);
 // The pointer rests over a point of a control in a shown form: Qt's tooltip event goes to

@@ -129,6 +129,23 @@ QImage DateEditOpen() {
     return picture;
 }
 
+// A span of days across two months shown side by side: a holiday from the end of March into
+// April, as a program sets it.
+QImage SpanOfDays() {
+    TForm stage(nullptr);
+    stage.SetBounds(0, 0, 440, 200);
+    auto* calendar = new TWyCalendar(&stage);
+    calendar->SetParent(&stage);
+    calendar->SetAlign(TAlign::alClient);
+    calendar->SetViewStyle(TCalendarView::cvMonthView);
+    calendar->SetMonthColumns(2);
+    calendar->SetMultiSelect(true);
+    calendar->SetMaxSelectDays(14);
+    calendar->SetSelection(EncodeDate(2026, 3, 28), EncodeDate(2026, 4, 6));
+    stage.Show();
+    return Grab(calendar);
+}
+
 // The demo after its first button has created the calendar.
 QImage DemoForm() {
     TForm1 form(nullptr);
@@ -143,8 +160,11 @@ struct TPicture {
 };
 
 const TPicture Pictures[] = {
-    {"calendar-month-view.png", MonthView},     {"calendar-year-view.png", YearView},
-    {"calendar-marked-dates.png", MarkedDates}, {"demo-form.png", DemoForm},
+    {"calendar-month-view.png", MonthView},
+    {"calendar-year-view.png", YearView},
+    {"calendar-marked-dates.png", MarkedDates},
+    {"calendar-span-of-days.png", SpanOfDays},
+    {"demo-form.png", DemoForm},
     {"date-edit-open.png", DateEditOpen},
 };
 

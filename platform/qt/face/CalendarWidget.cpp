@@ -95,12 +95,18 @@ CalendarWidget::CalendarWidget(QWidget* parent) : QWidget(parent) {
     ApplyLocale();
     ApplyFont();
     ApplyPalette();
+    m_toldRange = selectedRange();
 }
 
 CalendarWidget::~CalendarWidget() = default;
 
 void CalendarWidget::Connect() {
-    m_calendar->OnChange = [this](vcl::TObject*) { emit selectionChanged(); };
+    m_calendar->OnChange = [this](vcl::TObject*) {
+        emit selectionChanged();
+        TellRange();
+    };
+    // Also where only the anchor moved.
+    m_calendar->OnSelectionChange = [this](vcl::TObject*) { TellRange(); };
     m_calendar->OnActivate = [this](vcl::TObject*) { emit activated(selectedDate()); };
     m_calendar->OnPageChange = [this](vcl::TObject*) {
         emit currentPageChanged(yearShown(), monthShown());
@@ -138,8 +144,44 @@ QDate CalendarWidget::selectedDate() const {
     return toQDate(m_calendar->Date());
 }
 
+// A span collapses onto the date and is anchored there, also where the date stays.
 void CalendarWidget::setSelectedDate(QDate date) {
-    if (date.isValid()) m_calendar->SetDate(toDateTime(ClampDate(date)));
+    if (!date.isValid()) return;
+    const vcl::TDateTime serial = toDateTime(ClampDate(date));
+    if (isRangeSelectionEnabled())
+        m_calendar->SetSelection(serial, serial);
+    else
+        m_calendar->SetDate(serial);
+}
+
+bool CalendarWidget::isRangeSelectionEnabled() const {
+    return m_calendar->MultiSelect();
+}
+
+void CalendarWidget::setRangeSelectionEnabled(bool enabled) {
+    m_calendar->SetMultiSelect(enabled);
+    TellRange();
+}
+
+DateRange CalendarWidget::selectedRange() const {
+    if (!isRangeSelectionEnabled()) return {selectedDate(), selectedDate()};
+    return {toQDate(m_calendar->SelStart()), toQDate(m_calendar->SelEnd())};
+}
+
+int CalendarWidget::maximumRangeLength() const {
+    return m_calendar->MaxSelectDays();
+}
+
+void CalendarWidget::setMaximumRangeLength(int days) {
+    m_calendar->SetMaxSelectDays(days);
+    TellRange();
+}
+
+void CalendarWidget::TellRange() {
+    const DateRange range = selectedRange();
+    if (range == m_toldRange) return;
+    m_toldRange = range;
+    emit selectedRangeChanged(range.first, range.last);
 }
 
 QDate CalendarWidget::ClampDate(QDate date) const {
@@ -187,6 +229,23 @@ int CalendarWidget::yearShown() const {
 
 int CalendarWidget::monthShown() const {
     return m_calendar->Grid()->ShownMonth();
+}
+
+void CalendarWidget::setMonthsShown(int columns, int rows) {
+    if (columns < 1 || columns > TCalendarGrid::MaxMonthColumns || rows < 1 ||
+        rows > TCalendarGrid::MaxMonthRows)
+        return;
+    m_calendar->SetMonthColumns(columns);
+    m_calendar->SetMonthRows(rows);
+    HintsChanged();
+}
+
+int CalendarWidget::monthColumns() const {
+    return m_calendar->MonthColumns();
+}
+
+int CalendarWidget::monthRows() const {
+    return m_calendar->MonthRows();
 }
 
 void CalendarWidget::setCurrentPage(int year, int month) {

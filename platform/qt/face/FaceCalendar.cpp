@@ -41,7 +41,13 @@ void FaceCalendar::UpdateArrows() {
     const auto m = static_cast<std::uint16_t>(grid->ShownMonth());
     const bool monthView = GetViewStyle() == TCalendarView::cvMonthView;
     const TDateTime first = EncodeDate(y, monthView ? m : 1, 1);
-    const TDateTime last = monthView ? first + grid->DaysInMonth(y, m) - 1 : EncodeDate(y, 12, 31);
+    // The last month shown, of several.
+    int lastYear, lastMonth;
+    grid->LastShownMonth(lastYear, lastMonth);
+    const TDateTime last = monthView ? EncodeDate(static_cast<std::uint16_t>(lastYear),
+                                                  static_cast<std::uint16_t>(lastMonth), 1) +
+                                           grid->DaysInMonth(lastYear, lastMonth) - 1
+                                     : EncodeDate(y, 12, 31);
     PrevButton()->SetEnabled(MinDate() < first);
     NextButton()->SetEnabled(MaxDate() > last);
 }

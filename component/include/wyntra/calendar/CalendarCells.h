@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The calendar's cell model: what each cell of the month or year shown stands for, worked out
-// once for the page shown. The grid keeps one page (TCalendarGrid::Cells) and works it out
-// anew when anything the cells stand for changes; painting, the selection veto, hints and
-// accessibility read it, and so do the grid's cell-map operations (GetCellType, CellToDate,
-// GetCellCaption, ...).
+// once for the page shown. The grid keeps one page for each month shown (TCalendarGrid::Cells,
+// MonthPage) and works it out anew when anything the cells stand for changes; painting, the
+// selection veto, hints and accessibility read it, and so do the grid's cell-map operations
+// (GetCellType, CellToDate, GetCellCaption, ...).
 #pragma once
 
 #include <array>
@@ -40,18 +40,26 @@ struct TCalendarCell {
     // A heading cell's weekday (month view).
     std::optional<TDayOfWeek> Weekday;
     // The ISO week of the cell's row under the grid's week-number rule (TWeekNumberRule): the
-    // number a week-number cell shows, and the week a day's description tells, so that a day
-    // and its row never name two weeks. A day whose row has none (its rule's day lies beyond
-    // 0001-01-01 .. 9999-12-31) has its own ISO week; 0 where there is none.
+    // number a week-number cell shows (where any day of its row shows), and the week a day's
+    // description tells, so that a day and its row never name two weeks. A day whose row has none
+    // (its rule's day lies beyond 0001-01-01 .. 9999-12-31) has its own ISO week; 0 where there is
+    // none.
     int Week = 0;
     bool Today = false;       // a day of the shown month that is today
     bool Selected = false;    // the selected day, or in the year view the selected month
     bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it
+    bool InSpan = false;      // a day of the shown month inside the selected span of days
 
     // Whether the cell is a trailing day.
     bool Trailing() const { return Type == TTypeOfCell::tcTrailingDay; }
+    // A heading or week-number cell: fixed in the first month shown, and painted as fixed in
+    // the others.
+    bool Heading() const {
+        return Type == TTypeOfCell::tcHeader || Type == TTypeOfCell::tcWeekNumber;
+    }
     // What the selection veto lets through to the grid base (which never selects a fixed
-    // cell): a cell with text, no trailing day, inside the range.
+    // cell): a cell with text, no trailing day, inside the range. Of several months shown, the
+    // grid also refuses the headings of the months after the first, which are not fixed.
     bool Selectable() const { return !Caption.empty() && !Trailing() && !OutOfRange; }
     // A day that shows its number, or a month: the cells that show the marks of their dates.
     bool ShowsMark() const { return HasDate && (Type == TTypeOfCell::tcMonth || !Caption.empty()); }
@@ -78,6 +86,11 @@ struct TCalendarPageSource {
     TDateTime MinDate = 0;
     // The last allowed day.
     TDateTime MaxDate = 0;
+    // Whether the trailing days before and after the month show (coShowTrailingDays): of
+    // several months shown, only the first shows those before it and only the last those
+    // after it.
+    bool LeadingDays = true;
+    bool FollowingDays = true;
     // Whether two sources give the same page.
     bool operator==(const TCalendarPageSource&) const = default;
 };
@@ -122,6 +135,9 @@ public:
     // Today's date: its cell, when the month view shows it as a day of its month, becomes
     // today's.
     void SetToday(TDateTime today);
+    // The selected span of days, first to last: the days of the month shown inside it are
+    // InSpan. An empty span (last before first) marks none.
+    void SetSpan(TDateTime first, TDateTime last);
     // The cell of a day of the month shown; none in the year view and for other dates.
     std::optional<vcl::TGridCoord> CellOfDay(TDateTime date) const;
 
@@ -150,6 +166,8 @@ private:
     // The ISO week a row of the month view stands for under the week-number rule; 0 where the
     // rule's day lies beyond the calendar's dates.
     int RowWeek(int row) const;
+    // Whether any day of a row shows its number.
+    bool RowShowsDay(int row) const;
     String NameOf(const TCalendarCell& cell) const;
     // Where a day of the shown month lies (the inverse of DayIndex), and a month's cell.
     vcl::TGridCoord DayPlace(int day) const;
@@ -161,6 +179,10 @@ private:
     void MoveSelection(int dayOrMonth);
     void MarkSelected(bool on);
     void MarkToday(bool on);
+    bool SpanHolds(const TCalendarCell& cell) const {
+        return cell.Type == TTypeOfCell::tcDay && cell.HasDate && FSpanFirst <= cell.First &&
+               cell.First <= FSpanLast;
+    }
 
     bool FBuilt = false;
     TCalendarPageSource FSource;
@@ -174,6 +196,8 @@ private:
     std::array<int, 12> FYearMonthLengths{};
     int FSelected = 0;
     TDateTime FToday = std::numeric_limits<TDateTime>::quiet_NaN();
+    TDateTime FSpanFirst = 1;
+    TDateTime FSpanLast = 0;
     std::array<TCalendarCell, Cols * Rows> FCells;
     // The accessible names asked for, made on the first question: most calendars are never
     // asked, and the names would be a quarter of the page.

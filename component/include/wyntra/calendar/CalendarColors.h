@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TWyCalendarColors: the thirteen colours a calendar panel paints in.
+// TWyCalendarColors: the colours a calendar panel paints in.
 #pragma once
 
 #include <array>
@@ -30,9 +30,9 @@ enum TCalendarColorIndex : int {
     ciFlyByColor,
 };
 
-// The colours a calendar panel paints in, numbered 0 to 12. Every write goes through
-// SetColorByIndex, which lets the panel react, stores the colour and repaints at once what
-// paints in it.
+// The colours a calendar panel paints in, numbered 0 to 12, and the span's colour beside them.
+// Every write goes through SetColorByIndex, which lets the panel react, stores the colour and
+// repaints at once what paints in it.
 class WY_CALENDAR_EXPORT TWyCalendarColors : public vcl::TPersistent {
     VCL_CLASS(TWyCalendarColors, vcl::TPersistent)
 
@@ -42,7 +42,7 @@ class WY_CALENDAR_EXPORT TWyCalendarColors : public vcl::TPersistent {
     // The panel's scheme, in the panel's constructor's colours.
     explicit TWyCalendarColors(TWyCalendar* calendar);
 
-    // Copies the thirteen colours of another scheme, and nothing else; the panel shows the
+    // Copies the colours, the span's too, of another scheme, and nothing else; the panel shows the
     // ones that changed at once. Any other source raises EConvertError "<class> kann nicht
     // zu  TWyCalendarColors zugewiesen werden".
     void Assign(const vcl::TPersistent* source) override;
@@ -86,10 +86,16 @@ class WY_CALENDAR_EXPORT TWyCalendarColors : public vcl::TPersistent {
     vcl::TColor SelectedTextColor() const { return FColors[ciSelectedTextColor]; }
     // The title bar's captions under the mouse.
     vcl::TColor FlyByColor() const { return FColors[ciFlyByColor]; }
+    // The inner days of a selected span: clNone (the default, not written to form files)
+    // paints them in SelectedColor. Not one of the numbered colours, whose indexes stay 0 to
+    // 12; a change repaints the span at once.
+    vcl::TColor SpanColor() const { return FSpanColor; }
+    void SetSpanColor(vcl::TColor value);
 
 private:
     TWyCalendar* FCalendar;
     std::array<vcl::TColor, Count> FColors;
+    vcl::TColor FSpanColor = vcl::clNone;
 };
 
 }  // namespace wy

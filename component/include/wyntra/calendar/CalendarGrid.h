@@ -2,6 +2,7 @@
 // TCalendarGrid: a month or the twelve months of a year in a grid, and the selected date.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,8 @@
 namespace wy {
 
 // A grid that shows one month as six weeks of days (with an optional column of ISO week
-// numbers) or the twelve months of a year, and holds the selected date.
+// numbers), or several months side by side, or the twelve months of a year, and holds the
+// selected date and, where MultiSelect allows it, a span of days around it.
 class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     VCL_CLASS(TCalendarGrid, vcl::TCustomGrid)
 
@@ -45,7 +47,12 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // model (CalendarCells.h), worked out anew where anything the cells stand for has changed.
     // Its today's flags follow Today() as the grid last asked it: at the start of each paint,
     // in IsTodayCell and in accessible descriptions.
+    // The page of the first month shown (in the year view, of the year).
     const TCalendarPage& Cells() const;
+    // The page of one of the months shown, numbered from 0 row by row.
+    const TCalendarPage& MonthPage(int index) const;
+    // What the cell at (col, row) of the grid stands for, in any of the months shown.
+    const TCalendarCell& CellAt(int col, int row) const;
     // What kind of cell stands at (col, row): heading, week number, trailing day, day or month.
     TTypeOfCell GetCellType(int col, int row) const;
     // The day of the shown month a cell's place stands for: below 1 or beyond the month's length
@@ -83,6 +90,8 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // Moves the selected date by step months, shortening the day to the new month's length;
     // OnChange fires.
     void StepMonth(int step);
+    // The same day count months away, or the month's last: as StepMonth does for one month.
+    void StepMonths(int count);
     // Shows the selected date's page and makes its cell the current one; update repaints at once.
     void PlaceDate(bool update);
     // Works the cells out anew and repaints the grid.
@@ -90,25 +99,65 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // The ISO week of the selected date.
     int GetWeekNumber() const;
 
-    // ---- The page shown: the month of the current day (in the year view, its year). The
-    // current day is where the grid's current cell stands. It is the selected date, and the
-    // page its month, until ShowPage shows another month without selecting anything; a date
-    // selected after that brings both back to it.
-    int ShownYear() const { return FShownYear; }
+    // ---- The page shown: the first month shown (in the year view, the year, and the month the
+    // keys start from). It follows the current day, where the grid's current cell stands, as
+    // little as it takes to keep it in view (a day further than a page away comes first). The
+    // current day is the selected date until ShowPage shows another page without selecting
+    // anything; a date selected after that brings both back to it.
+    int ShownYear() const { return FirstShownIndex() / 12; }
     // The month of the page shown (1-12).
-    int ShownMonth() const { return FShownMonth; }
+    int ShownMonth() const { return FirstShownIndex() % 12 + 1; }
     // The current day: where the grid's current cell stands.
     TDateTime CurrentDate() const { return FCurrentDate; }
-    // Shows the month of a year, the current day moving to the same day of it (or its last).
-    // Months past December or before January count on into the next or previous year. The
-    // page stays inside 0001-01 .. 9999-12 and the current day inside the range: it moves to
-    // the nearest allowed day, and the page to that day's month.
+    // Shows the month of a year first, the current day moving to the same day of it (or its
+    // last). Months past December or before January count on into the next or previous year.
+    // The page stays inside 0001-01 .. 9999-12 (the last month shown too) and the current day
+    // inside the range: it moves to the nearest allowed day, and the page with it.
     void ShowPage(int year, int month);
-    // Whether the page shows the selected date: its month, in the year view its year.
+    // Whether the page shows the selected date: among the months shown, in the year view its
+    // year.
     bool ShowsSelectedDate() const;
     // Whether the last double-click pressed on the current cell, the day or month its first
     // click selected: not on a heading, an empty cell or one outside the range.
     bool DblClickOnCurrentCell() const { return FDblClickCell == vcl::TGridCoord{Col(), Row()}; }
+    // After the page changed, whatever moved it; where a new selected date moved it, before
+    // that date's OnChange.
+    vcl::TNotifyEvent OnPageChange;
+
+    // ---- Several months side by side: MonthColumns by MonthRows months (1 to 4 by 1 to 3),
+    // each with its heading and week numbers, from the first month shown on. Only the first
+    // month shows the trailing days before it and only the last those after it. The first
+    // month shown is the page (ShownYear, ShownMonth); the month arrows move it by one month
+    // with the date. The year view stays one year.
+    static constexpr int MaxMonthColumns = 4;
+    static constexpr int MaxMonthRows = 3;
+    int MonthColumns() const { return FMonthColumns; }
+    void SetMonthColumns(int value);
+    int MonthRows() const { return FMonthRows; }
+    void SetMonthRows(int value);
+    int MonthCount() const { return FMonthColumns * FMonthRows; }
+    // The last month shown (in the year view, the current day's month).
+    void LastShownMonth(int& year, int& month) const;
+
+    // ---- A span of days. With MultiSelect a click selects one day and anchors the span,
+    // Shift+click and a drag with the left button extend it from the anchor (across the months
+    // shown), Shift+arrows by a day or a week. The span never exceeds MaxSelectDays (0: no
+    // limit) nor leaves MinDate .. MaxDate: its moving end stops. The selected date is the
+    // moving end, so that Date and OnChange keep their meaning; any other change of the date
+    // collapses the span onto it. Without MultiSelect the span is the selected date alone.
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool value);
+    int MaxSelectDays() const { return FMaxSelectDays; }
+    void SetMaxSelectDays(int value);
+    TDateTime SelStart() const { return std::min(FAnchor, FDate); }
+    TDateTime SelEnd() const { return std::max(FAnchor, FDate); }
+    void SetSelStart(TDateTime value);
+    void SetSelEnd(TDateTime value);
+    // Anchors the span at start and moves its end to end, the selected date: both moved into
+    // the range, end stopping at MaxSelectDays; without MultiSelect, selects end alone.
+    void SetSelection(TDateTime start, TDateTime end);
+    // After each change of SelStart or SelEnd, once, after OnChange where the date changed.
+    vcl::TNotifyEvent OnSelectionChange;
 
     // ---- The allowed range of the selected date, whole days from MinDate to MaxDate; by
     // default every day the date encoder knows. Days outside it paint as trailing days and
@@ -131,6 +180,8 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // The bounds read from a form: both at once where they make a range, else each on its
     // own, MinDate first.
     void SetLoadedRange(std::optional<TDateTime> minDate, std::optional<TDateTime> maxDate);
+    // The span read from a form, once its range applies.
+    void SetLoadedSelection(std::optional<TDateTime> start, std::optional<TDateTime> end);
     // Whether the day lies in the range.
     bool DateInRange(TDateTime date) const { return FMinDate <= date && date <= FMaxDate; }
     // Whether any day from first to last lies in the range.
@@ -191,9 +242,6 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     vcl::TNotifyEvent OnChange;
     // Fires after a switch between the month and the year view.
     vcl::TNotifyEvent OnViewChange;
-    // After the page shown changed (ShownYear, ShownMonth), whatever moved it; where a new
-    // selected date moved it, before that date's OnChange.
-    vcl::TNotifyEvent OnPageChange;
     // The user chose the selected day: Enter under the Qt keys (kmQtCalendar).
     vcl::TNotifyEvent OnActivate;
     // Paints a cell in place of the grid: its text, place, rectangle, state and kind.
@@ -231,6 +279,14 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // ---- Layout: cell sizes from the client size, applied to the grid base
     // Works the cell sizes out from the client size and gives them to the grid base.
     void ApplyLayout();
+    // Where a cell of the grid lies in the months shown: the month's index and the cell's place
+    // in that month's page.
+    struct TCellPlace {
+        int Month = 0;
+        int Col = 0;
+        int Row = 0;
+    };
+    TCellPlace PlaceOfCell(int col, int row) const;
     // The width of a day column of the month view, in pixels.
     int DayColWidth() const { return FDayColWidth; }
     // The height of a row of the month view.
@@ -241,8 +297,8 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     int MonthColWidth() const { return FMonthColWidth; }
     // The height of a row of months in the year view.
     int MonthRowHeight() const { return FMonthRowHeight; }
-    // The column, counted from the first day column, where the shown month's 1st lies.
-    int FirstDayOffset() const { return FFirstDayOffset; }
+    // The column, counted from the first day column, where the first shown month's 1st lies.
+    int FirstDayOffset() const { return FOffsets[0]; }
 
     // ---- Accessibility: every cell named and described in the user's locale. Days carry
     // their full date, with today, the week and a trailing day's month in the description;
@@ -272,10 +328,43 @@ protected:
     void LocaleChanged() override;
     // Over a marked cell, the mark's hint; else the grid's own, if it shows one.
     void HintShow(vcl::THintInfo& info) override;
+    // With MultiSelect, the span: its first and last day, which a change announces.
+    String DefaultAccessibleDescription() const override;
 
 private:
     // The cells with today's flags for Today() as it is now.
     const TCalendarPage& CellsAsOfToday() const;
+    // The page of a month shown at its place in the grid, and the grid's cell of a date shown
+    // as a day of its month.
+    const TCalendarPage& PageAt(int col, int row, TCellPlace& place) const;
+    std::optional<vcl::TGridCoord> CellOfDate(TDateTime date) const;
+    // Where the 1st of a month lies: 1 - its day column, -5 where that is the last.
+    int FirstDayOffsetOf(int year, int month) const;
+    // Months since January of year 0: of the first month shown, of the selected date and of
+    // the current day. One month shown, and the year view, are always the current day's.
+    int FirstShownIndex() const {
+        return MonthCount() == 1 || FCalendarView != TCalendarView::cvMonthView
+                   ? CurrentMonthIndex()
+                   : FFirstYear * 12 + FFirstMonth - 1;
+    }
+    int DateMonthIndex() const { return FYear * 12 + FMonth - 1; }
+    int CurrentMonthIndex() const { return FCurrentYear * 12 + FCurrentMonth - 1; }
+    // Moves the first month shown so that the current day's month is in view, as little as it
+    // takes, and never past 9999-12 for the last month.
+    void FollowCurrentDay();
+    // Selects the selected day in a month (months since January of year 0), moved into the
+    // range; refused for a month wholly outside it. Several months shown move as far.
+    void StepToMonth(int monthIndex);
+    // Cell sizes for a client size.
+    void MeasureCells(int width, int height);
+    void SetMonthLayout(int columns, int rows);
+    void SetFirstShown(int monthIndex);
+    // Moves the span's end to date, keeping the anchor: the user's extend. The end stops at
+    // MaxSelectDays and inside the range.
+    void ExtendTo(TDateTime date);
+    // The span the cells show now: repaints and tells what changed.
+    void ShowSpan(bool announce);
+    void TellSpan();
     bool TryCellToDate(int col, int row, TDateTime& date) const;
     TDateMark AskDateMark(TDateTime date) const;
     int WeekColumns() const;
@@ -296,7 +385,7 @@ private:
     void SwitchView();
     // What the cells stand for: the view, the month or year shown, the options and the first
     // day of the week. The cells change meaning whenever any of it changes.
-    std::array<int, 5> ShownCells() const;
+    std::array<int, 6> ShownCells() const;
     void TodayChanged();
     void InvalidateDayCell(TDateTime date);
 
@@ -306,17 +395,16 @@ private:
     int FMonth = 0;
     int FDay = 0;
     TDateTime FCurrentDate = 0;
-    int FShownYear = 0;
-    int FShownMonth = 0;
+    int FCurrentYear = 0;
+    int FCurrentMonth = 0;
     int FCurrentDay = 0;
-    // The page that OnPageChange last told of.
-    std::array<int, 2> FToldPage{};
     String FCaption4Year;
     TCalendarView FCalendarView = TCalendarView::cvMonthView;
     TCalendarOptions FCalOptions;
     TWeekNumberRule FWeekNumberRule = TWeekNumberRule::wrFirstDayOfRow;
     TKeyboardMode FKeyboardMode = TKeyboardMode::kmGrid;
-    int FFirstDayOffset = 0;
+    // Where the 1st lies in each month shown (FirstDayOffset).
+    std::array<int, MaxMonthColumns * MaxMonthRows> FOffsets{};
     // From the press of a double-click to the next release.
     bool FReleaseEndsDblClick = false;
     // The cell under the press of the last double-click.
@@ -326,7 +414,28 @@ private:
     int FWeekColWidth = 0;
     int FMonthColWidth = 0;
     int FMonthRowHeight = 0;
-    std::array<int, 5> FAnnouncedCells{};
+    int FYearCaptionHeight = 0;
+    std::array<int, 6> FAnnouncedCells{};
+    int FMonthColumns = 1;
+    int FMonthRows = 1;
+    int FFirstYear = 0;
+    int FFirstMonth = 0;
+    int FToldPage = 0;  // the page (FirstShownIndex) that OnPageChange last told of
+    bool FMultiSelect = false;
+    int FMaxSelectDays = 7;
+    TDateTime FAnchor = 0;
+    // While a user's extend sets the date, the anchor stays.
+    bool FExtending = false;
+    // From a left press with MultiSelect to its release, which held Shift; FDragging once the
+    // press has reached a day, from which on the drag extends the span.
+    bool FSpanPress = false;
+    bool FSpanPressShift = false;
+    bool FDragging = false;
+    bool FPlacing = false;                      // the date's cell is being made current
+    std::array<TDateTime, 2> FShownSpan{1, 0};  // what the cells show
+    std::array<TDateTime, 2> FToldSpan{1, 0};   // what OnSelectionChange last told
+    std::optional<TDateTime> FLoadedSelStart;
+    std::optional<TDateTime> FLoadedSelEnd;
     std::function<TDateTime()> FTodaySource;
     TDateTime FMarkedToday = 0;  // the today that the shown mark stands for
     vcl::TDateChangeLink FTodayLink;
@@ -335,7 +444,7 @@ private:
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
     std::unique_ptr<vcl::TFormatSettings> FLocaleSettings;
-    mutable TCalendarPage FPage;
+    mutable std::array<TCalendarPage, MaxMonthColumns * MaxMonthRows> FPages;
 };
 
 }  // namespace wy

@@ -36,12 +36,21 @@ enum class TCalendarAction : std::uint8_t {
     caPageEnd,
     caSwitchView,  // the other view, where coAllowViewChange lets the user switch
     caActivate,    // month view: OnActivate for the selected day; year view: its month's view
+    // With MultiSelect (month view): the span's moving end a day or a week back or on.
+    caSpanDayBack,
+    caSpanDayForward,
+    caSpanWeekBack,
+    caSpanWeekForward,
 };
+
+// How many days a span action moves the span's end; 0 for other actions.
+int SpanStep(TCalendarAction action);
 
 // The action of a key (a virtual key code) with the modifiers held; of the shift state only
 // Shift, Ctrl and Alt count. Left and Right are the keys as they point on the screen: right to
-// left, the caller swaps them first.
+// left, the caller swaps them first. With span, where MultiSelect lets the keys extend a span
+// of days, Shift and the arrows do so in every mode.
 WY_CALENDAR_EXPORT TCalendarAction KeyAction(TKeyboardMode mode, std::uint16_t key,
-                                             vcl::TShiftState shift);
+                                             vcl::TShiftState shift, bool span = false);
 
 }  // namespace wy

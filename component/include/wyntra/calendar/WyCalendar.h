@@ -9,7 +9,7 @@
 //   CalendarCells.h ....... the cell model: TCalendarCell, TCalendarPage
 //   CalendarKeys.h ........ the keyboard modes' keys: TCalendarAction, KeyAction
 //   CalendarGrid.h ........ TCalendarGrid: date, cell map, layout of both views, input, painting
-//   CalendarColors.h ...... TWyCalendarColors: the thirteen-colour scheme
+//   CalendarColors.h ...... TWyCalendarColors: the colour scheme
 //   CalendarButton.h ...... TCalendarButton: fly-by colour, own enabled state, repeat
 //   WyCalendar.h .......... TWyCalendar: the calendar panel, title bar over the grid
 #pragma once
@@ -73,6 +73,28 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     void SetMaxDate(TDateTime value);
     // Sets both bounds at once; the arrows follow.
     void SetDateRange(TDateTime minDate, TDateTime maxDate);
+    // A span of days (TCalendarGrid::MultiSelect).
+    bool MultiSelect() const { return FGrid->MultiSelect(); }
+    void SetMultiSelect(bool value) { FGrid->SetMultiSelect(value); }
+    int MaxSelectDays() const { return FGrid->MaxSelectDays(); }
+    void SetMaxSelectDays(int value) { FGrid->SetMaxSelectDays(value); }
+    // A form's span applies once the form is read, after its range.
+    TDateTime SelStart() const { return FGrid->SelStart(); }
+    void SetSelStart(TDateTime value);
+    TDateTime SelEnd() const { return FGrid->SelEnd(); }
+    void SetSelEnd(TDateTime value);
+    void SetSelection(TDateTime start, TDateTime end) { FGrid->SetSelection(start, end); }
+    // Several months side by side (TCalendarGrid::MonthColumns); the title names the first
+    // and the last of them.
+    int MonthColumns() const { return FGrid->MonthColumns(); }
+    void SetMonthColumns(int value);
+    int MonthRows() const { return FGrid->MonthRows(); }
+    void SetMonthRows(int value);
+    // How many months the month view's arrows step: 1 (the default), up to 12, a page of
+    // several months where it is their count. Each arrow shows enabled while the month next
+    // to the months shown lies partly in the range.
+    int MonthStep() const { return FMonthStep; }
+    void SetMonthStep(int value);
 
     // The panel's and the grid's options together (TCalOption): title bar, arrows, frame, trailing
     // days, lines, week numbers.
@@ -113,6 +135,8 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // Repaints, once the scheme holds it, what paints in the colour of that index: every
     // change shows at once, and only where the colour is used.
     void RepaintColor(int index);
+    // Repaints the span's inner days, whose colour changed.
+    void RepaintSpan();
 
     // The parts, under fixed names: TitlePanel, PrevButton, TitleButton, NextButton, Grid.
     vcl::TPanel* TitlePanel() const { return FTitlePanel; }
@@ -129,6 +153,8 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     vcl::TNotifyEvent OnViewChange;
     // Fires after every change of the selected date, with the panel as the sender.
     vcl::TNotifyEvent OnChange;
+    // The grid's OnSelectionChange, with the panel as the sender.
+    vcl::TNotifyEvent OnSelectionChange;
     // The grid's OnActivate, with the panel as the sender.
     vcl::TNotifyEvent OnActivate;
     // The grid's page has changed (TCalendarGrid::OnPageChange).
@@ -141,10 +167,12 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
                       vcl::TGridDrawState state, TTypeOfCell type);
     // The grid's date changed: new title and arrows, then OnChange.
     void GridChange(vcl::TObject* sender);
-    // The grid's view changed: new title and arrows, then OnViewChange.
-    void GridViewChange(vcl::TObject* sender);
+    // The grid's span changed: OnSelectionChange.
+    void GridSelectionChange(vcl::TObject* sender);
     // The grid's page changed: new title and arrows, then OnPageChange.
     void GridPageChange(vcl::TObject* sender);
+    // The grid's view changed: new title and arrows, then OnViewChange.
+    void GridViewChange(vcl::TObject* sender);
     // Passes the grid's question on to OnGetDateMark.
     void GridGetDateMark(vcl::TObject* sender, TDateTime date, TDateMark& mark);
     // Passes the grid's OnActivate on.
@@ -152,9 +180,9 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // An arrow or the title was clicked.
     void NavButtonClick(vcl::TObject* sender);
 
-    // Minimum: every number and heading whole and told apart, in either view, with the title
-    // bar and the margin as they are. Preferred: the designed 158 x 170, or the minimum where
-    // the font needs more.
+    // Minimum: every number and heading whole and told apart, in either view and in each
+    // month shown, with the title bar and the margin as they are. Preferred: the designed
+    // 158 x 170, or the minimum where the font or the months shown need more.
     bool GetPreferredSize(int& width, int& height) const override;
     // The minimum size (see GetPreferredSize).
     bool GetMinimumSize(int& width, int& height) const override;
@@ -206,6 +234,7 @@ private:
     const TFitted& Fitted(int width) const;
 
     void UpdateTitle();
+    void MonthsShownChanged();
     // The names are new: the title, the buttons' names and the size follow.
     void NamesChanged();
     void StepYear(int step);
@@ -220,6 +249,9 @@ private:
     TWyCalendarColors* FColors = nullptr;
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
+    int FMonthStep = 1;
+    std::optional<TDateTime> FLoadedSelStart;
+    std::optional<TDateTime> FLoadedSelEnd;
     mutable TFitted FFitted;
     THeadingNames FHeadingNames = THeadingNames::hnShort;
 };

@@ -10,7 +10,8 @@
 //     });
 //
 // Beyond that it has the calendar's own: the year view, marks by a provider, the week-number
-// rule, the colour scheme, and the platform's calendar itself (calendar()). It takes its colours
+// rule, the colour scheme, a span of days, several months side by side, and the platform's
+// calendar itself (calendar()). It takes its colours
 // from its palette, its font from font(), its day and month names and first day of the week from
 // its locale(), and mirrors with layoutDirection(), following each change as it happens.
 // Every request is kept inside 0001-01-01 .. 9999-12-31 and the date range; nothing raises.
@@ -56,6 +57,14 @@ struct DateMark {
 // marksChanged() when the marks change.
 using DateMarkProvider = std::function<DateMark(QDate)>;
 
+// A span of days, both ends included.
+struct DateRange {
+    QDate first;  // the span's first day
+    QDate last;   // the span's last day
+    // Both ends equal.
+    bool operator==(const DateRange&) const = default;
+};
+
 // The calendar as a Qt widget, with QCalendarWidget's names, signals and behaviour where
 // QCalendarWidget has the concept (docs/qt.md sets the two side by side), and the calendar's
 // own year view, marks, week-number rule and colour scheme beyond.
@@ -75,6 +84,9 @@ class WYNTRA_QT_EXPORT CalendarWidget : public QWidget {
     Q_PROPERTY(bool navigationBarVisible READ isNavigationBarVisible WRITE setNavigationBarVisible)
     Q_PROPERTY(View view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(WeekNumberRule weekNumberRule READ weekNumberRule WRITE setWeekNumberRule)
+    Q_PROPERTY(
+        bool rangeSelectionEnabled READ isRangeSelectionEnabled WRITE setRangeSelectionEnabled)
+    Q_PROPERTY(int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength)
 
 public:
     // The month view shows the days of a month, the year view the twelve months of a year.
@@ -107,7 +119,7 @@ public:
     void setMaximumDate(QDate date);
     // Sets the maximum back to 9999-12-31.
     void clearMaximumDate();
-    // The year of the page shown.
+    // The year of the page: the month shown, of several the first.
     int yearShown() const;
     // The month of the page shown (1-12).
     int monthShown() const;
@@ -168,6 +180,28 @@ public:
     wy::TWyCalendarColors* colorScheme() const;
     // Gives the calendar colours of its own, copied from scheme; nullptr gives the palette back.
     void setColorScheme(const wy::TWyCalendarColors* scheme);
+    // A span of days: a click selects a day and anchors the span there, Shift+click and a drag
+    // extend it from the anchor (across the months shown), Shift+arrows by a day or a week.
+    // The selected date is the span's moving end; setSelectedDate collapses the span onto its
+    // date. Off by default, and switching it off collapses the span.
+    bool isRangeSelectionEnabled() const;
+    // Switches the span of days on or off (see isRangeSelectionEnabled).
+    void setRangeSelectionEnabled(bool enabled);
+    // The span's first and last day; both the selected date where there is no span.
+    DateRange selectedRange() const;
+    // The most days a span holds (7 by default; 0 for no limit): its moving end stops there.
+    // A negative length is ignored.
+    int maximumRangeLength() const;
+    // Sets the most days a span holds (see maximumRangeLength).
+    void setMaximumRangeLength(int days);
+    // Several months side by side, columns by rows (1 to 4 by 1 to 3; others are ignored). The
+    // page (yearShown, monthShown, setCurrentPage, currentPageChanged) is the first of them;
+    // the size hints grow with them.
+    void setMonthsShown(int columns, int rows);
+    // The months shown side by side (1 by default).
+    int monthColumns() const;
+    // The rows of months shown (1 by default).
+    int monthRows() const;
     // The platform's calendar panel, for everything else (its grid, options, events). Its
     // selected date, range and page are this widget's; set them here, where the signals
     // follow.
@@ -213,9 +247,11 @@ signals:
     void clicked(QDate date);
     // Enter, or a double-click on the selected day.
     void activated(QDate date);
-    // The month shown has changed (in the year view: the year, or the month the keys start
-    // from), before the selectionChanged of a new date that moved it.
+    // The month shown (of several, the first) has changed (in the year view: the year, or the
+    // month the keys start from), before the selectionChanged of a new date that moved it.
     void currentPageChanged(int year, int month);
+    // selectedRange() has changed, after the selectionChanged of a date that moved it.
+    void selectedRangeChanged(QDate first, QDate last);
     // The view has changed, by the program or by the user.
     void viewChanged(View view);
 
@@ -239,6 +275,8 @@ private:
     void GridWheel(const QWheelEvent* event);
     void Connect();
     QDate ClampDate(QDate date) const;
+    // Emits selectedRangeChanged where the range is not the one last told.
+    void TellRange();
 
     ControlWidget* m_host = nullptr;
     FaceCalendar* m_calendar = nullptr;
@@ -248,6 +286,7 @@ private:
     std::array<QTextCharFormat, 7> m_weekdayFormats;  // Monday first
     QTextCharFormat m_headerTextFormat;
     DateMarkProvider m_provider;
+    DateRange m_toldRange;
     bool m_paletteColors = true;
     mutable QSize m_hint;
     mutable QSize m_minimumHint;
