@@ -39,6 +39,7 @@ holds "$runtime" '/libwyntra-vcl-core\.so\.0\.3$' '/libwyntra-vcl\.so\.0\.3$' \
   '!/include/' '!\.so$' '!/cmake/' '!/pkgconfig/' '!/bin/'
 holds "$dev" '/include/wyntra/calendar/WyCalendar\.h$' '/include/wyntra/qt/ControlWidget\.h$' \
   '/include/wyntra/qt/CalendarWidget\.h$' '/include/wyntra/qt/Conversions\.h$' \
+  '/include/wyntra/qt/DateEdit\.h$' '/include/wyntra/calendar/WyDateEdit\.h$' \
   '/pkgconfig/wyntra-calendar-qt\.pc$' '/libwyntra-calendar-qt\.so$' \
   '/cmake/WyntraCalendar/WyntraCalendarConfig\.cmake$' '/pkgconfig/wyntra-calendar\.pc$' \
   '/pkgconfig/wyntra-vcl\.pc$' '/pkgconfig/wyntra-vcl-core\.pc$' '/libwyntra-calendar\.so$' \

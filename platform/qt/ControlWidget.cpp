@@ -12,6 +12,7 @@
 #include "wyntra/vcl/controls/Form.h"
 
 #include "qt/QtControlWidget.h"
+#include "qt/QtStdControlWidget.h"
 
 namespace wyntra {
 
@@ -97,6 +98,10 @@ vcl::TWinControl* ControlWidget::container() const {
 
 QWidget* ControlWidget::widgetOf(const vcl::TControl* control) {
     return control ? vcl::qt::WidgetOf(control) : nullptr;
+}
+
+QWidget* ControlWidget::inputWidgetOf(const vcl::TControl* control) {
+    return control ? vcl::qt::InputWidgetOf(control) : nullptr;
 }
 
 QSize ControlWidget::sizeHint() const {

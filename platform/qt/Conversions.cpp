@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "qt/QtConvert.h"
+
 namespace wyntra {
 
 namespace {
@@ -99,6 +101,14 @@ vcl::TColor toTColor(const QColor& color) {
     if (!color.isValid() || color.alpha() == 0) return vcl::clNone;
     const QColor rgb = color.toRgb();
     return vcl::RGB(std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue()));
+}
+
+vcl::String fromQtDateFormat(const QString& format) {
+    return vcl::qt::FromQtDateFormat(format);
+}
+
+QString toQtDateFormat(const vcl::String& format) {
+    return vcl::qt::ToQtDateFormat(format);
 }
 
 }  // namespace wyntra

@@ -16,8 +16,6 @@
 #include "wyntra/qt/ControlWidget.h"
 #include "wyntra/qt/Conversions.h"
 
-#include "qt/QtConvert.h"
-#include "qt/QtStdControlWidget.h"
 
 namespace wyntra {
 
@@ -67,12 +65,12 @@ DateEdit::DateEdit(QDate date, QWidget* parent) : QWidget(parent) {
             [this](QDate day) { m_field->PickDate(toDateTime(day)); });
 
     m_field->OnChange = [this](vcl::TObject*) { emit dateChanged(this->date()); };
-    if (auto* line = qobject_cast<QLineEdit*>(vcl::qt::InputWidgetOf(m_field->Edit())))
+    if (auto* line = qobject_cast<QLineEdit*>(ControlWidget::inputWidgetOf(m_field->Edit())))
         connect(line, &QLineEdit::editingFinished, this, [this] {
             if (!m_popup->isVisible()) emit editingFinished();
         });
     setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(vcl::qt::InputWidgetOf(m_field->Edit()));
+    setFocusProxy(ControlWidget::inputWidgetOf(m_field->Edit()));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ApplyLocale();
     ApplyFont();
@@ -120,11 +118,11 @@ void DateEdit::setCalendarPopup(bool enable) {
 }
 
 QString DateEdit::displayFormat() const {
-    return vcl::qt::ToQtDateFormat(m_field->DisplayFormat());
+    return toQtDateFormat(m_field->DisplayFormat());
 }
 
 void DateEdit::setDisplayFormat(const QString& format) {
-    m_field->SetDateFormat(vcl::qt::FromQtDateFormat(format));
+    m_field->SetDateFormat(fromQtDateFormat(format));
 }
 
 CalendarWidget* DateEdit::calendarWidget() const {

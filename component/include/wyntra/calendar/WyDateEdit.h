@@ -6,6 +6,7 @@
 
 #include "wyntra/calendar/CalendarColors.h"
 #include "wyntra/calendar/CalendarTypes.h"
+#include "wyntra/calendar/Export.h"
 #include "wyntra/vcl/controls/Edit.h"
 #include "wyntra/vcl/controls/PopupWindow.h"
 
@@ -20,7 +21,7 @@ using TInvalidDateEvent = vcl::TEvent<void(vcl::TObject* Sender, const String& T
 // picked from a calendar that drops down from the button at its side (Alt+Down, F4).
 // What is typed counts once it is committed, by Enter or by the focus leaving; text that is
 // no date of the range stays as typed and shows as invalid, and the date stays as it was.
-class TWyDateEdit : public vcl::TCustomControl {
+class WY_CALENDAR_EXPORT TWyDateEdit : public vcl::TCustomControl {
     VCL_CLASS(TWyDateEdit, vcl::TCustomControl)
 
     // 121 x 21 pixels, today's date.

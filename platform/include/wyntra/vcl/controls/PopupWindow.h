@@ -2,13 +2,14 @@
 // A window that drops from a control: a calendar under a date field, a list under a field.
 #pragma once
 
+#include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/controls/Form.h"
 
 namespace vcl {
 
 // A form without a frame that opens next to a control, takes the keyboard while it is open
 // and closes at a click outside it. It keeps its children between openings.
-class TPopupWindow : public TCustomForm {
+class VCL_EXPORT TPopupWindow : public TCustomForm {
     VCL_CLASS(TPopupWindow, TCustomForm)
 
     // Hidden until Popup.
@@ -39,7 +40,7 @@ private:
 // under the anchor, its left edge on the anchor's (right to left: the right edges); above the
 // anchor where it does not fit below but fits above; moved as far as needed to stay on the
 // screen.
-TPoint PlacePopup(const TRect& anchor, int width, int height, const TRect& screen,
+VCL_EXPORT TPoint PlacePopup(const TRect& anchor, int width, int height, const TRect& screen,
                   bool rightToLeft);
 
 }  // namespace vcl

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wyntra/vcl/CoreExport.h"
 #include "wyntra/vcl/rtl/DateUtils.h"
 #include "wyntra/vcl/rtl/Locale.h"
 
@@ -18,7 +19,7 @@ namespace vcl {
 
 // A date in a format, with the names and digits of settings: FormatDate("dd.mm.yyyy", d)
 // gives "16.12.2026". A date outside 0001-01-01 .. 9999-12-31 gives an empty text.
-String FormatDate(std::string_view format, TDateTime date,
+VCL_CORE_EXPORT String FormatDate(std::string_view format, TDateTime date,
                   const TFormatSettings& settings = FormatSettings());
 
 // One piece of a format: a run of one field letter, or literal text.
@@ -28,13 +29,13 @@ struct TDateFormatPiece {
     String Literal;         // unquoted
 };
 // A format's pieces, in order; neighbouring literal texts make one piece.
-std::vector<TDateFormatPiece> SplitDateFormat(std::string_view format);
+VCL_CORE_EXPORT std::vector<TDateFormatPiece> SplitDateFormat(std::string_view format);
 // The format of pieces: literal text quoted where it holds a field letter or a quote.
-String JoinDateFormat(const std::vector<TDateFormatPiece>& pieces);
+VCL_CORE_EXPORT String JoinDateFormat(const std::vector<TDateFormatPiece>& pieces);
 
 // The format with a year of two digits written in four ("dd.mm.yy" -> "dd.mm.yyyy"), so that
 // the text names the year that it shows.
-String FourDigitYears(std::string_view format);
+VCL_CORE_EXPORT String FourDigitYears(std::string_view format);
 
 // Reads a date as people type it in a locale whose order of day, month and year the format
 // gives, and returns false for anything else (date untouched):
@@ -51,7 +52,7 @@ String FourDigitYears(std::string_view format);
 //   ("161226", "16122026") are the fields in the format's order;
 // - the locale's own digits (settings.Digits) and full-width digits read as the ASCII ones.
 // Whatever FormatDate writes in a format with a four-digit year reads back as the same date.
-bool TryParseDate(std::string_view text, std::string_view format, TDateTime& date,
+VCL_CORE_EXPORT bool TryParseDate(std::string_view text, std::string_view format, TDateTime& date,
                   const TFormatSettings& settings = FormatSettings(), TDateTime today = Date());
 
 }  // namespace vcl

@@ -53,6 +53,9 @@ public:
     // grid, say), for event filters and focus proxies; nullptr for a control that has no
     // window of its own yet.
     static QWidget* widgetOf(const vcl::TControl* control);
+    // The Qt widget that takes a standard control's input (the line edit of an edit, the check
+    // box of a check box); nullptr for other controls.
+    static QWidget* inputWidgetOf(const vcl::TControl* control);
 
     // The hosted control's preferred size (vcl::TControl::GetPreferredSize); for a control
     // that works out none, the size it had when it was hosted.

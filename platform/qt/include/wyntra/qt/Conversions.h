@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDate>
 #include <QPalette>
+#include <QString>
 
 #include "wyntra/vcl/Export.h"
 #include "wyntra/vcl/graphics/Colors.h"
@@ -28,5 +29,11 @@ VCL_EXPORT QColor toQColor(vcl::TColor color, const QPalette& palette);
 // An opaque colour as a TColor; its alpha is dropped. clNone for an invalid or fully
 // transparent colour.
 VCL_EXPORT vcl::TColor toTColor(const QColor& color);
+
+// A date format in Qt's letters (QDate::toString, "dd.MM.yy") as the platform's
+// (wyntra/vcl/rtl/DateFormat.h, "dd.mm.yy"); Qt's other letters stand for themselves.
+VCL_EXPORT vcl::String fromQtDateFormat(const QString& format);
+// A date format of the platform's in Qt's letters ("dd.mm.yy" -> "dd.MM.yy").
+VCL_EXPORT QString toQtDateFormat(const vcl::String& format);
 
 }  // namespace wyntra

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "wyntra/qt/FaceExport.h"
+
 namespace wy {
 class TWyDateEdit;
 }
@@ -30,7 +32,7 @@ class CalendarWidget;
 class ControlWidget;
 class FaceDateEdit;
 
-class DateEdit : public QWidget {
+class WYNTRA_QT_EXPORT DateEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate)
