@@ -90,6 +90,7 @@ struct TCalendarPageSource {
     // several months shown, only the first shows those before it and only the last those
     // after it.
     bool LeadingDays = true;
+    // Whether the trailing days after the month show (see LeadingDays).
     bool FollowingDays = true;
     // Whether two sources give the same page.
     bool operator==(const TCalendarPageSource&) const = default;

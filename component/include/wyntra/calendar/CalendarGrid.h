@@ -130,11 +130,15 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // month shown is the page (ShownYear, ShownMonth); the month arrows move it by one month
     // with the date. The year view stays one year.
     static constexpr int MaxMonthColumns = 4;
+    // The most rows of months.
     static constexpr int MaxMonthRows = 3;
+    // The months side by side (1 by default; not written to form files at 1).
     int MonthColumns() const { return FMonthColumns; }
     void SetMonthColumns(int value);
+    // The rows of months (1 by default; not written to form files at 1).
     int MonthRows() const { return FMonthRows; }
     void SetMonthRows(int value);
+    // How many months are shown: MonthColumns times MonthRows.
     int MonthCount() const { return FMonthColumns * FMonthRows; }
     // The last month shown (in the year view, the current day's month).
     void LastShownMonth(int& year, int& month) const;
@@ -147,9 +151,12 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // collapses the span onto it. Without MultiSelect the span is the selected date alone.
     bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool value);
+    // The most days a span holds (7 by default; 0: no limit).
     int MaxSelectDays() const { return FMaxSelectDays; }
     void SetMaxSelectDays(int value);
+    // The span's first day (not written to form files without MultiSelect).
     TDateTime SelStart() const { return std::min(FAnchor, FDate); }
+    // The span's last day (not written to form files without MultiSelect).
     TDateTime SelEnd() const { return std::max(FAnchor, FDate); }
     void SetSelStart(TDateTime value);
     void SetSelEnd(TDateTime value);
@@ -282,10 +289,11 @@ class WY_CALENDAR_EXPORT TCalendarGrid : public vcl::TCustomGrid {
     // Where a cell of the grid lies in the months shown: the month's index and the cell's place
     // in that month's page.
     struct TCellPlace {
-        int Month = 0;
-        int Col = 0;
-        int Row = 0;
+        int Month = 0;  // the month's index among the months shown, row by row
+        int Col = 0;    // the cell's column in that month's page
+        int Row = 0;    // the cell's row in that month's page
     };
+    // Where the cell at (col, row) of the grid lies in the months shown.
     TCellPlace PlaceOfCell(int col, int row) const;
     // The width of a day column of the month view, in pixels.
     int DayColWidth() const { return FDayColWidth; }

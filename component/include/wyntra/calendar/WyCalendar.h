@@ -76,18 +76,22 @@ class WY_CALENDAR_EXPORT TWyCalendar : public vcl::TCustomPanel {
     // A span of days (TCalendarGrid::MultiSelect).
     bool MultiSelect() const { return FGrid->MultiSelect(); }
     void SetMultiSelect(bool value) { FGrid->SetMultiSelect(value); }
+    // The most days a span holds (TCalendarGrid::MaxSelectDays).
     int MaxSelectDays() const { return FGrid->MaxSelectDays(); }
     void SetMaxSelectDays(int value) { FGrid->SetMaxSelectDays(value); }
     // A form's span applies once the form is read, after its range.
     TDateTime SelStart() const { return FGrid->SelStart(); }
     void SetSelStart(TDateTime value);
+    // The span's last day (TCalendarGrid::SelEnd).
     TDateTime SelEnd() const { return FGrid->SelEnd(); }
     void SetSelEnd(TDateTime value);
+    // Anchors the span at start and ends it at end (TCalendarGrid::SetSelection).
     void SetSelection(TDateTime start, TDateTime end) { FGrid->SetSelection(start, end); }
     // Several months side by side (TCalendarGrid::MonthColumns); the title names the first
     // and the last of them.
     int MonthColumns() const { return FGrid->MonthColumns(); }
     void SetMonthColumns(int value);
+    // The rows of months (TCalendarGrid::MonthRows).
     int MonthRows() const { return FGrid->MonthRows(); }
     void SetMonthRows(int value);
     // How many months the month view's arrows step: 1 (the default), up to 12, a page of

@@ -36,6 +36,7 @@ class WY_CALENDAR_EXPORT TWyDateEdit : public vcl::TCustomControl {
     void SetDate(TDateTime value);
     // No date: only with AllowEmpty.
     bool IsEmpty() const { return FEmpty; }
+    // Whether an empty field is allowed (False by default): it means no date.
     bool AllowEmpty() const { return FAllowEmpty; }
     // Turned off while empty, the field shows the range's day nearest today.
     void SetAllowEmpty(bool value);
@@ -43,8 +44,10 @@ class WY_CALENDAR_EXPORT TWyDateEdit : public vcl::TCustomControl {
     // other is ignored, and a range that leaves out the date moves it to the nearest day.
     TDateTime MinDate() const { return FMinDate; }
     void SetMinDate(TDateTime value);
+    // The last day of the range (see MinDate).
     TDateTime MaxDate() const { return FMaxDate; }
     void SetMaxDate(TDateTime value);
+    // Sets both bounds at once.
     void SetDateRange(TDateTime minDate, TDateTime maxDate);
 
     // ---- The text
@@ -70,17 +73,21 @@ class WY_CALENDAR_EXPORT TWyDateEdit : public vcl::TCustomControl {
     void DropDown();
     // Closes it; with accept, the calendar's day becomes the date.
     void CloseUp(bool accept);
+    // Whether the drop-down is open.
     bool DroppedDown() const { return DropDownOpen(); }
     // Whether the field has the button and opens the drop-down at all (on by default).
     bool DropDownEnabled() const { return FDropDownEnabled; }
     void SetDropDownEnabled(bool value);
     // The pop-up and its calendar; nullptr until the first drop-down, the same ones after.
     vcl::TPopupWindow* Popup() const { return FPopup; }
+    // The drop-down's calendar; nullptr until the first drop-down.
     TWyCalendar* Calendar() const { return FCalendar; }
     // The calendar's colours; applied whenever it drops down.
     TWyCalendarColors* CalendarColors() const { return FCalendarColors.get(); }
+    // The drop-down calendar's first day of the week (TWyCalendar::StartOfWeek).
     TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
     void SetStartOfWeek(TDayOfWeek value) { FStartOfWeek = value; }
+    // Whether the drop-down calendar shows week numbers.
     bool WeekNumbers() const { return FWeekNumbers; }
     void SetWeekNumbers(bool value) { FWeekNumbers = value; }
 
@@ -93,10 +100,13 @@ class WY_CALENDAR_EXPORT TWyDateEdit : public vcl::TCustomControl {
 
     // Once for each change of the date: a commit, a step, a pick, or the program's.
     vcl::TNotifyEvent OnChange;
+    // The drop-down is about to open.
     vcl::TNotifyEvent OnDropDown;
+    // The drop-down has closed, with or without a pick.
     vcl::TNotifyEvent OnCloseUp;
     // Asked by the drop-down, with the field as the sender.
     TGetDateMarkEvent OnGetDateMark;
+    // A committed text is no date of the range, with that text.
     TInvalidDateEvent OnInvalidDate;
 
     // An editable combo box with a pop-up, its date as the value.
@@ -112,12 +122,15 @@ protected:
     // it opens one on date with the field's range and settings, and tells the field of a pick
     // by PickDate and of every closing by DropDownClosed.
     virtual void OpenDropDown(TDateTime date);
+    // Closes the drop-down (see OpenDropDown).
     virtual void CloseDropDown();
+    // Whether the drop-down is open (see OpenDropDown).
     virtual bool DropDownOpen() const;
     // The day the open drop-down shows selected.
     virtual TDateTime DropDownDate() const;
     // Makes date (where the range has it) the field's date, and closes the drop-down.
     void PickDate(TDateTime date);
+    // The drop-down closed, whoever closed it: OnCloseUp, and the focus back to the field.
     void DropDownClosed();
 
     void Paint() override;

@@ -20,6 +20,7 @@ class VCL_EXPORT TPopupWindow : public TCustomForm {
     void Popup(TControl* anchor);
     // Closes the window; OnCloseUp follows.
     void CloseUp();
+    // Whether the window is open.
     bool PoppedUp() const { return FPoppedUp; }
 
     // The window has closed: by CloseUp, by a click outside it, or by the window system.

@@ -32,6 +32,8 @@ class CalendarWidget;
 class ControlWidget;
 class FaceDateEdit;
 
+// A date field with a drop-down calendar as a Qt widget, with QDateEdit's names where the
+// concept is the same (docs/qt.md sets the two side by side).
 class WYNTRA_QT_EXPORT DateEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
@@ -44,6 +46,7 @@ class WYNTRA_QT_EXPORT DateEdit : public QWidget {
 public:
     // Today's date.
     explicit DateEdit(QWidget* parent = nullptr);
+    // A field on date.
     explicit DateEdit(QDate date, QWidget* parent = nullptr);
     ~DateEdit() override;
 
@@ -53,16 +56,22 @@ public:
     // 0001-01-01 and 9999-12-31 unless set. A bound that would cross the other is ignored;
     // a range that leaves the date out moves it to the nearest day.
     QDate minimumDate() const;
+    // Sets the first date of the range.
     void setMinimumDate(QDate date);
+    // The last date of the range (see minimumDate).
     QDate maximumDate() const;
+    // Sets the last date of the range.
     void setMaximumDate(QDate date);
+    // Sets both bounds at once.
     void setDateRange(QDate min, QDate max);
     // Whether the button and Alt+Down and F4 open the calendar (true by default).
     bool calendarPopup() const;
+    // Switches the drop-down calendar and its button on or off.
     void setCalendarPopup(bool enable);
     // In QDateEdit's letters (d, dd, ddd, dddd, M .. MMMM, yy, yyyy, quoted text); empty
     // gives the locale's short format with a four-digit year.
     QString displayFormat() const;
+    // Sets the format the date shows in (see displayFormat).
     void setDisplayFormat(const QString& format);
     // The pop-up's calendar; made with the field and kept.
     CalendarWidget* calendarWidget() const;
@@ -70,13 +79,16 @@ public:
     // ---- The field's own
     // Whether an empty field is allowed; it then means no date (date() is null).
     bool allowEmpty() const;
+    // Allows an empty field or not (see allowEmpty).
     void setAllowEmpty(bool allow);
+    // Whether the field is empty: no date.
     bool isEmpty() const;
     // Whether the field's text is no date of the range.
     bool hasInvalidText() const;
     // The platform's field, for everything else.
     wy::TWyDateEdit* dateEdit() const;
 
+    // As wide as a date in the display format, with the button.
     QSize sizeHint() const override;
 
 public slots:
@@ -92,7 +104,9 @@ signals:
     void editingFinished();
 
 protected:
+    // Follows palette, font and enabled changes.
     void changeEvent(QEvent* event) override;
+    // Watches the field and its pop-up for the keys and presses that open and close it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
