@@ -47,9 +47,9 @@ class FaceCalendar;
 // How a date provider marks a date. An invalid colour leaves the cell's own; marks lie under
 // the selection's colours, and QCalendarWidget's text formats lie under them.
 struct DateMark {
-    QColor foreground;  // the day's text colour
-    QColor background;  // the cell's colour
-    bool bold = false;  // the day's number in bold
+    QColor foreground;    // the day's text colour
+    QColor background;    // the cell's colour
+    bool bold = false;    // the day's number in bold
     bool marker = false;  // a small bar under the day's number, in its text colour
     QString toolTip;      // the cell's tooltip, read out after its accessible description
 };
