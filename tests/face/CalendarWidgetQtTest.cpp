@@ -4,6 +4,7 @@
 // called by name), on both; then the selected date, the page shown and the signals, in order
 // and counted, must agree. Where Qt 6.4 is plainly odd the face does the sound thing, and the
 // row says what the face does instead.
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -322,6 +323,13 @@ TEST_P(SideBySideTest, SameInputSameDatePageAndSignals) {
         EXPECT_EQ(face, qt);
     }
     EXPECT_TRUE(vcl::test::RecordedExceptions().empty());
+    // A letter opens QCalendarWidget's typed-date editor, part of which Qt frees only when the
+    // editor's accept delay has run out (not when the widget goes): let it run out.
+    const bool typed = std::any_of(c.Steps.begin(), c.Steps.end(), [](const Step& step) {
+        const auto* key = std::get_if<Key>(&step);
+        return key && key->Code >= Qt::Key_A && key->Code <= Qt::Key_Z;
+    });
+    if (typed) QTest::qWait(Peer->dateEditAcceptDelay() + 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SideBySideTest, ::testing::ValuesIn(Cases()),
