@@ -191,7 +191,11 @@ const TCalendarPage& TCalendarGrid::MonthPage(int index) const {
                                      !monthView || index == 0,
                                      !monthView || index == MonthCount() - 1};
     const TFormatSettings& names = LocaleSettings();
-    TCalendarPage& page = FPages[static_cast<std::size_t>(index)];
+    // A month's page is made when the month is first shown: most calendars show one month,
+    // and a page is about 5 KB.
+    std::unique_ptr<TCalendarPage>& slot = FPages[static_cast<std::size_t>(index)];
+    if (!slot) slot = std::make_unique<TCalendarPage>();
+    TCalendarPage& page = *slot;
     if (!page.Shows(source, names))
         page.Build(source, names, [this](int y, int m) { return DaysInMonth(y, m); });
     // The selected date's cell, where this page shows it.
@@ -233,7 +237,7 @@ const TCalendarPage& TCalendarGrid::CellsAsOfToday() const {
     const int count = FCalendarView == TCalendarView::cvMonthView ? MonthCount() : 1;
     for (int i = 0; i < count; ++i) {
         MonthPage(i);
-        FPages[static_cast<std::size_t>(i)].SetToday(today);
+        FPages[static_cast<std::size_t>(i)]->SetToday(today);
     }
     return Cells();
 }

@@ -20,14 +20,13 @@ namespace wy {
 
 // What one cell of the grid stands for.
 struct TCalendarCell {
-    TTypeOfCell Type = TTypeOfCell::tcHeader;  // heading, week number, trailing day, day or month
+    // The members go from the widest to the narrowest, so that a page of 56 cells carries no
+    // padding.
     // The text the cell shows; empty where it shows nothing.
     String Caption;
     // A day cell's day (trailing days too), or a month cell's first and last day. Heading and
     // week-number cells have none, nor have a day beyond 0001-01-01 .. 9999-12-31 and a cell of
     // the year view below its twelve months.
-    // Whether First and Last hold the cell's days.
-    bool HasDate = false;
     TDateTime First = 0;  // the cell's day, or its month's first
     TDateTime Last = 0;   // the cell's day, or its month's last
     // The day of the shown month that the cell's place stands for (CellToDayIndex): below 1 or
@@ -37,14 +36,17 @@ struct TCalendarCell {
     int Day = 0;
     // A day cell's month, a month cell's month; 0 for other cells.
     int Month = 0;
-    // A heading cell's weekday (month view).
-    std::optional<TDayOfWeek> Weekday;
     // The ISO week of the cell's row under the grid's week-number rule (TWeekNumberRule): the
     // number a week-number cell shows (where any day of its row shows), and the week a day's
     // description tells, so that a day and its row never name two weeks. A day whose row has none
     // (its rule's day lies beyond 0001-01-01 .. 9999-12-31) has its own ISO week; 0 where there is
     // none.
     int Week = 0;
+    TTypeOfCell Type = TTypeOfCell::tcHeader;  // heading, week number, trailing day, day or month
+    // A heading cell's weekday (month view).
+    std::optional<TDayOfWeek> Weekday;
+    // Whether First and Last hold the cell's days.
+    bool HasDate = false;
     bool Today = false;       // a day of the shown month that is today
     bool Selected = false;    // the selected day, or in the year view the selected month
     bool OutOfRange = false;  // a day outside the grid's range, or a month wholly outside it

@@ -452,7 +452,8 @@ private:
     std::optional<TDateTime> FLoadedMinDate;
     std::optional<TDateTime> FLoadedMaxDate;
     std::unique_ptr<vcl::TFormatSettings> FLocaleSettings;
-    mutable std::array<TCalendarPage, MaxMonthColumns * MaxMonthRows> FPages;
+    // The pages of the months shown, each made when first asked for (MonthPage).
+    mutable std::array<std::unique_ptr<TCalendarPage>, MaxMonthColumns * MaxMonthRows> FPages;
 };
 
 }  // namespace wy
