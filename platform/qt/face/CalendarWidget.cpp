@@ -28,6 +28,16 @@ using namespace wy;
 
 namespace {
 
+// Switches one of the calendar's options on or off.
+void SetOption(TWyCalendar* calendar, TCalOption option, bool on) {
+    TCalendarOptions options = calendar->GetOptions();
+    if (on)
+        options.Include(option);
+    else
+        options.Exclude(option);
+    calendar->SetOptions(options);
+}
+
 // Qt numbers the days from Monday (1) to Sunday (7), the platform from Sunday (0).
 TDayOfWeek ToDayOfWeek(Qt::DayOfWeek day) {
     return static_cast<TDayOfWeek>(static_cast<int>(day) % 7);
@@ -294,12 +304,7 @@ bool CalendarWidget::isGridVisible() const {
 }
 
 void CalendarWidget::setGridVisible(bool show) {
-    TCalendarOptions options = m_calendar->GetOptions();
-    if (show)
-        options.Include(TCalOption::coShowHorzLines);
-    else
-        options.Exclude(TCalOption::coShowHorzLines);
-    m_calendar->SetOptions(options);
+    SetOption(m_calendar, TCalOption::coShowHorzLines, show);
 }
 
 QCalendarWidget::SelectionMode CalendarWidget::selectionMode() const {
@@ -341,12 +346,7 @@ QCalendarWidget::VerticalHeaderFormat CalendarWidget::verticalHeaderFormat() con
 }
 
 void CalendarWidget::setVerticalHeaderFormat(QCalendarWidget::VerticalHeaderFormat format) {
-    TCalendarOptions options = m_calendar->GetOptions();
-    if (format == QCalendarWidget::ISOWeekNumbers)
-        options.Include(TCalOption::coShowWeekNumbers);
-    else
-        options.Exclude(TCalOption::coShowWeekNumbers);
-    m_calendar->SetOptions(options);
+    SetOption(m_calendar, TCalOption::coShowWeekNumbers, format == QCalendarWidget::ISOWeekNumbers);
     HintsChanged();
 }
 
@@ -355,12 +355,7 @@ bool CalendarWidget::isNavigationBarVisible() const {
 }
 
 void CalendarWidget::setNavigationBarVisible(bool visible) {
-    TCalendarOptions options = m_calendar->GetOptions();
-    if (visible)
-        options.Include(TCalOption::coShowTitle);
-    else
-        options.Exclude(TCalOption::coShowTitle);
-    m_calendar->SetOptions(options);
+    SetOption(m_calendar, TCalOption::coShowTitle, visible);
     HintsChanged();
 }
 
